@@ -1,0 +1,135 @@
+// A node of the scene: name, tag, layer, active flag, one Transform and a list of components.
+//
+// Lifecycle: made by Scene::CreateGameObject (or by a Template through Instantiate), freed at the
+// end of the frame after Scene::Destroy. Components added to an object that is active in the
+// hierarchy wake and enable at once (unless the scene is inside a build scope, which delays the
+// callbacks until the whole tree exists).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Assert.h"
+#include "engine/core/Object.h"
+
+namespace hunt {
+
+class Component;
+class Scene;
+class Transform;
+
+class GameObject : public Object {
+public:
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    ~GameObject() override;
+
+    Transform& transform() const { return *transform_; }
+    Scene& scene() const { return *scene_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    /// Active itself and every parent active.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    bool CompareTag(const std::string& t) const { return tag == t; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && IsUsable(*c)) return typed;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : components_) {
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && IsUsable(*c)) found.push_back(typed);
+        }
+        return found;
+    }
+
+    /// Depth first, this object included; inactive objects are skipped unless asked for.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    std::size_t ChildCount() const;
+    GameObject& ChildAt(std::size_t index) const;
+    GameObject* ParentObject() const;
+    bool IsDestroyRequested() const { return pendingDestroy_; }
+
+private:
+    friend class Scene;
+    friend class Transform;
+    friend class Component;
+
+    GameObject(Scene& scene, std::string objectName);
+    void Attach(std::unique_ptr<Component> component);
+    static bool IsUsable(const Component& c);
+
+    Scene* scene_;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool pendingDestroy_ = false;
+    bool building_ = false;  // inside a build scope: callbacks wait until the scope ends
+};
+
+}  // namespace hunt
+
+namespace hunt {
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* here = GetComponent<T>()) return here;
+    for (std::size_t i = 0, n = ChildCount(); i < n; ++i) {
+        if (T* found = ChildAt(i).GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    if (!includeInactive && !activeInHierarchy_) return found;
+    for (T* c : GetComponents<T>()) found.push_back(c);
+    for (std::size_t i = 0, n = ChildCount(); i < n; ++i) {
+        for (T* c : ChildAt(i).GetComponentsInChildren<T>(includeInactive)) found.push_back(c);
+    }
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* o = this; o != nullptr; o = o->ParentObject()) {
+        if (T* found = o->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace hunt
+
+// Game code that includes one of GameObject / Component / Transform can use all three.
+#include "engine/core/Transform.h"

@@ -1,0 +1,33 @@
+// Frame time, as game code reads it (`Time::deltaTime`, `Time::time`, ...).
+//
+// Advanced once per frame by the frame loop, before anything else runs. Scaled values follow
+// `timeScale`; unscaled ("real") values do not. Headless runs feed a fixed frame time so a run with
+// the same seed and inputs is the same run every time. Reset() between scenes in tests.
+#pragma once
+
+#include <cstdint>
+
+namespace hunt {
+
+class Time {
+public:
+    static inline float time = 0.0f;                 ///< scaled seconds since start
+    static inline float unscaledTime = 0.0f;         ///< real seconds since start
+    static inline float deltaTime = 0.0f;            ///< scaled seconds of this frame
+    static inline float unscaledDeltaTime = 0.0f;    ///< real seconds of this frame
+    static inline float timeScale = 1.0f;            ///< >= 0; 0 pauses scaled time
+    static inline float fixedDeltaTime = 0.02f;      ///< physics step, seconds
+    static inline float maximumDeltaTime = 1.0f / 3; ///< a longer real frame is clamped to this
+    static inline float fixedTime = 0.0f;            ///< scaled time of the last physics step
+    static inline std::int64_t frameCount = 0;       ///< frames begun since start
+    /// The same clocks summed in double precision, for timers that must not drift over long runs.
+    static inline double timeAsDouble = 0.0;
+    static inline double unscaledTimeAsDouble = 0.0;
+
+    /// Starts a new frame that lasted `realSeconds` of real time.
+    static void Advance(float realSeconds);
+    /// Back to the state of a fresh run (used when a scene is rebuilt in the same process).
+    static void Reset();
+};
+
+}  // namespace hunt
