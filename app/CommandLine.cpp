@@ -1,0 +1,156 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace hunt {
+
+namespace {
+
+bool ParseSeconds(const std::string& text, float& out) {
+    char* end = nullptr;
+    errno = 0;
+    float value = std::strtof(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || errno != 0 || !std::isfinite(value) || value <= 0.0f) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool ParseSeed(const std::string& text, std::uint64_t& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string CommandLine::Usage() {
+    return "Usage:\n"
+           "  hunt [options]                 play (a window when there is a display, else headless)\n"
+           "  hunt save show|export|reset    look at or reset the stored player record\n"
+           "  hunt save import FILE          store FILE as the player record\n"
+           "  hunt content check             check every content file and exit\n"
+           "\n"
+           "Options:\n"
+           "  --headless          run without a window\n"
+           "  --autoplay          let the bot play (headless)\n"
+           "  --seconds S         stop after S seconds of game time (S > 0)\n"
+           "  --seed N            seed of the run's random generator (0..2^64-1)\n"
+           "  --data-dir DIR      where saves live (default: $XDG_DATA_HOME/hunt or ~/.local/share/hunt)\n"
+           "  --screenshot FILE   write a PNG of the window after --seconds and quit\n"
+           "  --sample            show the engine sample scene\n"
+           "  --help              this text\n"
+           "  --version           the version\n";
+}
+
+std::filesystem::path CommandLine::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+        return std::filesystem::path(xdg) / "hunt";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "hunt";
+    }
+    return std::filesystem::current_path() / "hunt-data";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine cl;
+    std::size_t i = 0;
+    auto value = [&](const std::string& flag) -> const std::string* {
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            error = flag + " needs a value";
+            return nullptr;
+        }
+        return &args[++i];
+    };
+
+    // Sub-commands come first.
+    if (!args.empty() && args[0] == "save") {
+        if (args.size() < 2) {
+            error = "save needs one of: show, export, import FILE, reset";
+            return std::nullopt;
+        }
+        const std::string& verb = args[1];
+        if (verb == "show") cl.mode = ProgramMode::SaveShow;
+        else if (verb == "export") cl.mode = ProgramMode::SaveExport;
+        else if (verb == "reset") cl.mode = ProgramMode::SaveReset;
+        else if (verb == "import") {
+            if (args.size() < 3 || args[2].empty() || args[2].rfind("--", 0) == 0) {
+                error = "save import needs a FILE";
+                return std::nullopt;
+            }
+            cl.mode = ProgramMode::SaveImport;
+            cl.importFile = args[2];
+            i = 1;
+        } else {
+            error = "unknown save command '" + verb + "' (use show, export, import FILE or reset)";
+            return std::nullopt;
+        }
+        i += 2;
+    } else if (!args.empty() && args[0] == "content") {
+        if (args.size() < 2 || args[1] != "check") {
+            error = "content needs 'check'";
+            return std::nullopt;
+        }
+        cl.mode = ProgramMode::ContentCheck;
+        i = 2;
+    }
+
+    for (; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            cl.mode = ProgramMode::Help;
+        } else if (arg == "--version") {
+            cl.mode = ProgramMode::Version;
+        } else if (arg == "--headless") {
+            cl.headless = true;
+        } else if (arg == "--autoplay") {
+            cl.autoplay = true;
+        } else if (arg == "--sample") {
+            cl.mode = ProgramMode::Sample;
+        } else if (arg == "--seconds") {
+            const std::string* v = value(arg);
+            if (v == nullptr) return std::nullopt;
+            float seconds = 0;
+            if (!ParseSeconds(*v, seconds)) {
+                error = "--seconds needs a positive number, got '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.seconds = seconds;
+        } else if (arg == "--seed") {
+            const std::string* v = value(arg);
+            if (v == nullptr) return std::nullopt;
+            std::uint64_t seed = 0;
+            if (!ParseSeed(*v, seed)) {
+                error = "--seed needs a whole number from 0 to 18446744073709551615, got '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.seed = seed;
+        } else if (arg == "--data-dir") {
+            const std::string* v = value(arg);
+            if (v == nullptr) return std::nullopt;
+            cl.dataDir = *v;
+        } else if (arg == "--screenshot") {
+            const std::string* v = value(arg);
+            if (v == nullptr) return std::nullopt;
+            cl.screenshot = *v;
+        } else {
+            error = "unknown argument '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    if (!cl.screenshot.empty() && !cl.seconds) {
+        error = "--screenshot needs --seconds S (when to take it)";
+        return std::nullopt;
+    }
+    if (!cl.screenshot.empty() && cl.headless) {
+        error = "--screenshot needs a window; drop --headless";
+        return std::nullopt;
+    }
+    if (cl.dataDir.empty()) cl.dataDir = DefaultDataDir();
+    return cl;
+}
+
+}  // namespace hunt

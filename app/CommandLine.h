@@ -1,0 +1,51 @@
+// The `hunt` command line: what the user asked for, checked before anything starts.
+//
+//   hunt [--headless] [--autoplay] [--seconds S] [--seed N] [--data-dir DIR]
+//        [--screenshot FILE] [--sample]
+//   hunt save show|export|import FILE|reset [--data-dir DIR]
+//   hunt content check
+//   hunt --help | --version
+// Unknown or malformed arguments are an error with exit code 2 and a message naming the argument.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hunt {
+
+enum class ProgramMode {
+    Play,          // window when there is a display, else headless
+    Sample,        // the engine sample scene in a window
+    SaveShow,
+    SaveExport,
+    SaveImport,
+    SaveReset,
+    ContentCheck,
+    Help,
+    Version,
+};
+
+struct CommandLine {
+    ProgramMode mode = ProgramMode::Play;
+    bool headless = false;
+    bool autoplay = false;
+    std::optional<float> seconds;      ///< run length; > 0. Unset: until quit.
+    std::optional<std::uint64_t> seed; ///< random seed of the run; unset: from the clock
+    std::filesystem::path dataDir;     ///< where saves live; empty until resolved
+    std::filesystem::path screenshot;  ///< PNG written after `seconds` (window modes)
+    std::filesystem::path importFile;  ///< `save import FILE`
+
+    /// Parses argv. On failure returns nullopt and fills `error` with a message for the user.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+    /// `$XDG_DATA_HOME/hunt` when set and absolute, else `~/.local/share/hunt`.
+    static std::filesystem::path DefaultDataDir();
+};
+
+/// Exit codes of the program.
+enum ExitCode : int { kExitOk = 0, kExitFailure = 1, kExitUsage = 2 };
+
+}  // namespace hunt

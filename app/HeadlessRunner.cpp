@@ -1,0 +1,36 @@
+#include "app/HeadlessRunner.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/app/Application.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
+
+namespace hunt {
+
+long HeadlessRunner::Run(Scene& scene, const HeadlessOptions& options) {
+    FrameLoop loop(scene);
+    const long maxFrames =
+        options.seconds ? static_cast<long>(std::lround(*options.seconds / options.frameSeconds)) : -1;
+    long frames = 0;
+    float nextReport = options.progressEverySeconds;
+    while (maxFrames < 0 || frames < maxFrames) {
+        if (Application::quitRequested()) break;
+        loop.RunFrame(options.frameSeconds);
+        Application::Deliver(scene);
+        ++frames;
+        if (Time::unscaledTime + 1e-4f >= nextReport) {
+            nextReport += options.progressEverySeconds;
+            std::string extra = options.describe ? options.describe() : std::string();
+            std::printf("[%7.1f s] frame %ld%s%s\n", Time::unscaledTime, frames, extra.empty() ? "" : "  ",
+                        extra.c_str());
+            std::fflush(stdout);
+        }
+    }
+    Application::RequestQuit();
+    Application::Deliver(scene);
+    return frames;
+}
+
+}  // namespace hunt

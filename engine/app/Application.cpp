@@ -1,0 +1,49 @@
+#include "engine/app/Application.h"
+
+#include <csignal>
+
+#include "engine/core/Scene.h"
+
+namespace hunt {
+
+namespace {
+volatile std::sig_atomic_t g_signalQuit = 0;
+
+extern "C" void OnQuitSignal(int) { g_signalQuit = 1; }
+}  // namespace
+
+const char* Application::version() { return HUNT_VERSION; }
+
+void Application::ReportPaused(bool paused) { paused_ = paused; }
+
+void Application::RequestQuit() { quitRequested_ = true; }
+
+bool Application::quitRequested() { return quitRequested_ || g_signalQuit != 0; }
+
+void Application::InstallSignalHandlers() {
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+void Application::Deliver(Scene& scene) {
+    if (paused_ != pauseReported_) {
+        pauseReported_ = paused_;
+        scene.BroadcastApplicationPause(paused_);
+    }
+    if (quitRequested() && !quitDelivered_) {
+        quitDelivered_ = true;
+        scene.BroadcastApplicationQuit();
+    }
+}
+
+void Application::Reset() {
+    paused_ = pauseReported_ = quitDelivered_ = quitRequested_ = false;
+    g_signalQuit = 0;
+    targetFrameRate = -1;
+    vSyncCount = 1;
+}
+
+}  // namespace hunt

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace hunt {
+namespace {
+
+std::optional<CommandLine> Parse(std::vector<std::string> args, std::string* errorOut = nullptr) {
+    std::string error;
+    auto result = CommandLine::Parse(args, error);
+    if (errorOut != nullptr) *errorOut = error;
+    return result;
+}
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    auto cl = Parse({"--headless", "--autoplay", "--seconds", "2.5", "--seed", "18446744073709551615",
+                     "--data-dir", "/tmp/d"});
+    ASSERT_TRUE(cl);
+    EXPECT_EQ(cl->mode, ProgramMode::Play);
+    EXPECT_TRUE(cl->headless);
+    EXPECT_TRUE(cl->autoplay);
+    EXPECT_FLOAT_EQ(*cl->seconds, 2.5f);
+    EXPECT_EQ(*cl->seed, 18446744073709551615ull);
+    EXPECT_EQ(cl->dataDir, "/tmp/d");
+}
+
+TEST(CommandLineTest, SubCommands) {
+    struct Case {
+        std::vector<std::string> args;
+        ProgramMode mode;
+    };
+    const Case cases[] = {
+        {{"save", "show"}, ProgramMode::SaveShow},
+        {{"save", "export", "--data-dir", "x"}, ProgramMode::SaveExport},
+        {{"save", "import", "f.json"}, ProgramMode::SaveImport},
+        {{"save", "reset"}, ProgramMode::SaveReset},
+        {{"content", "check"}, ProgramMode::ContentCheck},
+        {{"--help"}, ProgramMode::Help},
+        {{"--version"}, ProgramMode::Version},
+        {{"--sample", "--screenshot", "a.png", "--seconds", "1"}, ProgramMode::Sample},
+    };
+    for (const Case& c : cases) {
+        auto cl = Parse(c.args);
+        ASSERT_TRUE(cl) << c.args[0];
+        EXPECT_EQ(cl->mode, c.mode) << c.args[0];
+    }
+    EXPECT_EQ(Parse({"save", "import", "f.json"})->importFile, "f.json");
+}
+
+TEST(CommandLineTest, BadArgumentsNameTheProblem) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "abc"}, "'abc'"},
+        {{"--seconds", "-1"}, "positive"},
+        {{"--seconds", "nan"}, "positive"},
+        {{"--seed", "12x"}, "'12x'"},
+        {{"--seed", "-5"}, "'-5'"},
+        {{"--seed", "99999999999999999999"}, "whole number"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"save"}, "save needs"},
+        {{"save", "drop"}, "'drop'"},
+        {{"save", "import"}, "FILE"},
+        {{"content", "nuke"}, "check"},
+        {{"--screenshot", "a.png"}, "--seconds"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, &error)) << c.args[0];
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+}
+
+TEST(CommandLineTest, DataDirDefaultsToXdgThenHome) {
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const char* oldHome = std::getenv("HOME");
+    std::string savedXdg = oldXdg ? oldXdg : "";
+    std::string savedHome = oldHome ? oldHome : "";
+    setenv("XDG_DATA_HOME", "/xdg", 1);
+    EXPECT_EQ(CommandLine::DefaultDataDir(), "/xdg/hunt");
+    setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored, as the XDG rules say
+    setenv("HOME", "/home/p", 1);
+    EXPECT_EQ(CommandLine::DefaultDataDir(), "/home/p/.local/share/hunt");
+    if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+    if (oldHome) setenv("HOME", savedHome.c_str(), 1); else unsetenv("HOME");
+}
+
+}  // namespace
+}  // namespace hunt
