@@ -1,0 +1,71 @@
+// The game's preferences on disk: one SQLite file, `<dataDir>/prefs.sqlite`.
+//
+// Lifecycle: Open() creates the folder (mode 0700, parents too) and the file if needed and checks
+// the file is ours; reads go to the file except where a pending change decides; Save() writes all
+// pending changes in one BEGIN IMMEDIATE ... COMMIT with synchronous=FULL in WAL mode, so a process
+// killed at any moment leaves either the previous or the new data. Destroying the store closes the
+// file and drops unsaved changes: call Save() first.
+//
+// A file that is not an SQLite database, a read-only folder or file: Open() fails with a message
+// naming the path and the problem and never modifies or removes that file. When another process
+// holds the write lock, Save() waits up to busyTimeout (2 s by default), then fails and keeps the
+// pending changes for a later Save().
+#pragma once
+
+#include "engine/store/PendingChanges.h"
+#include "engine/store/PrefsStore.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace hunt {
+
+class SqlitePrefsStore final : public PrefsStore {
+public:
+    static constexpr const char* FileName = "prefs.sqlite";
+    static constexpr std::chrono::milliseconds DefaultBusyTimeout{2000};
+
+    /// Opens or creates `<dataDir>/prefs.sqlite`. On failure returns null and, if error is given,
+    /// sets it to a message for the player that names the path and what is wrong.
+    static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& dataDir,
+                                                  std::string* error);
+
+    /// `$XDG_DATA_HOME/hunt` when that variable is an absolute path, else `$HOME/.local/share/hunt`
+    /// (home from the password database when HOME is unset).
+    static std::filesystem::path DefaultDataDir();
+
+    ~SqlitePrefsStore() override;
+    SqlitePrefsStore(const SqlitePrefsStore&) = delete;
+    SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
+
+    std::optional<std::string> TryGetString(std::string_view key) const override;
+    bool HasKey(std::string_view key) const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    bool Save() override;
+    std::string lastError() const override { return lastError_; }
+    bool hasPendingChanges() const override { return !pending_.empty(); }
+
+    /// The database file.
+    const std::filesystem::path& path() const { return path_; }
+    /// How long Save() (and reads) wait for another process to release the file, >= 0.
+    void SetBusyTimeout(std::chrono::milliseconds timeout);
+
+private:
+    struct Connection;
+    SqlitePrefsStore(std::filesystem::path path, std::unique_ptr<Connection> connection);
+
+    /// Runs the select for key; Unchanged-state reads only. nullopt also on a read error.
+    std::optional<std::string> ReadSaved(std::string_view key, bool wantValue) const;
+    bool Apply(std::string* error);
+
+    std::filesystem::path path_;
+    std::unique_ptr<Connection> db_;
+    PendingChanges pending_;
+    mutable std::string lastError_;
+};
+
+}  // namespace hunt
