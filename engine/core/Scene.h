@@ -57,6 +57,8 @@ public:
         Scene& scene_;
     };
     bool IsBuilding() const { return buildDepth_ > 0; }
+    /// True while the destructor takes every object down (systems may skip reports then).
+    bool IsTearingDown() const { return tearingDown_; }
 
     // ---- finding ----
     GameObject* Find(std::string_view name) const;

@@ -1,0 +1,95 @@
+// Costs of the physics step: the trigger pass over a hunting location's track (thousands of
+// small track-point triggers) with a few dozen moving triggers, at three sizes so the per-collider
+// cost shows the grid keeps it linear, and the hero's mover among solids.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/physics/CylinderCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace hunt {
+namespace {
+
+constexpr int kTrackLayer = 9;
+
+/// `points` static triggers along a winding track and `movers` triggers walking back and forth
+/// across it; the area grows with the count, as longer tracks cover more ground.
+void BM_TriggerStep(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
+    const int movers = static_cast<int>(state.range(1));
+    Scene scene;
+    // Track points never need to hear about each other, as in the game.
+    PhysicsWorld::IgnoreLayerCollision(kTrackLayer, kTrackLayer);
+    const float side = 60.0f * std::sqrt(static_cast<float>(points) / 2000.0f);
+    for (int i = 0; i < points; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(points);
+        GameObject& go = scene.CreateGameObject("point");
+        const float row = std::floor(t * 20.0f);
+        go.transform().SetPosition({(std::fmod(t * 20.0f, 1.0f) - 0.5f) * side, 0.0f, (row / 20.0f - 0.5f) * side});
+        go.layer = kTrackLayer;
+        auto& trigger = go.AddComponent<SphereCollider>();
+        trigger.isTrigger = true;
+        trigger.radius = 0.5f;
+    }
+    std::vector<Transform*> moving;
+    std::mt19937 rng(4);
+    std::uniform_real_distribution<float> coord(-0.5f * side, 0.5f * side);
+    for (int i = 0; i < movers; ++i) {
+        GameObject& go = scene.CreateGameObject("mover");
+        go.transform().SetPosition({coord(rng), 0.0f, coord(rng)});
+        auto& sense = go.AddComponent<SphereCollider>();
+        sense.isTrigger = true;
+        sense.radius = 1.5f;
+        moving.push_back(&go.transform());
+    }
+    PhysicsWorld& world = scene.GetSystem<PhysicsWorld>();
+    world.Simulate();
+    int step = 0;
+    for (auto _ : state) {
+        const float dx = (step++ / 100) % 2 == 0 ? 0.1f : -0.1f;
+        for (Transform* t : moving) t->localPosition.x += dx;
+        world.Simulate();
+    }
+    state.SetComplexityN(points + movers);
+    PhysicsWorld::ResetLayerCollisions();
+    state.counters["overlaps"] = world.OverlapCount();
+}
+BENCHMARK(BM_TriggerStep)
+    ->Args({500, 12})
+    ->Args({2000, 50})
+    ->Args({8000, 200})
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
+void BM_CharacterMoverAmong100Solids(benchmark::State& state) {
+    Scene scene;
+    for (int i = 0; i < 100; ++i) {
+        GameObject& go = scene.CreateGameObject("solid");
+        go.transform().SetPosition({-27.0f + 6.0f * static_cast<float>(i % 10), 1.0f, -27.0f + 6.0f * static_cast<float>(i / 10)});
+        if (i % 2 == 0) {
+            go.AddComponent<BoxCollider>().size = {2.0f, 2.0f, 2.0f};
+        } else {
+            go.AddComponent<CylinderCollider>().radius = 1.0f;
+        }
+    }
+    GameObject& hero = scene.CreateGameObject("hero");
+    auto& mover = hero.AddComponent<CharacterMover>();
+    int frame = 0;
+    for (auto _ : state) {
+        const float angle = static_cast<float>(frame++) * 0.01f;
+        mover.Move({0.08f * std::cos(angle), -0.1f, 0.08f * std::sin(angle)});  // 5 m/s at 60 frames a second
+    }
+}
+BENCHMARK(BM_CharacterMoverAmong100Solids)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace hunt
+
+BENCHMARK_MAIN();

@@ -1,0 +1,55 @@
+// The built, immutable form of a NavMeshDescription: tile-cache layers plus the obstacle-free
+// navigation tiles baked from them. Surfaces are instantiated from it (NavMeshInstance) without
+// running Recast again.
+//
+// Lifecycle: built by Build() or fetched by Get(), which caches by the description's template name
+// for the whole run (a location visited twice, or two surfaces of one template, build once). The
+// template is shared: each instance keeps it alive through a shared_ptr, because the tile cache of
+// every instance reads the layers in place.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <DetourNavMesh.h>
+#include <DetourTileCache.h>
+
+#include "engine/math/Types.h"
+#include "engine/nav/NavMeshDescription.h"
+
+namespace hunt {
+
+class NavMeshTemplate {
+public:
+    struct Tile {
+        std::vector<unsigned char> layer;  ///< tile-cache layer (header + raw grids), read in place
+        std::vector<unsigned char> mesh;   ///< Detour tile built from `layer` with no obstacles
+    };
+
+    std::string name;
+    NavBuildSettings settings;
+    dtTileCacheParams tileCacheParams{};
+    dtNavMeshParams navMeshParams{};
+    std::vector<Tile> tiles;
+    Vector3 boundsMin{0.0f};  ///< local bounds of the ground, metres
+    Vector3 boundsMax{0.0f};
+
+    /// Runs Recast on the description. Returns null and sets `error` (when given) if the
+    /// description cannot be built (no ground, sizes out of range); content checks catch these
+    /// before a player ever sees them.
+    static std::shared_ptr<const NavMeshTemplate> Build(const NavMeshDescription& description,
+                                                        std::string* error = nullptr);
+
+    /// Build() through the run-long cache keyed by `description.templateName` (an empty name is
+    /// never cached). The first description seen for a name is the one built.
+    static std::shared_ptr<const NavMeshTemplate> Get(const NavMeshDescription& description,
+                                                      std::string* error = nullptr);
+
+    /// Drops every cached template (instances keep theirs alive).
+    static void ClearCache();
+    /// How many times Recast actually ran since start; lets tests see a cache hit.
+    static int BuildCount();
+};
+
+}  // namespace hunt
