@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Scene.h"
+
 #include <algorithm>
 #include <bitset>
 #include <cmath>
