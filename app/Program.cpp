@@ -1,13 +1,24 @@
 #include "app/Program.h"
 
 #include <cstdio>
+#include <chrono>
 #include <cstdlib>
 
+#include <iostream>
+#include <memory>
+
 #include "app/HeadlessRunner.h"
+#include "app/StartupReporter.h"
 #include "engine/app/Application.h"
 #include "engine/app/Log.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
+#include "engine/math/Random.h"
+#include "engine/store/SqlitePrefsStore.h"
+#include "game/frame/BalanceLoader.h"
+#include "game/frame/ContentLoader.h"
+#include "game/player/SaveTools.h"
+#include "game/scene/GameSession.h"
 
 namespace hunt {
 
@@ -25,15 +36,69 @@ std::string FormatSeconds(float seconds) {
     return text;
 }
 
+std::unique_ptr<SqlitePrefsStore> OpenStore(const CommandLine& cl) {
+    std::string error;
+    auto store = SqlitePrefsStore::Open(cl.dataDir, &error);
+    if (!store) std::fprintf(stderr, "hunt: %s\n", error.c_str());
+    return store;
+}
+
+std::uint64_t SeedOf(const CommandLine& cl) {
+    if (cl.seed) return *cl.seed;
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
 int RunHeadless(const CommandLine& cl) {
     Application::isHeadless = true;
-    std::printf("hunt %s: headless run%s\n", Application::version(),
-                cl.seconds ? FormatSeconds(*cl.seconds).c_str() : " (Ctrl+C to stop)");
-    Scene scene;
-    HeadlessOptions options;
-    options.seconds = cl.seconds;
-    long frames = HeadlessRunner::Run(scene, options);
-    std::printf("hunt: stopped after %ld frames\n", frames);
+    auto store = OpenStore(cl);
+    if (!store) return kExitFailure;
+    std::uint64_t seed = SeedOf(cl);
+    Random::InitState(seed);
+    std::printf("hunt %s: headless run%s, seed %llu, saves in %s\n", Application::version(),
+                cl.seconds ? FormatSeconds(*cl.seconds).c_str() : " (Ctrl+C to stop)",
+                static_cast<unsigned long long>(seed), store->path().c_str());
+    GameSession session(GameSession::DefaultContentDirectory(), *store);
+    long frames = 0;
+    {
+        Scene scene;
+        StartupReporter reporter(session);
+        session.BuildScene(scene);
+        HeadlessOptions options;
+        options.seconds = cl.seconds;
+        options.describe = [&reporter] { return reporter.Describe(); };
+        frames = HeadlessRunner::Run(scene, options);
+    }
+    std::printf("hunt: stopped after %ld frames; record saved\n", frames);
+    return kExitOk;
+}
+
+int RunWindow(const CommandLine& cl) {
+    // The game window arrives with the renderer; until then the game runs headless.
+    std::printf("hunt: the game window is not available in this build; running headless instead\n");
+    return RunHeadless(cl);
+}
+
+int RunSample(const CommandLine&) {
+    std::fprintf(stderr, "hunt: the sample scene is not available in this build\n");
+    return kExitFailure;
+}
+
+int RunSaveTool(const CommandLine& cl) {
+    auto store = OpenStore(cl);
+    if (!store) return kExitFailure;
+    switch (cl.mode) {
+        case ProgramMode::SaveExport: return SaveTools::Export(*store, std::cout, std::cerr);
+        case ProgramMode::SaveImport: return SaveTools::Import(*store, cl.importFile, std::cout, std::cerr);
+        case ProgramMode::SaveShow: return SaveTools::Show(*store, std::cout, std::cerr);
+        case ProgramMode::SaveReset: return SaveTools::Reset(*store, std::cout, std::cerr);
+        default: return kExitFailure;
+    }
+}
+
+int RunContentCheck() {
+    std::filesystem::path dir = GameSession::DefaultContentDirectory();
+    BalanceLoader::Load(dir);
+    std::printf("content: %s is valid\n", dir.c_str());
     return kExitOk;
 }
 
@@ -48,17 +113,28 @@ int RunProgram(const CommandLine& cl) {
     Log::Init();
     Application::InstallSignalHandlers();
     int code = kExitOk;
-    switch (cl.mode) {
-        case ProgramMode::Play:
-            if (!cl.headless && !HasDisplay()) {
-                std::printf("hunt: no display found (DISPLAY is not set); running headless instead\n");
-            }
-            code = RunHeadless(cl);
-            break;
-        default:
-            std::fprintf(stderr, "hunt: this mode is not available yet\n");
-            code = kExitFailure;
-            break;
+    try {
+        switch (cl.mode) {
+            case ProgramMode::Play:
+                if (!cl.headless && HasDisplay()) {
+                    code = RunWindow(cl);
+                    break;
+                }
+                if (!cl.headless) std::printf("hunt: no display found (DISPLAY is not set); running headless instead\n");
+                code = RunHeadless(cl);
+                break;
+            case ProgramMode::Sample: code = RunSample(cl); break;
+            case ProgramMode::SaveShow:
+            case ProgramMode::SaveExport:
+            case ProgramMode::SaveImport:
+            case ProgramMode::SaveReset: code = RunSaveTool(cl); break;
+            case ProgramMode::ContentCheck: code = RunContentCheck(); break;
+            default: code = kExitFailure; break;
+        }
+    } catch (const ContentError& error) {
+        // The game never runs on content it could not read.
+        std::fprintf(stderr, "hunt: content error: %s\n", error.what());
+        code = kExitFailure;
     }
     Log::Shutdown();
     return code;

@@ -1,0 +1,28 @@
+// Draws a mesh at its object's transform, lit by the scene light; material i paints sub-mesh i
+// (extra sub-meshes reuse the last material).
+//
+// Lifecycle: a plain Renderer; set `mesh` and `sharedMaterials` (or material().color) after
+// adding it. A renderer without a mesh draws nothing.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace hunt {
+
+class MeshRenderer : public Renderer {
+public:
+    std::shared_ptr<Mesh> mesh;
+
+    MeshRenderer() = default;
+    explicit MeshRenderer(std::shared_ptr<Mesh> m, const Color& c = Color::white());
+
+    /// World-space box around the mesh as placed now.
+    Bounds bounds() const;
+
+    const char* TypeName() const override { return "MeshRenderer"; }
+};
+
+}  // namespace hunt

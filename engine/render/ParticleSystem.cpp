@@ -1,0 +1,213 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/math/Rotation.h"
+#include "engine/math/Vector.h"
+
+namespace hunt {
+
+namespace {
+constexpr float kGravity = 9.81f;
+}  // namespace
+
+std::shared_ptr<Material> ParticleSystem::DefaultMaterial() const {
+    auto m = Material::Create("Particle", Color::white(), false, BlendMode::Transparent);
+    m->mainTexture = Texture::SoftDot();
+    return m;
+}
+
+template <class F>
+void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& act) {
+    if (!withChildren) {
+        act(*this);
+        return;
+    }
+    for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(true)) act(*ps);
+}
+
+void ParticleSystem::OnEnable() {
+    Renderer::OnEnable();
+    if (!seeded_) {
+        // Seeded from the object, not from the shared generator: effects never shift the game's
+        // random sequence, and a run with the same seed still shows the same sparks.
+        random_.InitState(GetInstanceID() * 0x9E3779B97F4A7C15ull);
+        seeded_ = true;
+    }
+    // Played at the first step rather than here, so a system added in code and set up right after
+    // AddComponent starts with its settings, not the defaults.
+    awakePlayPending_ = playOnAwake;
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForSelfAndChildren(withChildren, [](ParticleSystem& ps) {
+        ps.awakePlayPending_ = false;
+        if (ps.state_ == State::Playing) return;
+        if (ps.state_ == State::Paused && ps.emitting_) {
+            ps.state_ = State::Playing;
+            return;
+        }
+        ps.state_ = State::Playing;
+        ps.cycleTime_ = 0.0f;
+        ps.delayLeft_ = std::max(ps.startDelay, 0.0f);
+        ps.emitDebt_ = 0.0f;
+        ps.emitting_ = true;
+        ps.stopPending_ = true;
+        ps.burstFired_.assign(ps.bursts.size(), false);
+    });
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
+    ForSelfAndChildren(withChildren, [behavior](ParticleSystem& ps) {
+        ps.awakePlayPending_ = false;
+        ps.emitting_ = false;
+        ps.state_ = State::Stopped;
+        if (behavior == ParticleStopBehavior::StopEmittingAndClear) ps.particles_.clear();
+        ps.FinishIfDone();
+    });
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+    ForSelfAndChildren(withChildren, [](ParticleSystem& ps) {
+        if (ps.state_ == State::Playing) ps.state_ = State::Paused;
+    });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForSelfAndChildren(withChildren, [](ParticleSystem& ps) { ps.particles_.clear(); });
+}
+
+bool ParticleSystem::isEmitting() const { return state_ == State::Playing && emitting_; }
+
+Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
+    if (simulationSpace == ParticleSimulationSpace::World) return p.position;
+    return transform().TransformPoint(p.position);
+}
+
+void ParticleSystem::Emit(int count) {
+    for (int i = 0; i < count; ++i) Spawn();
+}
+
+void ParticleSystem::Spawn() {
+    if (static_cast<int>(particles_.size()) >= std::max(maxParticles, 0)) return;
+    Particle p;
+    Vector3 direction = kVector3Up;
+    Vector3 origin(0.0f);
+    switch (shape) {
+        case ParticleShape::Cone: {
+            // Uniform over the cone's solid angle: cos(angle) uniform between cos(coneAngle) and 1.
+            const float cosMax = std::cos(std::clamp(coneAngle, 0.0f, 90.0f) * kDeg2Rad);
+            const float cosA = random_.Range(cosMax, 1.0f);
+            const float sinA = std::sqrt(std::max(0.0f, 1.0f - cosA * cosA));
+            const float around = random_.Range(0.0f, 2.0f * kPi);
+            direction = {sinA * std::cos(around), cosA, sinA * std::sin(around)};
+            const Vector2 disc = random_.InsideUnitCircle() * shapeRadius;
+            origin = {disc.x, 0.0f, disc.y};
+            break;
+        }
+        case ParticleShape::Sphere:
+        case ParticleShape::Hemisphere: {
+            direction = random_.OnUnitSphere();
+            if (shape == ParticleShape::Hemisphere) direction.y = std::abs(direction.y);
+            origin = direction * random_.Range(0.0f, shapeRadius);
+            break;
+        }
+        case ParticleShape::Circle: {
+            const float around = random_.Range(0.0f, 2.0f * kPi);
+            direction = {std::cos(around), 0.0f, std::sin(around)};
+            origin = direction * random_.Range(0.0f, shapeRadius);
+            break;
+        }
+    }
+    const float speed = random_.Range(startSpeed.min, startSpeed.max);
+    if (simulationSpace == ParticleSimulationSpace::World) {
+        p.position = transform().TransformPoint(origin);
+        p.velocity = transform().TransformDirection(direction) * speed;
+    } else {
+        p.position = origin;
+        p.velocity = direction * speed;
+    }
+    p.lifetime = std::max(random_.Range(startLifetime.min, startLifetime.max), 1e-3f);
+    p.size = random_.Range(startSize.min, startSize.max);
+    p.color = randomColor ? Color::Lerp(startColor, startColor2, random_.value()) : startColor;
+    p.rotation = random_.Range(0.0f, 360.0f);
+    particles_.push_back(p);
+}
+
+void ParticleSystem::Update() {
+    if (awakePlayPending_) {
+        awakePlayPending_ = false;
+        if (playOnAwake) Play(false);
+    }
+    Simulate(useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+}
+
+void ParticleSystem::Simulate(float seconds) {
+    if (state_ == State::Paused || seconds <= 0.0f) return;
+
+    // Age and move what lives (gravity pulls down in world axes whatever the space).
+    Vector3 gravity(0.0f, -kGravity * gravityModifier, 0.0f);
+    if (simulationSpace == ParticleSimulationSpace::Local) gravity = transform().InverseTransformDirection(gravity);
+    const float keep = std::max(0.0f, 1.0f - drag * seconds);
+    for (Particle& p : particles_) {
+        p.age += seconds;
+        p.velocity = (p.velocity + gravity * seconds) * keep;
+        p.position += p.velocity * seconds;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+
+    if (state_ == State::Playing && emitting_) {
+        float left = seconds;
+        if (delayLeft_ > 0.0f) {
+            const float waited = std::min(delayLeft_, left);
+            delayLeft_ -= waited;
+            left -= waited;
+        }
+        const float cycle = std::max(duration, 1e-3f);
+        while (left > 0.0f && emitting_) {
+            const float step = std::min(left, cycle - cycleTime_);
+            const float from = cycleTime_;
+            cycleTime_ += step;
+            left -= step;
+            for (std::size_t i = 0; i < bursts.size() && i < burstFired_.size(); ++i) {
+                if (!burstFired_[i] && bursts[i].time >= from && bursts[i].time < cycleTime_ + 1e-6f) {
+                    burstFired_[i] = true;
+                    Emit(bursts[i].count);
+                }
+            }
+            emitDebt_ += rateOverTime * step;
+            const int due = static_cast<int>(emitDebt_);
+            emitDebt_ -= static_cast<float>(due);
+            Emit(due);
+            if (cycleTime_ >= cycle - 1e-6f) {
+                if (loop) {
+                    cycleTime_ = 0.0f;
+                    burstFired_.assign(bursts.size(), false);
+                } else {
+                    cycleTime_ = cycle;
+                    emitting_ = false;  // done emitting; playing until the last particle dies
+                }
+            }
+        }
+    }
+    FinishIfDone();
+}
+
+void ParticleSystem::FinishIfDone() {
+    const bool finishedEmitting = state_ == State::Stopped || (state_ == State::Playing && !emitting_);
+    if (!finishedEmitting || !particles_.empty()) return;
+    state_ = State::Stopped;
+    if (!stopPending_) return;
+    stopPending_ = false;
+    stopped.Raise();
+    switch (stopAction) {
+        case ParticleStopAction::None: break;
+        case ParticleStopAction::Disable: gameObject().SetActive(false); break;
+        case ParticleStopAction::Destroy: scene().Destroy(gameObject()); break;
+    }
+}
+
+}  // namespace hunt

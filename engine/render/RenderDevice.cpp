@@ -1,0 +1,362 @@
+#include "engine/render/RenderDevice.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/math/Vector.h"
+
+namespace hunt {
+
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0));
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+    vUv = aUv;
+}
+)";
+
+// Half-Lambert: the lit side wraps round to the shadow side, so low-poly shapes read as soft
+// volumes instead of black-and-white facets; a sky/ground ambient blend keeps the dark side coloured.
+const char* kFragmentShader = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform vec4 uEmission;
+uniform sampler2D uTex;
+uniform vec4 uTexST;
+uniform int uLit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+out vec4 fragColor;
+void main() {
+    vec4 base = uColor * vColor * texture(uTex, vUv * uTexST.xy + uTexST.zw);
+    vec3 rgb = base.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        float wrap = dot(n, -uLightDir) * 0.5 + 0.5;
+        vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+        rgb = base.rgb * (ambient + uLightColor * (wrap * wrap));
+    }
+    rgb = mix(rgb, uEmission.rgb, uEmission.a);
+    fragColor = vec4(rgb, base.a);
+}
+)";
+
+unsigned Compile(GLenum type, const char* source, std::string& error) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == 0) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+        error = std::string("shader compile failed: ") + log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+void SetupVertexLayout() {
+    const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
+}
+
+}  // namespace
+
+RenderDevice::~RenderDevice() { Shutdown(); }
+
+bool RenderDevice::Init(std::string& error) {
+    const unsigned vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
+    if (vs == 0) return false;
+    const unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+    if (fs == 0) {
+        glDeleteShader(vs);
+        return false;
+    }
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (ok == 0) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program_, sizeof(log), nullptr, log);
+        error = std::string("shader link failed: ") + log;
+        glDeleteProgram(program_);
+        program_ = 0;
+        return false;
+    }
+    uModel_ = glGetUniformLocation(program_, "uModel");
+    uViewProj_ = glGetUniformLocation(program_, "uViewProj");
+    uNormalMatrix_ = glGetUniformLocation(program_, "uNormalMatrix");
+    uColor_ = glGetUniformLocation(program_, "uColor");
+    uEmission_ = glGetUniformLocation(program_, "uEmission");
+    uTexST_ = glGetUniformLocation(program_, "uTexST");
+    uLit_ = glGetUniformLocation(program_, "uLit");
+    uLightDir_ = glGetUniformLocation(program_, "uLightDir");
+    uLightColor_ = glGetUniformLocation(program_, "uLightColor");
+    uSky_ = glGetUniformLocation(program_, "uSky");
+    uGround_ = glGetUniformLocation(program_, "uGround");
+    uTex_ = glGetUniformLocation(program_, "uTex");
+
+    glGenVertexArrays(1, &streamVao_);
+    glGenBuffers(1, &streamVbo_);
+    glGenBuffers(1, &streamIbo_);
+    glBindVertexArray(streamVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIbo_);
+    SetupVertexLayout();
+    glBindVertexArray(0);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    ready_ = true;
+    return true;
+}
+
+void RenderDevice::Shutdown() {
+    if (!ready_) return;
+    for (auto& [id, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    meshes_.clear();
+    for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
+    textures_.clear();
+    glDeleteTextures(1, &whiteTexture_);
+    glDeleteVertexArrays(1, &streamVao_);
+    glDeleteBuffers(1, &streamVbo_);
+    glDeleteBuffers(1, &streamIbo_);
+    glDeleteProgram(program_);
+    program_ = 0;
+    ready_ = false;
+}
+
+void RenderDevice::BeginFrame(int width, int height, const Color& clear) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Triangles wind clockwise seen from the front in the game's left-handed axes, and the camera's
+    // conversion to OpenGL mirrors nothing on screen, so front faces stay clockwise.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glUseProgram(program_);
+    glUniform1i(uTex_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    stats_.drawCalls = 0;
+    stats_.triangles = 0;
+}
+
+void RenderDevice::SetViewProjection(const Matrix4x4& viewProjection) {
+    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+}
+
+void RenderDevice::SetLight(const SceneLight& light) {
+    const Vector3 dir = Normalized(light.direction);
+    glUniform3f(uLightDir_, dir.x, dir.y, dir.z);
+    glUniform3f(uLightColor_, light.color.r, light.color.g, light.color.b);
+    glUniform3f(uSky_, light.skyAmbient.r, light.skyAmbient.g, light.skyAmbient.b);
+    glUniform3f(uGround_, light.groundAmbient.r, light.groundAmbient.g, light.groundAmbient.b);
+}
+
+void RenderDevice::Apply(const DrawState& s) {
+    glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(s.model));
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(s.model)));
+    glUniformMatrix3fv(uNormalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4f(uColor_, s.color.r, s.color.g, s.color.b, s.color.a);
+    glUniform4f(uEmission_, s.emission.r, s.emission.g, s.emission.b, s.emission.a);
+    glUniform4f(uTexST_, s.textureST.x, s.textureST.y, s.textureST.z, s.textureST.w);
+    glUniform1i(uLit_, s.lit ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, TextureFor(s.texture));
+    if (s.depthTest) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(s.depthWrite ? GL_TRUE : GL_FALSE);
+    if (s.cull) {
+        glEnable(GL_CULL_FACE);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    if (s.decal) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -4.0f);
+    } else {
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+    switch (s.blend) {
+        case BlendMode::Opaque: glDisable(GL_BLEND); break;
+        case BlendMode::Transparent:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+    }
+}
+
+unsigned RenderDevice::TextureFor(const std::shared_ptr<const Texture>& texture) {
+    if (!texture) return whiteTexture_;
+    GpuTexture& gpu = textures_[texture->id()];
+    if (gpu.id == 0) {
+        glGenTextures(1, &gpu.id);
+        gpu.source = texture;
+    }
+    if (gpu.version != texture->version()) {
+        gpu.version = texture->version();
+        glBindTexture(GL_TEXTURE_2D, gpu.id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture->pixels().data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture->filter ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture->filter ? GL_LINEAR : GL_NEAREST);
+    }
+    return gpu.id;
+}
+
+void RenderDevice::Upload(GpuMesh& gpu, const Mesh& mesh) {
+    std::vector<GpuVertex> vertices(mesh.vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        GpuVertex& v = vertices[i];
+        v.position = mesh.vertices[i];
+        if (i < mesh.normals.size()) v.normal = mesh.normals[i];
+        if (i < mesh.colors.size()) v.color = mesh.colors[i].ToVector4();
+        if (i < mesh.uv.size()) v.uv = mesh.uv[i];
+    }
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(std::uint32_t)),
+                 mesh.triangles.data(), GL_STATIC_DRAW);
+    SetupVertexLayout();
+    gpu.version = mesh.version();
+}
+
+RenderDevice::GpuMesh& RenderDevice::MeshFor(const std::shared_ptr<Mesh>& mesh) {
+    GpuMesh& gpu = meshes_[mesh->id()];
+    if (gpu.vao == 0) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vbo);
+        glGenBuffers(1, &gpu.ibo);
+        gpu.source = mesh;
+    }
+    if (gpu.version != mesh->version()) Upload(gpu, *mesh);
+    return gpu;
+}
+
+void RenderDevice::DrawMesh(const std::shared_ptr<Mesh>& mesh, std::size_t subMesh, const DrawState& state) {
+    if (!mesh || mesh->triangles.empty()) return;
+    const SubMesh range = mesh->GetSubMesh(subMesh);
+    if (range.indexCount == 0) return;
+    GpuMesh& gpu = MeshFor(mesh);
+    Apply(state);
+    glBindVertexArray(gpu.vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(range.indexStart) * sizeof(std::uint32_t)));
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>(range.indexCount / 3);
+}
+
+void RenderDevice::DrawTriangles(const std::vector<GpuVertex>& vertices, const std::vector<std::uint32_t>& indices,
+                                 const DrawState& state) {
+    if (vertices.empty() || indices.empty()) return;
+    Apply(state);
+    glBindVertexArray(streamVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>(indices.size() / 3);
+}
+
+bool RenderDevice::ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba) {
+    if (width <= 0 || height <= 0) return false;
+    std::vector<std::uint8_t> raw(static_cast<std::size_t>(width) * height * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    if (glGetError() != GL_NO_ERROR) return false;
+    // OpenGL's rows start at the bottom; image files start at the top.
+    rgba.resize(raw.size());
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(raw.data() + static_cast<std::size_t>(height - 1 - y) * row, row, rgba.data() + y * row);
+    }
+    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the window is opaque
+    return true;
+}
+
+void RenderDevice::CollectGarbage() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.source.expired()) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ibo);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.source.expired()) {
+            glDeleteTextures(1, &it->second.id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace hunt

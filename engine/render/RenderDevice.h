@@ -1,0 +1,98 @@
+// The OpenGL side of the renderer: one shader for everything (lit or flat, textured or not),
+// GPU copies of meshes and textures, a stream buffer for geometry made each frame (lines,
+// particles, blobs, widgets), and reading the picture back.
+//
+// Internal to the render module. Lifecycle: Init() with the window's context current, then one
+// Begin/draws per frame; Shutdown() (or the destructor) while the context is still alive. GPU
+// copies are keyed by mesh/texture id and dropped once the CPU object is gone.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Types.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Texture.h"
+
+namespace hunt {
+
+struct GpuVertex {
+    Vector3 position{0.0f};
+    Vector3 normal{0.0f, 1.0f, 0.0f};
+    Vector4 color{1.0f};
+    Vector2 uv{0.0f};
+};
+
+struct DrawState {
+    Matrix4x4 model{1.0f};
+    Color color = Color::white();
+    Color emission = Color::clear();
+    std::shared_ptr<const Texture> texture;  ///< null = white
+    Vector4 textureST{1.0f, 1.0f, 0.0f, 0.0f};  ///< uv * xy + zw
+    bool lit = true;
+    BlendMode blend = BlendMode::Opaque;
+    bool depthTest = true;
+    bool depthWrite = true;
+    bool cull = true;
+    /// Pulls the geometry towards the camera in depth (decals on the ground).
+    bool decal = false;
+};
+
+class RenderDevice {
+public:
+    RenderDevice() = default;
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+    ~RenderDevice();
+
+    bool Init(std::string& error);
+    void Shutdown();
+
+    void BeginFrame(int width, int height, const Color& clear);
+    void SetViewProjection(const Matrix4x4& viewProjection);
+    void SetLight(const SceneLight& light);
+
+    void DrawMesh(const std::shared_ptr<Mesh>& mesh, std::size_t subMesh, const DrawState& state);
+    void DrawTriangles(const std::vector<GpuVertex>& vertices, const std::vector<std::uint32_t>& indices,
+                       const DrawState& state);
+    /// Reads the back buffer as RGBA rows, top row first.
+    bool ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba);
+    /// Frees GPU copies whose mesh or texture no longer exists.
+    void CollectGarbage();
+
+    RenderStats& stats() { return stats_; }
+
+private:
+    struct GpuMesh {
+        std::weak_ptr<Mesh> source;
+        std::uint32_t version = 0;
+        unsigned vao = 0, vbo = 0, ibo = 0;
+    };
+    struct GpuTexture {
+        std::weak_ptr<const Texture> source;
+        std::uint32_t version = 0;
+        unsigned id = 0;
+    };
+
+    void Apply(const DrawState& state);
+    unsigned TextureFor(const std::shared_ptr<const Texture>& texture);
+    GpuMesh& MeshFor(const std::shared_ptr<Mesh>& mesh);
+    static void Upload(GpuMesh& gpu, const Mesh& mesh);
+
+    unsigned program_ = 0;
+    int uModel_ = -1, uViewProj_ = -1, uNormalMatrix_ = -1, uColor_ = -1, uEmission_ = -1, uTexST_ = -1,
+        uLit_ = -1, uLightDir_ = -1, uLightColor_ = -1, uSky_ = -1, uGround_ = -1, uTex_ = -1;
+    unsigned streamVao_ = 0, streamVbo_ = 0, streamIbo_ = 0;
+    unsigned whiteTexture_ = 0;
+    std::unordered_map<std::uint64_t, GpuMesh> meshes_;
+    std::unordered_map<std::uint64_t, GpuTexture> textures_;
+    RenderStats stats_;
+    bool ready_ = false;
+};
+
+}  // namespace hunt

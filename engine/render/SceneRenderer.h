@@ -1,0 +1,110 @@
+// Draws a scene into its window in the render step of the frame: the world through the main
+// camera (meshes lit by one soft directional light, ground shadow blobs, lines, particles,
+// world-space canvases), then the screen interface, then the debug overlay (F1).
+//
+// Every Renderer, ShadowBlob and CharacterPose lists itself here while enabled, window or not:
+// headless runs create the system too and it simply draws nothing until Attach() gives it a
+// window. All OpenGL work lives in the .cpp files of this module.
+//
+// Lifecycle: scene.GetSystem<SceneRenderer>() (usually made by the first renderer), Attach(window)
+// by the window app once the window is open; the window must outlive the scene (or Detach first).
+// Screenshot() draws the current frame and writes it as PNG without showing it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneSystem.h"
+#include "engine/math/Types.h"
+#include "engine/physics/DebugDraw.h"
+
+namespace hunt {
+
+class Camera;
+class CharacterPose;
+class Renderer;
+class ShadowBlob;
+class Window;
+
+/// The one light of the scene and the ambient around it.
+struct SceneLight {
+    /// Direction the light travels (from the sun towards the ground), world axes.
+    Vector3 direction{0.45f, -1.0f, 0.25f};
+    Color color = Color(1.0f, 0.96f, 0.88f) * 0.62f;
+    /// Ambient on surfaces facing up / down; the blend between them gives shapes a soft volume.
+    Color skyAmbient{0.55f, 0.58f, 0.62f};
+    Color groundAmbient{0.38f, 0.36f, 0.33f};
+};
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    float frameMilliseconds = 0.0f;  ///< real time of the last frame, as the frame loop measured it
+};
+
+class SceneRenderer : public SceneSystem {
+public:
+    SceneLight light;
+    /// The debug overlay (scene tree, components, channels, counters); F1 toggles it.
+    bool showDebugOverlay = false;
+    /// Draws `debugDraw` over the world (collider and navigation shapes).
+    bool showDebugShapes = false;
+    /// Shapes producers add each frame; cleared after each draw.
+    DebugDraw debugDraw;
+    /// Drawn when no camera is enabled.
+    Color fallbackBackground = Color::FromHex(0x2B3A42);
+
+    explicit SceneRenderer(Scene& scene);
+    ~SceneRenderer() override;
+
+    /// Starts drawing into `window` (its GL context must be current). False and a message when
+    /// the shaders cannot be built.
+    bool Attach(Window& window, std::string* error = nullptr);
+    void Detach();
+    bool attached() const { return window_ != nullptr; }
+    Window* window() const { return window_; }
+
+    // ---- lists (called by the components) ----
+    void Add(Renderer& r);
+    void Remove(Renderer& r);
+    void Add(ShadowBlob& b);
+    void Remove(ShadowBlob& b);
+    void Add(CharacterPose& p);
+    void Remove(CharacterPose& p);
+    const std::vector<Renderer*>& renderers() const { return renderers_; }
+    const std::vector<ShadowBlob*>& shadowBlobs() const { return blobs_; }
+
+    /// Draws the scene (no swap), reads the picture and writes a PNG. False with a message on failure.
+    bool Screenshot(const std::filesystem::path& path, std::string* error = nullptr);
+    /// Takes a screenshot during the next render step, before the picture is shown.
+    void RequestScreenshot(std::filesystem::path path) { pendingScreenshot_ = std::move(path); }
+    bool screenshotPending() const { return !pendingScreenshot_.empty(); }
+    /// Result of the last requested screenshot ("" = written).
+    const std::string& lastScreenshotError() const { return lastScreenshotError_; }
+
+    const RenderStats& stats() const { return stats_; }
+
+    void Step(FrameStep step) override;
+    const char* SystemName() const override { return "SceneRenderer"; }
+
+    struct Gpu;  // OpenGL objects, defined in the .cpp
+
+private:
+    void Draw();
+    void DrawWorld(const Camera& camera);
+    void DrawInterface();
+
+    Window* window_ = nullptr;
+    std::unique_ptr<Gpu> gpu_;
+    std::vector<Renderer*> renderers_;
+    std::vector<ShadowBlob*> blobs_;
+    std::vector<CharacterPose*> poses_;
+    std::filesystem::path pendingScreenshot_;
+    std::string lastScreenshotError_;
+    RenderStats stats_;
+    int overlayHook_ = 0;
+};
+
+}  // namespace hunt

@@ -1,0 +1,36 @@
+// The pictures interface images name (`Sprite{"panel_rounded"}`), drawn in code: white shapes the
+// image's colour tints. Rounded sprites carry a border so panels and buttons of any size keep
+// round corners (nine-slice).
+//
+// Built-in names: "" (plain rectangle), "rounded" / "panel_rounded" / "button" (rounded rectangle),
+// "pill" (fully rounded ends), "circle", "ring", "coin", "heart", "star", "arrow", "check", "cross",
+// "gradient_down", "joystick_background", "joystick_handle". Unknown names draw as a plain
+// rectangle (logged once, so a typo shows up).
+// Games may Register their own.
+//
+// Lifecycle: process-wide and lazy; textures are made on first use and kept for the run.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Texture.h"
+
+namespace hunt {
+
+struct SpriteArt {
+    std::shared_ptr<Texture> texture;  ///< null = plain rectangle
+    /// Nine-slice border in texture pixels (0 = stretch the whole picture).
+    float borderPixels = 0.0f;
+    /// Canvas units the border takes when drawn (corner size of a rounded panel).
+    float borderUnits = 0.0f;
+};
+
+class SpriteLibrary {
+public:
+    static const SpriteArt& Get(std::string_view name);
+    static void Register(std::string name, SpriteArt art);
+};
+
+}  // namespace hunt

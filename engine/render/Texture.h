@@ -1,0 +1,53 @@
+// An RGBA image made in code (stripes for tracks, soft dots for particles and shadow blobs).
+//
+// Lifecycle: shared by the materials that use it; the renderer uploads it on first use and again
+// after MarkChanged(). Pixels are 8-bit RGBA, row 0 at the bottom (v = 0), repeating at the edges.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Types.h"
+
+namespace hunt {
+
+class Texture {
+public:
+    Texture(std::string name, int width, int height);
+
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// width * height * 4 bytes, rows bottom to top.
+    std::vector<std::uint8_t>& pixels() { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    void SetPixel(int x, int y, const Color& c);
+    Color GetPixel(int x, int y) const;
+    /// Smooth (bilinear) sampling; false gives crisp pixels.
+    bool filter = true;
+    /// Repeat outside 0..1 (true) or hold the edge pixels (false).
+    bool repeat = true;
+
+    std::uint64_t id() const { return id_; }
+    std::uint32_t version() const { return version_; }
+    void MarkChanged() { ++version_; }
+
+    /// One white pixel: what untextured materials sample.
+    static std::shared_ptr<Texture> White();
+    /// A round dot, opaque in the middle fading to clear at the edge (`hardness` 0..1: 1 = crisp).
+    static std::shared_ptr<Texture> SoftDot(int size = 64, float hardness = 0.3f);
+    /// Along u: `onShare` 0..1 of each repeat opaque, the rest clear, with soft ends (dashed lines).
+    static std::shared_ptr<Texture> Dashes(int length = 64, float onShare = 0.6f);
+
+private:
+    std::string name_;
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t id_;
+    std::uint32_t version_ = 1;
+};
+
+}  // namespace hunt

@@ -1,0 +1,263 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace hunt {
+
+namespace {
+
+bool IsHandler(const Component& c) {
+    return dynamic_cast<const IPointerDownHandler*>(&c) != nullptr ||
+           dynamic_cast<const IPointerUpHandler*>(&c) != nullptr ||
+           dynamic_cast<const IPointerClickHandler*>(&c) != nullptr ||
+           dynamic_cast<const IDragHandler*>(&c) != nullptr;
+}
+
+bool HasHandler(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (c->isActiveAndEnabled() && IsHandler(*c)) return true;
+    }
+    return false;
+}
+
+/// The first object from `from` up to the canvas root that handles pointer events.
+GameObject* FindHandler(GameObject& from, const Canvas& root) {
+    for (GameObject* o = &from; o != nullptr; o = o->ParentObject()) {
+        if (HasHandler(*o)) return o;
+        if (o == &root.gameObject()) break;
+    }
+    return nullptr;
+}
+
+/// Calls `call` on every live component of `object` that implements I.
+template <class I, class F>
+void Send(GameObject& object, F&& call) {
+    std::vector<I*> targets;
+    for (const auto& c : object.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* handler = dynamic_cast<I*>(c.get())) targets.push_back(handler);
+    }
+    for (I* handler : targets) call(*handler);
+}
+
+/// Raycast-target graphics of `node`'s branch under the point, in draw order.
+void CollectHits(const Transform& node, const Vector2& point, bool raycastsAllowed, Canvas& canvas,
+                 std::vector<RaycastResult>& out) {
+    GameObject& object = node.gameObject();
+    if (!object.activeInHierarchy()) return;
+    if (Joystick* j = object.GetComponent<Joystick>(); j != nullptr && j->isActiveAndEnabled()) return;
+    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (!group->isActiveAndEnabled()) continue;
+        raycastsAllowed = group->ignoreParentGroups ? group->blocksRaycasts : raycastsAllowed && group->blocksRaycasts;
+    }
+    if (raycastsAllowed) {
+        if (const auto* rt = dynamic_cast<const RectTransform*>(&node)) {
+            for (Graphic* g : object.GetComponents<Graphic>()) {
+                if (g->raycastTarget && g->isActiveAndEnabled() && rt->ContainsScreenPoint(point)) {
+                    out.push_back({g, &object, &canvas});
+                }
+            }
+        }
+    }
+    for (const Transform* child : node.children()) CollectHits(*child, point, raycastsAllowed, canvas, out);
+}
+
+}  // namespace
+
+EventSystem::EventSystem(Scene& scene) : SceneSystem(scene) {}
+EventSystem::~EventSystem() = default;
+
+void EventSystem::AddCanvas(Canvas& canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+}
+
+void EventSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+void EventSystem::AddJoystick(Joystick& joystick) {
+    if (std::find(joysticks_.begin(), joysticks_.end(), &joystick) == joysticks_.end()) joysticks_.push_back(&joystick);
+}
+
+void EventSystem::RemoveJoystick(Joystick& joystick) {
+    std::erase(joysticks_, &joystick);
+    for (PointerSlot& slot : pointers_) {
+        if (slot.joystick == &joystick) slot.joystick.Reset();
+    }
+}
+
+std::vector<Canvas*> EventSystem::Canvases() const {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : canvases_) {
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->gameObject().GetInstanceID() < b->gameObject().GetInstanceID();
+    });
+    return roots;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition) const {
+    std::vector<RaycastResult> results;
+    const auto canvases = Canvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas& canvas = **it;
+        if (canvas.renderMode != RenderMode::ScreenSpace) continue;
+        std::vector<RaycastResult> hits;
+        CollectHits(canvas.transform(), screenPosition, true, canvas, hits);
+        results.insert(results.end(), hits.rbegin(), hits.rend());
+    }
+    return results;
+}
+
+PointerTarget EventSystem::Resolve(const Vector2& screenPosition) const {
+    for (const RaycastResult& hit : RaycastAll(screenPosition)) {
+        GameObject* handler = FindHandler(*hit.gameObject, *hit.canvas);
+        if (handler != nullptr) {
+            if (const auto* s = handler->GetComponent<Selectable>(); s != nullptr && !s->IsInteractable()) continue;
+        }
+        return {handler, hit.graphic};
+    }
+    return {};
+}
+
+GameObject* EventSystem::HitTest(const Vector2& screenPosition) const {
+    const PointerTarget target = Resolve(screenPosition);
+    if (target.handler != nullptr) return target.handler;
+    return target.graphic != nullptr ? &target.graphic->gameObject() : nullptr;
+}
+
+EventSystem::PointerSlot& EventSystem::Slot(int id) {
+    for (PointerSlot& slot : pointers_) {
+        if (slot.id == id) return slot;
+    }
+    pointers_.push_back(PointerSlot{id});
+    return pointers_.back();
+}
+
+const EventSystem::PointerSlot* EventSystem::FindSlot(int id) const {
+    for (const PointerSlot& slot : pointers_) {
+        if (slot.id == id) return &slot;
+    }
+    return nullptr;
+}
+
+GameObject* EventSystem::PressedObject(int pointerId) const {
+    const PointerSlot* slot = FindSlot(pointerId);
+    return slot != nullptr ? slot->press.get() : nullptr;
+}
+
+Joystick* EventSystem::JoystickOf(int pointerId) const {
+    const PointerSlot* slot = FindSlot(pointerId);
+    return slot != nullptr ? slot->joystick.get() : nullptr;
+}
+
+Joystick* EventSystem::JoystickAt(const Vector2& screenPosition) const {
+    Joystick* best = nullptr;
+    int bestOrder = 0;
+    for (Joystick* j : joysticks_) {
+        if (!j->isActiveAndEnabled() || j->HasPointer()) continue;
+        const Canvas* canvas = Canvas::RootCanvasOf(*j);
+        if (canvas == nullptr || canvas->renderMode != RenderMode::ScreenSpace) continue;
+        if (!CanvasGroup::AllowsRaycasts(*j)) continue;
+        const auto* zone = dynamic_cast<const RectTransform*>(&j->transform());
+        if (zone == nullptr || !zone->ContainsScreenPoint(screenPosition)) continue;
+        if (best == nullptr || canvas->sortingOrder >= bestOrder) {
+            best = j;
+            bestOrder = canvas->sortingOrder;
+        }
+    }
+    return best;
+}
+
+PointerEventData EventSystem::MakeData(const PointerSlot& slot, const Vector2& delta) const {
+    PointerEventData data;
+    data.pointerId = slot.id;
+    data.position = slot.position;
+    data.pressPosition = slot.pressPosition;
+    data.delta = delta;
+    data.pointerPress = slot.press.get();
+    return data;
+}
+
+void EventSystem::Dispatch(const PointerEvent& event) {
+    PointerSlot& slot = Slot(event.pointerId);
+    const Vector2 delta = event.position - slot.position;
+    slot.position = event.position;
+
+    if (event.phase == PointerPhase::Move) {
+        if (!slot.pressed) return;
+        const PointerEventData data = MakeData(slot, delta);
+        if (GameObject* pressed = slot.press.get(); pressed != nullptr && pressed->activeInHierarchy()) {
+            Send<IDragHandler>(*pressed, [&](IDragHandler& h) { h.OnDrag(data); });
+        }
+        if (Joystick* j = slot.joystick.get(); j != nullptr && j->isActiveAndEnabled()) j->OnDrag(data);
+        return;
+    }
+
+    if (event.phase == PointerPhase::Up) {
+        if (!slot.pressed) return;
+        slot.pressed = false;
+        const PointerEventData data = MakeData(slot, delta);
+        GameObject* pressed = slot.press.get();
+        Joystick* joystick = slot.joystick.get();
+        slot.press.Reset();
+        slot.joystick.Reset();
+        if (pressed != nullptr && pressed->activeInHierarchy()) {
+            // What is under the finger is decided before the release callbacks can change it.
+            const bool overPressed = Resolve(event.position).handler == pressed;
+            Send<IPointerUpHandler>(*pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            if (overPressed && pressed->activeInHierarchy()) {
+                Send<IPointerClickHandler>(*pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+            }
+        }
+        if (joystick != nullptr && joystick->isActiveAndEnabled()) joystick->OnPointerUp(data);
+        return;
+    }
+
+    // Down.
+    slot.pressed = true;
+    slot.pressPosition = event.position;
+    slot.press.Reset();
+    slot.joystick.Reset();
+    const PointerTarget target = Resolve(event.position);
+    if (target.handler != nullptr) {
+        slot.press = target.handler;
+        const PointerEventData data = MakeData(slot, delta);
+        Send<IPointerDownHandler>(*target.handler, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    } else if (target.free()) {
+        if (Joystick* j = JoystickAt(event.position)) {
+            slot.joystick = j;
+            j->OnPointerDown(MakeData(slot, delta));
+        }
+    }
+}
+
+void EventSystem::Step(FrameStep step) {
+    if (step != FrameStep::Input) return;
+    Canvas::UpdateCanvases(scene());
+    // A copy: a handler may feed input (scripts do) while the events are replayed.
+    const std::vector<PointerEvent> events = Input::PointerEvents();
+    for (const PointerEvent& e : events) {
+        if (e.frame != Time::frameCount || e.sequence <= lastSequence_) continue;
+        lastSequence_ = e.sequence;
+        Dispatch(e);
+    }
+    const std::vector<Joystick*> joysticks = joysticks_;
+    for (Joystick* j : joysticks) {
+        if (std::find(joysticks_.begin(), joysticks_.end(), j) != joysticks_.end() && j->isActiveAndEnabled()) {
+            j->StepDevices();
+        }
+    }
+}
+
+}  // namespace hunt

@@ -1,0 +1,109 @@
+// Sends pointer input to widgets and what no widget takes to the on-screen joystick.
+//
+// Each frame in the input step it updates every canvas (layout, anchors), replays the pointer
+// events fed for this frame in order, then lets the joysticks read keys and pads.
+//
+// Routing a press: the graphics under the pointer are tried from the top (screen canvases by
+// sortingOrder, then creation; inside a canvas later siblings and children over earlier ones).
+// Only raycast-target graphics of active, enabled widgets count, and not those inside a canvas
+// group that lets raycasts through, nor the joystick's own pictures. For a hit graphic the handler
+// is the first object at or above it with a pointer handler (IPointerDownHandler and friends). A
+// handler that is a non-interactable button or slider is skipped and the next graphic below is
+// tried. A hit with no handler above it swallows the press (a panel background). The object that
+// takes the press gets OnPointerDown, OnDrag while the pointer moves, OnPointerUp when it lifts
+// (wherever that is), and OnPointerClick if it lifts over the same object. A press that no graphic
+// takes goes to the top-most active joystick whose rect holds the point. Each pointer is handled
+// on its own, so one finger can steer while another taps a button.
+//
+// World canvases take no pointer events (they are display only: bars and markers over the world).
+//
+// Lifecycle: a scene system, created by the first Canvas or Joystick that is enabled; canvases
+// and joysticks add themselves while enabled. Destroyed with the scene.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/math/Types.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace hunt {
+
+class Canvas;
+class GameObject;
+class Graphic;
+class Joystick;
+struct PointerEvent;
+
+struct RaycastResult {
+    Graphic* graphic = nullptr;
+    GameObject* gameObject = nullptr;  ///< the graphic's object
+    Canvas* canvas = nullptr;          ///< the root canvas it is drawn in
+};
+
+/// What a press at a point would do.
+struct PointerTarget {
+    GameObject* handler = nullptr;  ///< takes the press; null when it is swallowed or free
+    Graphic* graphic = nullptr;     ///< the graphic that was hit; null on free screen
+    bool free() const { return graphic == nullptr; }
+};
+
+class EventSystem final : public SceneSystem {
+public:
+    explicit EventSystem(Scene& scene);
+    ~EventSystem() override;
+
+    void Step(FrameStep step) override;
+    const char* SystemName() const override { return "EventSystem"; }
+
+    /// Every raycast-target graphic under the point on screen canvases, top-most first,
+    /// interactable or not.
+    std::vector<RaycastResult> RaycastAll(const Vector2& screenPosition) const;
+    /// Where a press at the point would go (see the routing rules above).
+    PointerTarget Resolve(const Vector2& screenPosition) const;
+    /// The object a press at the point goes to: the handler, or the graphic that swallows it;
+    /// null on free screen (the joystick's turn).
+    GameObject* HitTest(const Vector2& screenPosition) const;
+    bool IsPointerOverWidget(const Vector2& screenPosition) const { return !Resolve(screenPosition).free(); }
+
+    /// The object holding pointer `id`'s press, or null.
+    GameObject* PressedObject(int pointerId) const;
+    /// The joystick pointer `id` is steering, or null.
+    Joystick* JoystickOf(int pointerId) const;
+
+    /// The enabled root canvases in draw order (back to front).
+    std::vector<Canvas*> Canvases() const;
+    /// Enabled joysticks, in the order they were enabled.
+    const std::vector<Joystick*>& joysticks() const { return joysticks_; }
+
+    // ---- registration (Canvas and Joystick do this themselves) ----
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+    void AddJoystick(Joystick& joystick);
+    void RemoveJoystick(Joystick& joystick);
+
+private:
+    struct PointerSlot {
+        int id = 0;
+        Vector2 position{0.0f};
+        Vector2 pressPosition{0.0f};
+        bool pressed = false;
+        Ref<GameObject> press;
+        Ref<Joystick> joystick;
+    };
+
+    PointerSlot& Slot(int id);
+    const PointerSlot* FindSlot(int id) const;
+    void Dispatch(const PointerEvent& event);
+    Joystick* JoystickAt(const Vector2& screenPosition) const;
+    PointerEventData MakeData(const PointerSlot& slot, const Vector2& delta) const;
+
+    std::vector<Canvas*> canvases_;
+    std::vector<Joystick*> joysticks_;
+    std::vector<PointerSlot> pointers_;
+    std::uint64_t lastSequence_ = 0;
+};
+
+}  // namespace hunt

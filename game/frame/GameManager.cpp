@@ -1,0 +1,54 @@
+#include "game/frame/GameManager.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "game/frame/DependencyContainer.h"
+#include "game/frame/VibrationController.h"
+#include "game/fx/SoundManager.h"
+#include "game/player/PlayerStorage.h"
+
+namespace hunt {
+
+void GameManager::OnEnable() {
+    if (dependencyContainerSO != nullptr) dependencyContainerSO->InGame = false;
+    startLevelId_ = LevelStartAction.Subscribe(this, [this] { StartLevel(); });
+    finishLevelId_ = LevelFinishAction.Subscribe(this, [this](LevelResult r) { FinishLevel(r); });
+    playMusicId_ = PlayerLoadedAction.Subscribe(this, [this] { PlayMusic(); });
+    scene().GetSystem<TweenManager>().Reserve(kTweenCapacity + kSequenceCapacity);
+}
+
+void GameManager::Start() { GameStartAction.Raise(); }
+
+void GameManager::OnDisable() {
+    LevelStartAction.Unsubscribe(this, startLevelId_);
+    LevelFinishAction.Unsubscribe(this, finishLevelId_);
+    PlayerLoadedAction.Unsubscribe(this, playMusicId_);
+    Save();
+}
+
+void GameManager::OnDestroy() { Save(); }
+void GameManager::OnApplicationQuit() { Save(); }
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
+void GameManager::Save() {
+    if (playerStorageSO != nullptr) playerStorageSO->SavePlayer();
+}
+
+void GameManager::StartLevel() {
+    Application::targetFrameRate = 60;
+    Application::vSyncCount = 0;
+}
+
+void GameManager::FinishLevel(LevelResult) {
+    VibrationController::Vibrate(30);
+    if (dependencyContainerSO != nullptr) dependencyContainerSO->InGame = false;
+}
+
+void GameManager::PlayMusic() {
+    SoundManager::PlaySomeSoundContinuous.Raise(SoundType::MainMelody, [] { return true; });
+}
+
+}  // namespace hunt

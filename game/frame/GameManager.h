@@ -1,0 +1,54 @@
+// Owns the five life-cycle channels of the game, sets the frame rate when a level starts, starts
+// the main melody once the player record is loaded, and saves the record at every save point
+// (disabled, destroyed, application quit, application paused).
+//
+// Lifecycle: one scene component. Raises GameStartAction in its Start, i.e. once the scene's
+// components have all been created and enabled.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/signal/Channel.h"
+
+namespace hunt {
+
+class DependencyContainer;
+class PlayerStorage;
+
+enum class LevelResult { Win = 0, Lose = 1 };
+
+class GameManager : public Component {
+public:
+    static inline Channel<> GameStartAction{"GameManager.GameStartAction"};
+    static inline Channel<> PlayerLoadedAction{"GameManager.PlayerLoadedAction"};
+    static inline Channel<> PrepareLevelAction{"GameManager.PrepareLevelAction"};
+    static inline Channel<> LevelStartAction{"GameManager.LevelStartAction"};
+    static inline Channel<LevelResult> LevelFinishAction{"GameManager.LevelFinishAction"};
+
+    /// Tween room reserved when enabled.
+    static constexpr int kTweenCapacity = 2500;
+    static constexpr int kSequenceCapacity = 100;
+
+    PlayerStorage* playerStorageSO = nullptr;
+    DependencyContainer* dependencyContainerSO = nullptr;
+
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+    void OnApplicationPause(bool paused) override;
+    const char* TypeName() const override { return "GameManager"; }
+
+    void StartLevel();
+    void FinishLevel(LevelResult result);
+    void PlayMusic();
+
+private:
+    void Save();
+
+    ListenerId startLevelId_ = kNoListener;
+    ListenerId finishLevelId_ = kNoListener;
+    ListenerId playMusicId_ = kNoListener;
+};
+
+}  // namespace hunt

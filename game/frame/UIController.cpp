@@ -1,0 +1,60 @@
+#include "game/frame/UIController.h"
+
+#include <algorithm>
+
+namespace hunt {
+
+const char* ToString(UIPanelType type) {
+    switch (type) {
+        case UIPanelType::None: return "None";
+        case UIPanelType::LevelResult: return "LevelResult";
+        case UIPanelType::Promo: return "Promo";
+        case UIPanelType::Game: return "Game";
+        case UIPanelType::UpgradeBuild: return "UpgradeBuild";
+        case UIPanelType::ChangeLocation: return "ChangeLocation";
+        case UIPanelType::MiniGame: return "MiniGame";
+        case UIPanelType::SelectTasks: return "SelectTasks";
+        case UIPanelType::Death: return "Death";
+    }
+    return "?";
+}
+
+void IInterfacePanel::Init() {
+    auto& panels = UIController::InterfacePanels();
+    if (std::find(panels.begin(), panels.end(), this) == panels.end()) panels.push_back(this);
+}
+
+std::vector<IInterfacePanel*>& UIController::InterfacePanels() {
+    static std::vector<IInterfacePanel*> panels;
+    return panels;
+}
+
+void UIController::Remove(IInterfacePanel* panel) { std::erase(InterfacePanels(), panel); }
+
+void UIController::ShowPanelAlone(UIPanelType type) {
+    // Copy: a Show or Hide may create or destroy panels.
+    std::vector<IInterfacePanel*> panels = InterfacePanels();
+    auto first = std::find_if(panels.begin(), panels.end(), [type](IInterfacePanel* p) { return p->PanelType() == type; });
+    if (first != panels.end()) (*first)->Show();
+    for (IInterfacePanel* panel : panels) {
+        if (panel->PanelType() != type) panel->Hide();
+    }
+}
+
+void UIController::ShowPanelAlong(UIPanelType type) {
+    std::vector<IInterfacePanel*> panels = InterfacePanels();
+    auto first = std::find_if(panels.begin(), panels.end(), [type](IInterfacePanel* p) { return p->PanelType() == type; });
+    if (first != panels.end()) (*first)->Show();
+}
+
+void UIController::OnEnable() {
+    aloneId_ = ShowUIPanelAloneAction.Subscribe(this, [](UIPanelType type) { ShowPanelAlone(type); });
+    alongId_ = ShowUIPanelAlongAction.Subscribe(this, [](UIPanelType type) { ShowPanelAlong(type); });
+}
+
+void UIController::OnDisable() {
+    ShowUIPanelAloneAction.Unsubscribe(this, aloneId_);
+    ShowUIPanelAlongAction.Unsubscribe(this, alongId_);
+}
+
+}  // namespace hunt

@@ -1,0 +1,174 @@
+#include "game/player/SaveTools.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "game/player/PlayerDataJson.h"
+
+namespace hunt {
+
+namespace K = PlayerDataKeys;
+
+namespace {
+
+// The name that belongs beside a stored number, by the key it is stored under.
+std::string Annotation(const std::string& parentKey, const std::string& key, const OrderedJson& value) {
+    if (!value.is_number_integer()) {
+        return {};
+    }
+    const auto number = value.get<std::int64_t>();
+    if (key == K::Value && (parentKey == K::DateLastRateTry || parentKey == K::TimeLastSession)) {
+        return JsonDateTime(number).ToDisplayString();
+    }
+    const int n = static_cast<int>(number);
+    if (key == K::ResourceType) return ToString(static_cast<ResourceType>(n));
+    if (key == K::PlayerPropertyType) return ToString(static_cast<PlayerPropertyType>(n));
+    if (key == K::WorldType) return ToString(static_cast<WorldType>(n));
+    if (key == K::PointOfInterest) return ToString(static_cast<InterestType>(n));
+    if (key == K::MonsterType) return ToString(static_cast<MonsterType>(n));
+    return {};
+}
+
+void Indent(std::ostream& out, int depth) {
+    for (int i = 0; i < depth; ++i) {
+        out << "  ";
+    }
+}
+
+// Indented JSON with "(Name)" after enum numbers. Not JSON any more, meant for reading.
+void Print(std::ostream& out, const OrderedJson& value, const std::string& ownKey, int depth) {
+    if (value.is_object() && !value.empty()) {
+        out << "{\n";
+        std::size_t left = value.size();
+        for (const auto& item : value.items()) {
+            Indent(out, depth + 1);
+            out << OrderedJson(item.key()).dump() << ": ";
+            Print(out, item.value(), item.key(), depth + 1);
+            const std::string note = Annotation(ownKey, item.key(), item.value());
+            if (!note.empty()) {
+                out << " (" << note << ")";
+            }
+            out << (--left > 0 ? ",\n" : "\n");
+        }
+        Indent(out, depth);
+        out << "}";
+    } else if (value.is_array() && !value.empty()) {
+        out << "[\n";
+        std::size_t left = value.size();
+        for (const auto& element : value) {
+            Indent(out, depth + 1);
+            Print(out, element, ownKey, depth + 1);
+            out << (--left > 0 ? ",\n" : "\n");
+        }
+        Indent(out, depth);
+        out << "]";
+    } else {
+        out << value.dump();
+    }
+}
+
+bool ReadWholeFile(const std::filesystem::path& file, std::string& text, std::string& why) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        why = "it is a folder";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        why = "it cannot be opened";
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        why = "it cannot be read";
+        return false;
+    }
+    text = buffer.str();
+    return true;
+}
+
+}  // namespace
+
+int SaveTools::Export(PrefsStore& store, std::ostream& out, std::ostream& err, const std::string& key) {
+    const std::string text = store.GetString(key);
+    if (text.empty()) {
+        err << "No player record is stored (key \"" << key << "\").\n";
+        return 1;
+    }
+    out << text << '\n';
+    return 0;
+}
+
+int SaveTools::Import(PrefsStore& store, const std::filesystem::path& file, std::ostream& out, std::ostream& err,
+                      const std::string& key) {
+    std::string text;
+    std::string why;
+    if (!ReadWholeFile(file, text, why)) {
+        err << "Cannot import " << file.string() << ": " << why << ". The stored record is unchanged.\n";
+        return 1;
+    }
+    PlayerDataReadResult read = PlayerDataJson::Read(text);
+    if (read.record == nullptr) {
+        err << "Cannot import " << file.string() << ": it is " << read.error << ". The stored record is unchanged.\n";
+        return 1;
+    }
+    if (!read.warnings.empty()) {
+        // The game would read these members as missing and lose them at the next save.
+        err << "Cannot import " << file.string() << ": " << read.warnings.size()
+            << " member(s) have the wrong type. The stored record is unchanged.\n";
+        for (const std::string& warning : read.warnings) {
+            err << "  " << warning << '\n';
+        }
+        return 1;
+    }
+    store.SetString(key, PlayerDataJson::ToText(*read.record));
+    if (!store.Save()) {
+        err << "Cannot import " << file.string() << ": the store could not save: " << store.lastError() << '\n';
+        return 1;
+    }
+    out << "Imported the player record from " << file.string() << ".\n";
+    return 0;
+}
+
+int SaveTools::Show(PrefsStore& store, std::ostream& out, std::ostream& err, const std::string& key) {
+    const std::string text = store.GetString(key);
+    if (text.empty()) {
+        err << "No player record is stored (key \"" << key << "\").\n";
+        return 1;
+    }
+    PlayerDataReadResult read = PlayerDataJson::Read(text);
+    if (read.record == nullptr) {
+        err << "The stored player record cannot be read: it is " << read.error
+            << ". The game would keep it aside and start a new player; `hunt save export` prints it.\n";
+        return 1;
+    }
+    for (const std::string& warning : read.warnings) {
+        err << "warning: " << warning << " (reads as missing)\n";
+    }
+    out << Describe(*read.record);
+    return 0;
+}
+
+int SaveTools::Reset(PrefsStore& store, std::ostream& out, std::ostream& err, const std::string& key) {
+    if (!store.HasKey(key)) {
+        out << "No player record is stored; the next start is a first start.\n";
+        return 0;
+    }
+    store.DeleteKey(key);
+    if (!store.Save()) {
+        err << "Cannot delete the player record: the store could not save: " << store.lastError() << '\n';
+        return 1;
+    }
+    out << "Deleted the player record; the next start is a first start.\n";
+    return 0;
+}
+
+std::string SaveTools::Describe(const PlayerData& record) {
+    std::ostringstream out;
+    Print(out, PlayerDataJson::ToJson(record), "", 0);
+    out << '\n';
+    return out.str();
+}
+
+}  // namespace hunt

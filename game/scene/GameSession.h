@@ -1,0 +1,38 @@
+// The composition root of one run: the configuration assets that live for the whole run
+// (GameStorage, DependencyContainer, PlayerStorage) and the scene built on them.
+//
+// Lifecycle: made by the app (window or headless) or a test with a content folder and a
+// preferences store. The constructor loads and checks the content (throws ContentError naming
+// the file, entry and problem); BuildScene fills a Scene with the game's objects. Destroy the
+// scene before the session: components hold plain pointers to the assets.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/Scene.h"
+#include "engine/store/PrefsStore.h"
+#include "game/frame/DependencyContainer.h"
+#include "game/frame/GameStorage.h"
+#include "game/player/PlayerStorage.h"
+
+namespace hunt {
+
+class GameSession {
+public:
+    GameSession(const std::filesystem::path& contentDirectory, PrefsStore& store);
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+    ~GameSession();
+
+    /// The game's scene: frame components, camera, loading screen, game panel and joystick.
+    void BuildScene(Scene& scene);
+
+    /// `<repo>/content` of this build, or `content/` next to the executable when installed.
+    static std::filesystem::path DefaultContentDirectory();
+
+    GameStorage gameStorage;
+    DependencyContainer dependencyContainer;
+    PlayerStorage playerStorage;
+};
+
+}  // namespace hunt

@@ -1,0 +1,25 @@
+// Builds the frame of the game's scene: GameManager, UIController, the main camera, the loading
+// screen (PromoPanelController) and the game panel with the on-screen joystick.
+//
+// Everything is created inside one build scope, so every component wakes with its authored
+// values in place, as a scene loaded from an editor would.
+#pragma once
+
+#include "engine/core/Scene.h"
+
+namespace hunt {
+
+class GameSession;
+class PromoPanelController;
+class GamePanelController;
+
+class StartupScene {
+public:
+    struct Built {
+        PromoPanelController* promo = nullptr;
+        GamePanelController* gamePanel = nullptr;
+    };
+    static Built Build(Scene& scene, GameSession& session);
+};
+
+}  // namespace hunt

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "support/SceneFixture.h"
+
+namespace hunt {
+namespace {
+
+SoundDescription Beep(float duration) {
+    SoundDescription d;
+    d.name = "beep";
+    d.duration = duration;
+    d.layers.push_back(ToneLayer{Waveform::Sine, 880.0f});
+    return d;
+}
+
+class AudioTest : public test::SceneFixture {
+protected:
+    void TearDown() override {
+        AudioListener::volume = 1.0f;
+        AudioListener::pause = false;
+        SceneFixture::TearDown();
+    }
+    AudioSource& Source(float clipSeconds) {
+        auto& s = Make("speaker").AddComponent<AudioSource>();
+        s.clip = AudioClip::Synthesize(Beep(clipSeconds));
+        return s;
+    }
+};
+
+TEST_F(AudioTest, SilentDevicePlaysForTheClipLengthThenStops) {
+    AudioSource& s = Source(0.5f);
+    EXPECT_FALSE(scene->GetSystem<AudioDevice>().hasOutput());
+    s.Play();
+    Seconds(0.25f);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_NEAR(s.time, 0.25f, 1e-3f);
+    Seconds(0.2f);
+    EXPECT_TRUE(s.isPlaying());
+    Seconds(0.1f);
+    EXPECT_FALSE(s.isPlaying()) << "a 0.5 s clip is over after 0.55 s";
+    EXPECT_FLOAT_EQ(s.time, 0.0f);
+}
+
+TEST_F(AudioTest, LoopKeepsPlayingAndWrapsTime) {
+    AudioSource& s = Source(0.5f);
+    s.loop = true;
+    s.Play();
+    Seconds(1.25f);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_NEAR(s.time, 0.25f, 1e-3f);
+    s.Stop();
+    EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(AudioTest, PitchPauseAndRealTime) {
+    AudioSource& s = Source(1.0f);
+    s.pitch = 2.0f;
+    s.Play();
+    Time::timeScale = 0.0f;  // a paused game still plays its sounds (menus, buttons)
+    Seconds(0.25f);
+    EXPECT_NEAR(s.time, 0.5f, 1e-3f);
+    s.Pause();
+    Seconds(0.25f);
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_NEAR(s.time, 0.5f, 1e-3f) << "paused play head holds";
+    s.UnPause();
+    AudioListener::pause = true;
+    Seconds(0.25f);
+    EXPECT_NEAR(s.time, 0.5f, 1e-3f) << "the listener's pause freezes everything";
+    AudioListener::pause = false;
+    Seconds(0.3f);
+    EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(AudioTest, OneShotsOverlapAndEndOnTheirOwn) {
+    AudioSource& s = Source(1.0f);
+    auto click = AudioClip::Synthesize(Beep(0.1f));
+    s.PlayOneShot(click);
+    s.PlayOneShot(click, 0.5f);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_EQ(s.oneShotCount(), 2u);
+    Seconds(0.05f);
+    s.PlayOneShot(click);
+    Seconds(0.07f);
+    EXPECT_EQ(s.oneShotCount(), 1u);
+    Seconds(0.05f);
+    EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(AudioTest, DisablingStopsAndUnregisters) {
+    AudioSource& s = Source(1.0f);
+    s.playOnAwake = true;
+    s.SetEnabled(false);
+    auto& device = scene->GetSystem<AudioDevice>();
+    EXPECT_TRUE(device.sources().empty());
+    s.SetEnabled(true);
+    EXPECT_TRUE(s.isPlaying()) << "playOnAwake starts it when enabled";
+    EXPECT_EQ(device.sources().size(), 1u);
+    s.gameObject().SetActive(false);
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_TRUE(device.sources().empty());
+}
+
+TEST_F(AudioTest, MixIsWhatPlaysScaledByVolumes) {
+    AudioSource& s = Source(1.0f);
+    auto& device = scene->GetSystem<AudioDevice>();
+    std::vector<float> out(2 * 512);
+    device.Mix(out.data(), 512);
+    EXPECT_EQ(*std::max_element(out.begin(), out.end()), 0.0f) << "nothing plays yet";
+
+    s.Play();
+    Seconds(0.1f);
+    auto peak = [&] {
+        device.Mix(out.data(), 512);
+        float p = 0.0f;
+        for (float v : out) p = std::max(p, std::abs(v));
+        return p;
+    };
+    const float full = peak();
+    EXPECT_GT(full, 0.2f);
+    EXPECT_EQ(out[0], out[1]) << "mono clips go to both channels";
+    s.volume = 0.5f;
+    EXPECT_NEAR(peak(), std::tanh(std::atanh(full) * 0.5f), 0.02f);
+    AudioListener::volume = 0.0f;
+    EXPECT_EQ(peak(), 0.0f);
+    AudioListener::volume = 1.0f;
+    s.mute = true;
+    EXPECT_EQ(peak(), 0.0f);
+    EXPECT_TRUE(s.isPlaying()) << "muted sources keep playing";
+}
+
+TEST_F(AudioTest, OpenOutputFallsBackToADriverThatWorks) {
+    // CI runs with SDL_AUDIODRIVER=dummy and no sound card: either way a device must open, and
+    // timing must not change because of it.
+    auto& device = scene->GetSystem<AudioDevice>();
+    ASSERT_TRUE(device.OpenOutput());
+    EXPECT_FALSE(device.driverName().empty());
+    AudioSource& s = Source(0.5f);
+    s.Play();
+    Seconds(0.4f);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_NEAR(s.time, 0.4f, 1e-3f);
+    Seconds(0.2f);
+    EXPECT_FALSE(s.isPlaying());
+    device.CloseOutput();
+    EXPECT_FALSE(device.hasOutput());
+}
+
+TEST(SoundDescriptionTest, SynthesisFollowsTheDescription) {
+    SoundDescription d = Beep(0.3f);
+    d.envelope = {0.05f, 0.0f, 1.0f, 0.1f};
+    auto clip = AudioClip::Synthesize(d);
+    EXPECT_NEAR(clip->length(), 0.3f, 1e-4f);
+    EXPECT_EQ(clip->frequency(), AudioClip::kSampleRate);
+    EXPECT_EQ(clip->samples().front(), 0.0f) << "attack starts from silence";
+    EXPECT_NEAR(clip->samples().back(), 0.0f, 1e-3f) << "release ends in silence";
+    // Count zero crossings over the sustained middle: 880 Hz gives ~1760 per second.
+    int crossings = 0;
+    const auto& s = clip->samples();
+    const std::size_t from = AudioClip::kSampleRate / 10, to = AudioClip::kSampleRate / 5;
+    for (std::size_t i = from + 1; i < to; ++i) crossings += (s[i - 1] < 0.0f) != (s[i] < 0.0f);
+    EXPECT_NEAR(crossings, 176, 3);
+
+    SoundDescription sweep = Beep(0.2f);
+    sweep.layers[0].endFrequency = 220.0f;
+    auto down = AudioClip::Synthesize(sweep);
+    auto crossingsIn = [&](std::size_t a, std::size_t b) {
+        int n = 0;
+        for (std::size_t i = a + 1; i < b; ++i) n += (down->samples()[i - 1] < 0) != (down->samples()[i] < 0);
+        return n;
+    };
+    EXPECT_GT(crossingsIn(500, 2500), crossingsIn(6000, 8000) * 2) << "a downward sweep falls in pitch";
+
+    SoundDescription noise = Beep(0.2f);
+    noise.layers[0].wave = Waveform::Noise;
+    noise.layers[0].frequency = 8000.0f;
+    EXPECT_EQ(AudioClip::Synthesize(noise)->samples(), AudioClip::Synthesize(noise)->samples())
+        << "noise is the same on every run";
+}
+
+TEST(SoundDescriptionTest, ValidateNamesWhatIsWrong) {
+    struct Case {
+        const char* what;
+        void (*spoil)(SoundDescription&);
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"zero duration", [](SoundDescription& d) { d.duration = 0.0f; }, "duration"},
+        {"too long", [](SoundDescription& d) { d.duration = 60.0f; }, "duration"},
+        {"no layers", [](SoundDescription& d) { d.layers.clear(); }, "layer"},
+        {"bad frequency", [](SoundDescription& d) { d.layers[0].frequency = -5.0f; }, "frequency"},
+        {"layer after the end", [](SoundDescription& d) { d.layers[0].start = 2.0f; }, "start"},
+        {"sustain above 1", [](SoundDescription& d) { d.envelope.sustain = 1.5f; }, "sustain"},
+        {"NaN volume", [](SoundDescription& d) { d.volume = std::nanf(""); }, "volume"},
+    };
+    EXPECT_EQ(Beep(0.3f).Validate(), "");
+    for (const Case& c : cases) {
+        SoundDescription d = Beep(0.3f);
+        c.spoil(d);
+        EXPECT_NE(d.Validate().find(c.mentions), std::string::npos) << c.what << ": " << d.Validate();
+    }
+}
+
+}  // namespace
+}  // namespace hunt

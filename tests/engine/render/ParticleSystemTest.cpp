@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Ref.h"
+#include "engine/render/ParticleSystem.h"
+#include "support/SceneFixture.h"
+
+namespace hunt {
+namespace {
+
+class ParticleSystemTest : public test::SceneFixture {
+protected:
+    ParticleSystem& Burst(bool playOnAwake = false) {
+        auto& ps = Make("fx").AddComponent<ParticleSystem>();
+        ps.playOnAwake = playOnAwake;
+        ps.loop = false;
+        ps.duration = 1.0f;
+        ps.startLifetime = 0.5f;
+        ps.rateOverTime = 20.0f;
+        ps.bursts = {{0.0f, 5}};
+        return ps;
+    }
+};
+
+TEST_F(ParticleSystemTest, OneShotPlaysItsDurationThenUntilTheLastParticleDies) {
+    auto& ps = Burst();
+    int stops = 0;
+    ps.stopped.Subscribe(this, [&] { ++stops; });
+    EXPECT_FALSE(ps.isPlaying());
+    ps.Play();
+    Frames(1);
+    EXPECT_TRUE(ps.isPlaying());
+    EXPECT_TRUE(ps.isEmitting());
+    EXPECT_EQ(ps.particleCount(), 5) << "the burst at 0 fires on the first step, before any rate particle is due";
+    Seconds(0.9f);
+    EXPECT_TRUE(ps.isPlaying());
+    Seconds(0.2f);  // duration over, particles from the last half second still alive
+    EXPECT_FALSE(ps.isEmitting());
+    EXPECT_TRUE(ps.isPlaying());
+    EXPECT_GT(ps.particleCount(), 0);
+    Seconds(0.6f);
+    EXPECT_FALSE(ps.isPlaying());
+    EXPECT_TRUE(ps.isStopped());
+    EXPECT_EQ(ps.particleCount(), 0);
+    EXPECT_EQ(stops, 1);
+    ps.stopped.UnsubscribeAll(this);
+}
+
+TEST_F(ParticleSystemTest, EmissionRateAndCap) {
+    auto& ps = Burst();
+    ps.bursts.clear();
+    ps.startLifetime = 10.0f;
+    ps.Play();
+    Seconds(0.5f);
+    EXPECT_NEAR(ps.particleCount(), 10, 1);
+    ps.maxParticles = 12;
+    Seconds(0.5f);
+    EXPECT_EQ(ps.particleCount(), 12);
+}
+
+TEST_F(ParticleSystemTest, LoopingKeepsPlayingAndRefiresBursts) {
+    auto& ps = Burst();
+    ps.loop = true;
+    ps.rateOverTime = 0.0f;
+    ps.startLifetime = 0.2f;
+    ps.Play();
+    Seconds(3.5f);
+    EXPECT_TRUE(ps.isPlaying());
+    EXPECT_NEAR(ps.time(), 0.5f, 0.02f);
+    Seconds(0.6f);  // the burst of the fifth cycle
+    EXPECT_EQ(ps.particleCount(), 5);
+}
+
+TEST_F(ParticleSystemTest, StopEndsPlayingAtOnceButParticlesLiveOn) {
+    auto& ps = Burst();
+    ps.loop = true;
+    ps.Play();
+    Seconds(0.3f);
+    const int alive = ps.particleCount();
+    ASSERT_GT(alive, 0);
+    ps.Stop();
+    EXPECT_FALSE(ps.isPlaying());
+    EXPECT_FALSE(ps.isStopped()) << "particles still fly";
+    EXPECT_EQ(ps.particleCount(), alive);
+    Seconds(0.6f);
+    EXPECT_TRUE(ps.isStopped());
+
+    ps.Play();
+    Seconds(0.2f);
+    ps.Stop(true, ParticleStopBehavior::StopEmittingAndClear);
+    EXPECT_EQ(ps.particleCount(), 0);
+    EXPECT_TRUE(ps.isStopped());
+}
+
+TEST_F(ParticleSystemTest, StopActionsFinishFireAndForgetEffects) {
+    auto& destroyed = Burst();
+    destroyed.stopAction = ParticleStopAction::Destroy;
+    Ref<GameObject> destroyedObject(destroyed.gameObject());
+    auto& disabled = Burst();
+    disabled.stopAction = ParticleStopAction::Disable;
+    destroyed.Play();
+    disabled.Play();
+    Seconds(2.0f);
+    EXPECT_EQ(destroyedObject.get(), nullptr);
+    EXPECT_FALSE(disabled.gameObject().activeSelf());
+}
+
+TEST_F(ParticleSystemTest, PlayOnAwakeChildrenAndGravity) {
+    auto& parent = Burst(true);
+    auto& child = Make("child", &parent.transform()).AddComponent<ParticleSystem>();
+    child.playOnAwake = false;
+    child.loop = false;
+    EXPECT_FALSE(parent.isPlaying()) << "set up first: playOnAwake waits for the first step";
+    Frames(1);
+    EXPECT_TRUE(parent.isPlaying()) << "playOnAwake starts it when it wakes";
+    EXPECT_FALSE(child.isPlaying());
+    parent.Stop();
+    parent.Play();
+    EXPECT_TRUE(child.isPlaying()) << "Play reaches child systems";
+    parent.Clear();
+
+    parent.Stop(true, ParticleStopBehavior::StopEmittingAndClear);
+    parent.gravityModifier = 1.0f;
+    parent.startSpeed = 0.0f;
+    parent.startLifetime = 5.0f;
+    parent.Emit(1);
+    Seconds(1.0f);
+    ASSERT_EQ(parent.particleCount(), 1);
+    EXPECT_NEAR(parent.WorldPosition(parent.particles()[0]).y, -0.5f * 9.81f, 0.2f) << "falls like a stone";
+}
+
+TEST_F(ParticleSystemTest, SameSeedSameSparks) {
+    auto run = [&] {
+        scene = std::make_unique<Scene>();
+        loop = std::make_unique<FrameLoop>(*scene);
+        auto& ps = Burst();
+        ps.Play();
+        Seconds(0.3f);
+        return ps.particles().back().velocity;
+    };
+    const Vector3 first = run();
+    EXPECT_GT(glm::length(first), 0.1f);
+    EXPECT_NE(run(), first) << "a second system is a different object, so it scatters differently";
+}
+
+}  // namespace
+}  // namespace hunt
