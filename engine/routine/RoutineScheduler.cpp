@@ -18,10 +18,20 @@ constexpr std::size_t kFrameGranule = 64;
 constexpr std::size_t kPooledFrameLimit = 4096;
 
 // Free lists per size class, kept for the whole run: routines are started and ended all the
-// time, and reusing frames keeps the steady state free of heap traffic.
+// time, and reusing frames keeps the steady state free of heap traffic. The frames go back to the
+// heap when the process ends, so leak checkers see a clean exit.
+struct FramePoolSet {
+    std::array<std::vector<void*>, kPooledFrameLimit / kFrameGranule + 1> buckets;
+    ~FramePoolSet() {
+        for (auto& bucket : buckets) {
+            for (void* frame : bucket) ::operator delete(frame);
+        }
+    }
+};
+
 std::array<std::vector<void*>, kPooledFrameLimit / kFrameGranule + 1>& FramePools() {
-    static std::array<std::vector<void*>, kPooledFrameLimit / kFrameGranule + 1> pools;
-    return pools;
+    static FramePoolSet pools;
+    return pools.buckets;
 }
 }  // namespace
 

@@ -40,6 +40,14 @@ cmp -s "$work/record.json" "$work/after.json" || fail "a refused import changed 
 "$hunt" save reset --data-dir "$work/e" >/dev/null
 if "$hunt" save export --data-dir "$work/e" >/dev/null 2>&1; then fail "a record survived reset"; fi
 
+# SIGTERM is a quit: the run stops and saves on the way out.
+"$hunt" --headless --data-dir "$work/s" >"$work/term.log" &
+pid=$!
+for _ in $(seq 1 100); do grep -q "player record loaded" "$work/term.log" 2>/dev/null && break; sleep 0.1; done
+kill -TERM "$pid"
+wait "$pid" || fail "SIGTERM run exited with $?"
+"$hunt" save export --data-dir "$work/s" >/dev/null || fail "SIGTERM run saved no record"
+
 # Unknown and malformed arguments exit with 2.
 set +e
 "$hunt" --no-such-flag >/dev/null 2>&1; [[ $? -eq 2 ]] || fail "unknown flag did not exit 2"
