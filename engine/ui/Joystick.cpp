@@ -57,8 +57,14 @@ float Joystick::Snap(float value, bool horizontal) const {
     return (fromUp > 67.5f && fromUp < 112.5f) ? 0.0f : sign;
 }
 
-float Joystick::Horizontal() const { return snapX ? Snap(input_.x, true) : input_.x; }
-float Joystick::Vertical() const { return snapY ? Snap(input_.y, false) : input_.y; }
+Vector2 Joystick::Direction() const {
+    const Vector2 v(snapX ? Snap(input_.x, true) : input_.x, snapY ? Snap(input_.y, false) : input_.y);
+    // Snapped diagonals come out as (±1, ±1); keep every direction within the unit circle.
+    return ClampMagnitude(v, 1.0f);
+}
+
+float Joystick::Horizontal() const { return Direction().x; }
+float Joystick::Vertical() const { return Direction().y; }
 
 Vector2 Joystick::Shape(Vector2 value) const {
     if (axisOptions == AxisOptions::Horizontal) value.y = 0.0f;
@@ -83,11 +89,11 @@ void Joystick::Release(bool raise) {
 }
 
 void Joystick::OnPointerDown(const PointerEventData& eventData) {
-    const bool wasHeld = source_ != Source::None;
+    // A finger takes over from keys or a pad too: the stick comes up under it either way.
     source_ = Source::Pointer;
     pointerId_ = eventData.pointerId;
     pressCentre_ = eventData.position;
-    if (!wasHeld) OnStickShown(&eventData);
+    OnStickShown(&eventData);
     OnDrag(eventData);
 }
 

@@ -62,7 +62,7 @@ public:
 
     float Horizontal() const;
     float Vertical() const;
-    Vector2 Direction() const { return {Horizontal(), Vertical()}; }
+    Vector2 Direction() const;
     /// The raw input (before snapping).
     Vector2 input() const { return input_; }
     /// A finger, key or stick is driving it.

@@ -17,9 +17,13 @@
 // anchoredPosition and the inherited localPosition are two views of one value: x/y of
 // localPosition follow from the anchors (and are rewritten at each canvas update, see Canvas.h),
 // and writing localPosition (or a world position, or re-parenting with worldPositionStays) moves
-// anchoredPosition to match at the next update. z of localPosition stays yours. Without a
-// RectTransform parent (a canvas root, or a widget under a plain transform) anchors do not apply
-// and localPosition places the widget; a screen canvas's own root is placed by the canvas.
+// anchoredPosition to match at the next update; when both were written, anchoredPosition wins, and
+// a re-parent that leaves localPosition as it was keeps anchoredPosition. z of localPosition stays
+// yours. The widget's own queries (rect, RectToWorldMatrix, ScreenRect...) always see the anchors;
+// Transform's world queries (position(), TransformPoint...) see them once a canvas update (or
+// SyncLocalPosition) has run. Without a RectTransform parent (a canvas root, or a widget under a
+// plain transform) anchors do not apply and localPosition places the widget; a screen canvas's own
+// root is placed by the canvas.
 //
 // Lifecycle: made with the object (`scene.CreateGameObject<RectTransform>(name, parent)` or
 // CreateUIObject below) and lives as long as it.

@@ -108,10 +108,23 @@ void VerticalLayoutGroup::Rebuild() {
     const Rect area = rect().rect();
     const Vector2 align = AlignmentFactors(childAlignment);
 
-    // Down the column.
+    // Across first: a label's height depends on the width it wraps in.
+    const float innerWidth = area.width - padding.left - padding.right;
+    std::vector<float> xs;
+    xs.reserve(children.size());
+    for (RectTransform* child : children) {
+        if (childControlWidth) {
+            const LayoutSizes h = ChildSizes(*child, 0);
+            const float widest = h.flexible > 0.0f ? std::max(innerWidth, h.min) : h.preferred;
+            child->sizeDelta.x = Clamp(innerWidth, h.min, widest);
+        }
+        xs.push_back(padding.left + (innerWidth - child->rect().width) * align.x);
+    }
+
+    // Then down the column.
     const LayoutSizes total = Sizes(1);
-    float flexibleShare = 0.0f;  // extra height per unit of flexible weight
-    float minToPreferred = 1.0f; // how far each child gets from its min towards its preferred
+    float flexibleShare = 0.0f;   // extra height per unit of flexible weight
+    float minToPreferred = 1.0f;  // how far each child gets from its min towards its preferred
     if (area.height >= total.preferred) {
         if (total.flexible > 0.0f) flexibleShare = (area.height - total.preferred) / total.flexible;
     } else if (area.height > total.min && total.preferred > total.min) {
@@ -119,34 +132,27 @@ void VerticalLayoutGroup::Rebuild() {
     } else {
         minToPreferred = 0.0f;
     }
+    std::vector<float> slots;
+    slots.reserve(children.size());
     float used = padding.top + padding.bottom + spacing * static_cast<float>(children.size() - 1);
     for (const RectTransform* child : children) {
-        const LayoutSizes s = ChildSizes(*child, 1);
-        used += LerpUnclamped(s.min, s.preferred, minToPreferred) + s.flexible * flexibleShare;
-    }
-    float y = padding.top + std::max(0.0f, area.height - used) * align.y;
-
-    const float innerWidth = area.width - padding.left - padding.right;
-    for (RectTransform* child : children) {
         const LayoutSizes v = ChildSizes(*child, 1);
-        const float slot = LerpUnclamped(v.min, v.preferred, minToPreferred) + v.flexible * flexibleShare;
-        float height = slot;
+        slots.push_back(LerpUnclamped(v.min, v.preferred, minToPreferred) + v.flexible * flexibleShare);
+        used += slots.back();
+    }
+
+    float y = padding.top + std::max(0.0f, area.height - used) * align.y;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        RectTransform* child = children[i];
         float yInSlot = 0.0f;
-        if (!childControlHeight) {
-            height = child->rect().height;
-            yInSlot = (slot - height) * align.y;
+        if (childControlHeight) {
+            child->sizeDelta.y = slots[i];
+        } else {
+            yInSlot = (slots[i] - child->rect().height) * align.y;
         }
-
-        const LayoutSizes h = ChildSizes(*child, 0);
-        float width = childControlWidth
-                          ? Clamp(innerWidth, h.min, h.flexible > 0.0f ? std::max(innerWidth, h.min) : h.preferred)
-                          : child->rect().width;
-        const float x = padding.left + (innerWidth - width) * align.x;
-
-        if (childControlWidth) child->sizeDelta.x = width;
-        if (childControlHeight) child->sizeDelta.y = height;
-        child->anchoredPosition = {x + width * child->pivot.x, -(y + yInSlot + height * (1.0f - child->pivot.y))};
-        y += slot + spacing;
+        const Vector2 size = child->rect().size();
+        child->anchoredPosition = {xs[i] + size.x * child->pivot.x, -(y + yInSlot + size.y * (1.0f - child->pivot.y))};
+        y += slots[i] + spacing;
     }
 }
 

@@ -104,7 +104,7 @@ TEST_F(JoystickTest, PressesItDoesNotTake) {
                           Case{"a plain panel in the zone", {300, 700}}}) {
         script->Press(c.at);
         EXPECT_FALSE(stick->IsHeld()) << c.what;
-        script->MoveTo(c.at + Vector2(100, 0));
+        script->MoveTo(c.at + Vector2(150, 0));
         EXPECT_FALSE(stick->IsHeld()) << c.what;
         ExpectDirection({0, 0}, c.what);
         script->Release();
@@ -126,7 +126,7 @@ TEST_F(JoystickTest, DeadZoneSnapAndAxisOptions) {
         {"inside the dead zone", 0.2f, false, AxisOptions::Both, {316, 400}, {0, 0}},
         {"outside the dead zone", 0.2f, false, AxisOptions::Both, {380, 400}, {0.5f, 0}},
         {"snapped near the horizontal", 0.0f, true, AxisOptions::Both, {400, 430}, {1, 0}},
-        {"snapped diagonal", 0.0f, true, AxisOptions::Both, {340, 360}, {1, -1}},
+        {"snapped diagonal", 0.0f, true, AxisOptions::Both, {340, 360}, {kRoot2, -kRoot2}},
         {"snapped near the vertical", 0.0f, true, AxisOptions::Both, {310, 300}, {0, -1}},
         {"horizontal only", 0.0f, false, AxisOptions::Horizontal, {500, 600}, {1, 0}},
         {"vertical only", 0.0f, false, AxisOptions::Vertical, {340, 320}, {0, -0.5f}},

@@ -231,13 +231,16 @@ TEST_F(LayoutTest, UncontrolledRowsKeepTheirOwnSize) {
     EXPECT_EQ(r[1], Rect(350, 1285, 60, 70));
 }
 
-TEST_F(LayoutTest, TextRowsTakeTheirTextsHeight) {
+TEST_F(LayoutTest, TextRowsTakeTheirTextsHeightAtTheirPlacedWidth) {
     elements[0]->preferredHeight = -1.0f;  // no opinion: ask the label
     Text& label = rows[0]->gameObject().AddComponent<Text>();
     label.fontSize = 20.0f;
+    // 370 wide inside the padding: 37 characters a line, so 50 words of 4 wrap onto 6 lines. The
+    // row starts 100 wide (its own size), so measuring before placing would give 25 lines.
+    for (int i = 0; i < 50; ++i) label.text += "abc ";
+    EXPECT_FLOAT_EQ(Placed()[0].height, 6 * 20.0f * Text::kLineHeight);
     label.text = "one\ntwo";
-    const auto r = Placed();
-    EXPECT_FLOAT_EQ(r[0].height, 2 * 20.0f * Text::kLineHeight);
+    EXPECT_FLOAT_EQ(Placed()[0].height, 2 * 20.0f * Text::kLineHeight);
 }
 
 }  // namespace

@@ -31,11 +31,12 @@ protected:
         script = std::make_unique<InputScript>(*loop);
     }
     void TearDown() override {
+        // Hooks first: a test's hooks capture its locals, and the scene's sticks go below.
+        Joystick::OnCreated = nullptr;
+        Joystick::OnDestroyed = nullptr;
         script.reset();
         SceneFixture::TearDown();
         Input::Reset();
-        Joystick::OnCreated = nullptr;
-        Joystick::OnDestroyed = nullptr;
     }
 
 public:
