@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Assert.h"
+#include "engine/core/Debug.h"
 
 namespace hunt {
 
@@ -12,6 +13,17 @@ std::vector<Scene*>& SceneStack() {
     return scenes;
 }
 bool IsTransform(const Component& c) { return dynamic_cast<const Transform*>(&c) != nullptr; }
+
+// A game error thrown from one component's frame hook is logged and the frame goes on with the
+// next component, as game developers expect of an engine.
+template <class F>
+void Guarded(Component& c, F&& hook) {
+    try {
+        hook();
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string(c.TypeName()) + " on '" + c.gameObject().name + "': " + error.what());
+    }
+}
 }  // namespace
 
 Scene::Scene() { SceneStack().push_back(this); }
@@ -221,12 +233,12 @@ void Scene::RunUpdates() {
         Component* c = behaviours_[i];
         if (c->live_ && !c->started_ && c->IsAlive()) {
             c->started_ = true;
-            c->Start();
+            Guarded(*c, [c] { c->Start(); });
         }
     }
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c->live_ && c->started_ && c->IsAlive()) c->Update();
+        if (c->live_ && c->started_ && c->IsAlive()) Guarded(*c, [c] { c->Update(); });
     }
 }
 
@@ -234,7 +246,7 @@ void Scene::RunLateUpdates() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c->live_ && c->started_ && c->IsAlive()) c->LateUpdate();
+        if (c->live_ && c->started_ && c->IsAlive()) Guarded(*c, [c] { c->LateUpdate(); });
     }
 }
 

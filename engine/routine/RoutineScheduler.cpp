@@ -7,6 +7,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Component.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 
 namespace hunt {
@@ -57,8 +58,14 @@ void Routine::promise_type::operator delete(void* pointer, std::size_t size) noe
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
-    std::fprintf(stderr, "a routine threw an exception; routines must not throw\n");
-    std::terminate();
+    // The routine ends; the error is logged and the game goes on, as with a component's Update.
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string("a routine stopped on an error: ") + error.what());
+    } catch (...) {
+        Debug::LogError("a routine stopped on an unknown error");
+    }
 }
 
 // ---- awaitables ---------------------------------------------------------------------------------

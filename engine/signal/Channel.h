@@ -93,7 +93,14 @@ public:
     void Raise(Args... args) {
         if (liveCount_ == 0) return;
         const std::size_t snapshot = listeners_.size();
-        ++raiseDepth_;
+        // The depth goes back down even when a listener throws, so dead listeners still get removed.
+        struct DepthGuard {
+            BasicChannel& channel;
+            explicit DepthGuard(BasicChannel& c) : channel(c) { ++channel.raiseDepth_; }
+            ~DepthGuard() {
+                if (--channel.raiseDepth_ == 0 && channel.deadCount_ > 0) channel.Compact();
+            }
+        } guard(*this);
         for (std::size_t i = 0; i < snapshot; ++i) {
             // Index access: listeners added by a callback may reallocate the vector.
             if (!listeners_[i].live) continue;
@@ -102,7 +109,6 @@ public:
             Callback* callback = listeners_[i].callback.get();
             (*callback)(args...);
         }
-        if (--raiseDepth_ == 0 && deadCount_ > 0) Compact();
     }
 
     bool HasListeners() const { return liveCount_ > 0; }

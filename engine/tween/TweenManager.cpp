@@ -1,5 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/Debug.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -11,6 +13,18 @@
 #include "engine/tween/TweenSlot.h"
 
 namespace hunt {
+
+namespace {
+// A game error thrown from a tween callback is logged and the tween engine carries on.
+void FireCallback(const TweenCallback& callback) {
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string("a tween callback stopped on an error: ") + error.what());
+    }
+}
+}  // namespace
+
 
 namespace detail {
 /// Where a timeline position falls: which loop, how far into it, and whether it is the very end.
@@ -289,7 +303,7 @@ bool TweenManager::MoveTo(TweenSlot& s, double time) {
         if (!Startup(s)) return false;
         startedNow = true;
         if (s.onStart) {
-            s.onStart();
+            FireCallback(s.onStart);
             if (!Still(s, move)) return false;
         }
     }
@@ -307,20 +321,20 @@ bool TweenManager::MoveTo(TweenSlot& s, double time) {
     if (!Still(s, move)) return false;
 
     if (s.onUpdate) {
-        s.onUpdate();
+        FireCallback(s.onUpdate);
         if (!Still(s, move)) return false;
     }
     if (countsLoops) {
         const int crossed = FinishedLoops(to) - (startedNow ? 0 : FinishedLoops(from));
         for (int i = 0; i < crossed && s.onStepComplete; ++i) {  // OnUpdate may have cleared it
-            s.onStepComplete();
+            FireCallback(s.onStepComplete);
             if (!Still(s, move)) return false;
         }
     }
     if (to.end && !s.completed) {
         s.completed = true;
         if (s.onComplete) {
-            s.onComplete();
+            FireCallback(s.onComplete);
             if (!Still(s, move)) return false;
         }
         if (!s.IsNested() && s.autoKill) {
@@ -444,7 +458,7 @@ void TweenManager::KillSlot(TweenSlot& s) {
         }
     }
     // The slot (and this closure) lives until the end of the step, so the callback may do anything.
-    if (s.onKill) s.onKill();
+    if (s.onKill) FireCallback(s.onKill);
 }
 
 void TweenManager::CompleteSlot(TweenSlot& s) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "support/SceneFixture.h"
 
 namespace hunt {
@@ -162,6 +163,32 @@ TEST_F(RoutineTest, RoutineMayStopItsOwnObject) {
     host().StartRoutine(body(host(), log));
     Frames(3);
     EXPECT_EQ(log, (std::vector<std::string>{"after deactivate"}));
+}
+
+}  // namespace
+}  // namespace hunt
+
+namespace hunt {
+namespace {
+
+TEST_F(RoutineTest, AnErrorEndsOnlyTheRoutineAndIsLogged) {
+    std::vector<std::string> errors;
+    auto previous = Debug::SetSink([&](LogLevel level, std::string_view m) {
+        if (level == LogLevel::Error) errors.emplace_back(m);
+    });
+    auto body = [](std::vector<std::string>& l) -> Routine {
+        co_await NextFrame();
+        l.push_back("before");
+        throw std::runtime_error("Camera not find.");
+    };
+    RoutineHandle h = host().StartRoutine(body(log));
+    host().StartRoutine(Steps(log, 0.05f));
+    Frames(5);
+    Debug::SetSink(previous);
+    EXPECT_FALSE(host().IsRoutineRunning(h));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "before", "waited", "next"}));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Camera not find."), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <stdexcept>
+
 #include "engine/signal/Channel.h"
 
 namespace hunt {
@@ -87,6 +89,27 @@ TEST(ChannelTest, EventsAreNotListedGlobally) {
     event.Subscribe(&o, [] {});
     EXPECT_TRUE(ChannelRegistry::ChannelsWithListeners().empty());
     event.Clear();
+}
+
+}  // namespace
+}  // namespace hunt
+
+namespace hunt {
+namespace {
+
+TEST(ChannelTest, AThrowingListenerLeavesTheChannelUsable) {
+    Channel<> channel("Test.Throwing");
+    Owner a;
+    Owner b;
+    ListenerId first = channel.Subscribe(&a, [] { throw std::runtime_error("boom"); });
+    int calls = 0;
+    channel.Subscribe(&b, [&] { ++calls; });
+    EXPECT_THROW(channel.Raise(), std::runtime_error);
+    channel.Unsubscribe(&a, first);
+    channel.Raise();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(channel.ListenerCount(), 1u);
+    channel.Clear();
 }
 
 }  // namespace
