@@ -2,12 +2,15 @@
 
 #include "engine/ui/Joystick.h"
 #include "game/frame/BalanceLoader.h"
+#include "game/scene/HubLayoutLoader.h"
 #include "game/scene/StartupScene.h"
 
 namespace hunt {
 
 GameSession::GameSession(const std::filesystem::path& contentDirectory, PrefsStore& store)
-    : gameStorage(BalanceLoader::Load(contentDirectory)), playerStorage(store) {
+    : gameStorage(BalanceLoader::Load(contentDirectory)),
+      hubLayout(HubLayoutLoader::Load(contentDirectory)),
+      playerStorage(store) {
     gameStorage.ConnectPlayerStorage(playerStorage);
     // The stick writes itself into the registry when it wakes, as the game expects of it.
     Joystick::OnCreated = [this](Joystick* joystick) { dependencyContainer.CurrencyJoystick = joystick; };

@@ -14,6 +14,7 @@
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/GameStorage.h"
 #include "game/player/PlayerStorage.h"
+#include "game/scene/HubLayout.h"
 
 namespace hunt {
 
@@ -31,6 +32,7 @@ public:
     static std::filesystem::path DefaultContentDirectory();
 
     GameStorage gameStorage;
+    HubLayout hubLayout;
     DependencyContainer dependencyContainer;
     PlayerStorage playerStorage;
 };

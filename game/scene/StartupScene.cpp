@@ -1,6 +1,11 @@
 #include "game/scene/StartupScene.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/math/Rotation.h"
+#include "game/camera/CineCameraController.h"
+#include "game/scene/HubScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FloatingJoystick.h"
@@ -98,6 +103,33 @@ GamePanelController& BuildGamePanel(Scene& scene, GameSession& session) {
     return panel;
 }
 
+// The game's view: looking down at about 50 degrees, turned 45 degrees around up, far enough back
+// that nothing near the hero is clipped.
+constexpr float kViewPitch = 50.0f;
+constexpr float kViewYaw = 45.0f;
+constexpr float kViewDistance = 40.0f;
+
+void BuildCameraRig(Scene& scene, GameSession& session, Transform* follow) {
+    GameObject& rig = scene.CreateGameObject("CameraRig");
+    auto& controller = rig.AddComponent<CineCameraController>();
+    controller.dependencyContainerSO = &session.dependencyContainer;
+    const Quaternion view = Euler(kViewPitch, kViewYaw, 0.0f);
+    const Vector3 offset = view * Vector3(0, 0, -kViewDistance);
+    const float zoom = session.gameStorage.GameParameters().HubCameraZoom;
+    const CameraType types[] = {CameraType::GameCamera, CameraType::MiniGame, CameraType::Store, CameraType::Board};
+    for (CameraType type : types) {
+        GameObject& shot = scene.CreateGameObject(std::string("VirtualCamera_") + std::to_string(static_cast<int>(type)),
+                                                  &rig.transform());
+        shot.transform().localRotation = view;
+        auto& vcam = shot.AddComponent<VirtualCamera>();
+        vcam.follow = follow;
+        vcam.followOffset = offset;
+        vcam.lens.orthographicSize = zoom;
+        vcam.lens.farClipPlane = 200.0f;
+        controller.cameraSettings.push_back({type, &vcam});
+    }
+}
+
 }  // namespace
 
 StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
@@ -105,7 +137,14 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
     Built built;
 
     GameObject& cameraObject = scene.CreateGameObject("Main Camera");
-    cameraObject.AddComponent<Camera>();
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.farClipPlane = 200.0f;
+    cameraObject.AddComponent<CameraBrain>();
+
+    HubScene::Built hub = HubScene::Build(scene, session.hubLayout);
+    built.heroSpawnPoint = hub.heroSpawnPoint;
+    BuildCameraRig(scene, session, hub.heroSpawnPoint);
 
     GameObject& manager = scene.CreateGameObject("GameManager");
     auto& gameManager = manager.AddComponent<GameManager>();

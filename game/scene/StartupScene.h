@@ -1,5 +1,5 @@
-// Builds the frame of the game's scene: GameManager, UIController, the main camera, the loading
-// screen (PromoPanelController) and the game panel with the on-screen joystick.
+// Builds the game's scene: GameManager, UIController, the main camera with the camera rig, the hub
+// village, the loading screen (PromoPanelController) and the game panel with the on-screen joystick.
 //
 // Everything is created inside one build scope, so every component wakes with its authored
 // values in place, as a scene loaded from an editor would.
@@ -12,12 +12,14 @@ namespace hunt {
 class GameSession;
 class PromoPanelController;
 class GamePanelController;
+class Transform;
 
 class StartupScene {
 public:
     struct Built {
         PromoPanelController* promo = nullptr;
         GamePanelController* gamePanel = nullptr;
+        Transform* heroSpawnPoint = nullptr;
     };
     static Built Build(Scene& scene, GameSession& session);
 };
