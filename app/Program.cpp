@@ -8,6 +8,10 @@
 #include <memory>
 
 #include "app/HeadlessRunner.h"
+#include "app/SampleScene.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/render/Window.h"
+#include "engine/render/WindowLoop.h"
 #include "app/StartupReporter.h"
 #include "engine/app/Application.h"
 #include "engine/app/Log.h"
@@ -73,14 +77,36 @@ int RunHeadless(const CommandLine& cl) {
 }
 
 int RunWindow(const CommandLine& cl) {
-    // The game window arrives with the renderer; until then the game runs headless.
-    std::printf("hunt: the game window is not available in this build; running headless instead\n");
-    return RunHeadless(cl);
+    std::string error;
+    std::unique_ptr<Window> window = Window::Open(WindowOptions{}, error);
+    if (!window) {
+        std::printf("hunt: %s; running headless instead\n", error.c_str());
+        return RunHeadless(cl);
+    }
+    Application::isHeadless = false;
+    auto store = OpenStore(cl);
+    if (!store) return kExitFailure;
+    Random::InitState(SeedOf(cl));
+    GameSession session(GameSession::DefaultContentDirectory(), *store);
+    int code = kExitOk;
+    {
+        // The scene goes before the window: its renderer lets go of the window's GPU objects.
+        Scene scene;
+        scene.GetSystem<AudioDevice>().OpenOutput();
+        session.BuildScene(scene);
+        WindowLoopOptions loop;
+        loop.seconds = cl.seconds;
+        loop.screenshot = cl.screenshot;
+        code = WindowLoop::Run(scene, *window, loop);
+    }
+    return code;
 }
 
-int RunSample(const CommandLine&) {
-    std::fprintf(stderr, "hunt: the sample scene is not available in this build\n");
-    return kExitFailure;
+int RunSample(const CommandLine& cl) {
+    SampleOptions options;
+    options.seconds = cl.seconds;
+    options.screenshot = cl.screenshot;
+    return RunSampleWindow(options);
 }
 
 int RunSaveTool(const CommandLine& cl) {

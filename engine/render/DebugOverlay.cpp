@@ -102,7 +102,7 @@ void DebugOverlay::AddPanel(std::string title, std::function<void()> draw) {
 
 void DebugOverlay::ClearPanels() { Panels().clear(); }
 
-void DebugOverlay::Draw(Scene& scene, const RenderStats& stats) {
+void DebugOverlay::Draw(Scene& scene, const RenderStats& stats, bool* showShapes) {
     if (!ready_) return;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -119,6 +119,7 @@ void DebugOverlay::Draw(Scene& scene, const RenderStats& stats) {
         const TweenManager* tweens = scene.FindSystem<TweenManager>();
         ImGui::Text("tweens %zu  routines %zu  objects %zu", tweens != nullptr ? tweens->ActiveCount() : 0,
                     scene.routines().RunningCount(), scene.ObjectCount());
+        if (showShapes != nullptr) ImGui::Checkbox("collider and navigation shapes", showShapes);
         if (ImGui::CollapsingHeader("Scene", ImGuiTreeNodeFlags_DefaultOpen)) {
             for (GameObject* root : scene.RootObjects()) ObjectNode(*root);
         }
@@ -132,7 +133,12 @@ void DebugOverlay::Draw(Scene& scene, const RenderStats& stats) {
         }
     }
     ImGui::End();
+    float nextY = 440.0f;
     for (auto& [title, draw] : Panels()) {
+        // Stacked under the main window the first time, so nothing opens on top of it.
+        ImGui::SetNextWindowPos(ImVec2(8, nextY), ImGuiCond_FirstUseEver);
+        ImGui::SetNextWindowSize(ImVec2(340, 200), ImGuiCond_FirstUseEver);
+        nextY += 210.0f;
         if (ImGui::Begin(title.c_str())) draw();
         ImGui::End();
     }

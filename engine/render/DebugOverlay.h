@@ -24,7 +24,8 @@ public:
     void Shutdown();
     /// Passes an event to ImGui; true when the overlay wants it (the game should not see it).
     bool ProcessEvent(const SDL_Event& event);
-    void Draw(Scene& scene, const RenderStats& stats);
+    /// `showShapes`: the renderer's switch for collider and navigation shapes (a checkbox here).
+    void Draw(Scene& scene, const RenderStats& stats, bool* showShapes);
     bool ready() const { return ready_; }
 
     /// Extra windows drawn inside the overlay (called between ImGui::NewFrame and Render).

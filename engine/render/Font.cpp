@@ -154,7 +154,6 @@ Font::Bake& Font::BakeFor(float pixelSize, bool bold) {
     return *bakes_.back();
 }
 
-const Texture& Font::Atlas(float pixelSize, bool bold) { return *BakeFor(pixelSize, bold).texture; }
 std::shared_ptr<Texture> Font::AtlasPointer(float pixelSize, bool bold) { return BakeFor(pixelSize, bold).texture; }
 
 GlyphQuad Font::Quad(char32_t glyph, float pixelSize, float fontSize, bool bold) {

@@ -43,10 +43,9 @@ public:
     float Advance(char32_t glyph, float fontSize, bool bold) const;
     /// Distance from the baseline up to the top of tall letters, as a share of the em size.
     float Ascent(bool bold) const;
-    /// The atlas baked closest above `pixelSize` (on-screen pixels per em) and the quad of `glyph`
-    /// in it, scaled to `fontSize` units.
-    const Texture& Atlas(float pixelSize, bool bold);
+    /// The atlas baked closest above `pixelSize` (on-screen pixels per em).
     std::shared_ptr<Texture> AtlasPointer(float pixelSize, bool bold);
+    /// The quad of `glyph` in that atlas, scaled to `fontSize` units ('?' for glyphs it lacks).
     GlyphQuad Quad(char32_t glyph, float pixelSize, float fontSize, bool bold);
 
 private:

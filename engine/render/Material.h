@@ -31,7 +31,8 @@ class Material {
 public:
     std::string name;
     Color color = Color::white();
-    /// Added after lighting (0 = none); a white emission makes the short hit flash.
+    /// Blended over the lit colour by its alpha (0 = none, 1 = this colour alone): white at about
+    /// 0.8 is the short hit flash.
     Color emission = Color::clear();
     std::shared_ptr<Texture> mainTexture;  ///< null = plain colour
     Vector2 mainTextureScale{1.0f, 1.0f};

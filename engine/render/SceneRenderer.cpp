@@ -16,6 +16,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Rotation.h"
 #include "engine/math/Vector.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/CharacterPose.h"
 #include "engine/render/DebugOverlay.h"
 #include "engine/render/InterfacePainter.h"
@@ -193,10 +195,21 @@ bool SceneRenderer::Screenshot(const std::filesystem::path& path, std::string* e
     return true;
 }
 
+void SceneRenderer::SyncScreenSize() {
+    if (window_ == nullptr) return;
+    const Vector2Int size = window_->drawableSize();
+    Canvas::SetScreenSize(size.x, size.y);
+    for (Camera* c : Camera::allCameras()) {
+        if (&c->scene() != &scene()) continue;
+        c->pixelWidth = std::max(size.x, 1);
+        c->pixelHeight = std::max(size.y, 1);
+    }
+}
+
 void SceneRenderer::Draw() {
     SDL_GL_MakeCurrent(window_->native(), window_->glContext());
     const Vector2Int size = window_->drawableSize();
-    Canvas::SetScreenSize(size.x, size.y);
+    SyncScreenSize();
     Canvas::UpdateCanvases(scene());
 
     std::vector<Camera*> cameras;
@@ -204,10 +217,6 @@ void SceneRenderer::Draw() {
         if (&c->scene() == &scene()) cameras.push_back(c);
     }
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (Camera* c : cameras) {
-        c->pixelWidth = std::max(size.x, 1);
-        c->pixelHeight = std::max(size.y, 1);
-    }
 
     RenderDevice& device = gpu_->device;
     device.BeginFrame(size.x, size.y, cameras.empty() ? fallbackBackground : cameras.front()->backgroundColor);
@@ -223,7 +232,7 @@ void SceneRenderer::Draw() {
             gpu_->overlayFailed = true;
             Debug::LogWarning("renderer: the debug overlay could not start");
         }
-        gpu_->overlay.Draw(scene(), stats_);
+        gpu_->overlay.Draw(scene(), stats_, &showDebugShapes);
     }
     if (++gpu_->framesSinceSweep >= 120) {
         gpu_->framesSinceSweep = 0;
@@ -364,6 +373,10 @@ void SceneRenderer::DrawWorld(const Camera& camera) {
     });
     for (const auto& item : transparent) item.draw();
 
+    if (showDebugShapes) {
+        if (const PhysicsWorld* physics = scene().FindSystem<PhysicsWorld>()) physics->DrawDebug(debugDraw);
+        if (const NavigationSystem* nav = scene().FindSystem<NavigationSystem>()) nav->DrawDebug(debugDraw);
+    }
     if (showDebugShapes && (!debugDraw.lines.empty() || !debugDraw.circles.empty() || !debugDraw.polygons.empty())) {
         gpu_->painter.DrawDebugShapes(debugDraw, camForward, device);
     }

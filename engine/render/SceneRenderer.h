@@ -49,9 +49,9 @@ public:
     SceneLight light;
     /// The debug overlay (scene tree, components, channels, counters); F1 toggles it.
     bool showDebugOverlay = false;
-    /// Draws `debugDraw` over the world (collider and navigation shapes).
+    /// Draws collider and navigation shapes over the world (plus whatever is in `debugDraw`).
     bool showDebugShapes = false;
-    /// Shapes producers add each frame; cleared after each draw.
+    /// Shapes to draw this frame; anyone may add, it is cleared after each draw.
     DebugDraw debugDraw;
     /// Drawn when no camera is enabled.
     Color fallbackBackground = Color::FromHex(0x2B3A42);
@@ -75,6 +75,10 @@ public:
     void Remove(CharacterPose& p);
     const std::vector<Renderer*>& renderers() const { return renderers_; }
     const std::vector<ShadowBlob*>& shadowBlobs() const { return blobs_; }
+
+    /// Tells the cameras and canvases the window's drawable size. Drawing does it too; the window
+    /// loop also calls it before each frame so input and game code see the size of this frame.
+    void SyncScreenSize();
 
     /// Draws the scene (no swap), reads the picture and writes a PNG. False with a message on failure.
     bool Screenshot(const std::filesystem::path& path, std::string* error = nullptr);

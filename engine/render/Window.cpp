@@ -98,7 +98,7 @@ void Window::ApplyVSync() {
     if (wanted == vsyncApplied_) return;
     vsyncApplied_ = wanted;
     if (SDL_GL_SetSwapInterval(wanted) != 0 && wanted != 0) {
-        Debug::LogWarning(std::string("window: vertical sync unavailable: ") + SDL_GetError());
+        Debug::Log(std::string("window: vertical sync unavailable: ") + SDL_GetError());
     }
 }
 

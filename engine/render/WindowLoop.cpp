@@ -37,6 +37,7 @@ int WindowLoop::Run(Scene& scene, Window& window, const WindowLoopOptions& optio
         elapsed += dt;
         const bool lastFrame = options.seconds && elapsed >= *options.seconds;
         if (lastFrame && !options.screenshot.empty()) renderer.RequestScreenshot(options.screenshot);
+        renderer.SyncScreenSize();
         loop.RunFrame(dt);
         Application::Deliver(scene);
         if (lastFrame) {
@@ -49,7 +50,9 @@ int WindowLoop::Run(Scene& scene, Window& window, const WindowLoopOptions& optio
             }
             break;
         }
-        if (Application::targetFrameRate > 0) {
+        if (window.minimized()) {
+            SDL_Delay(16);  // nothing is seen; do not spin a core drawing it
+        } else if (Application::targetFrameRate > 0) {
             const double budget = 1.0 / Application::targetFrameRate;
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));

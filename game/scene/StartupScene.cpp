@@ -137,6 +137,7 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
     Built built;
 
     GameObject& cameraObject = scene.CreateGameObject("Main Camera");
+    cameraObject.tag = "MainCamera";
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.orthographic = true;
     camera.farClipPlane = 200.0f;

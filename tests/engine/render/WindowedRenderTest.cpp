@@ -1,0 +1,225 @@
+// Draws into a real OpenGL window (SDL's offscreen driver when there is no display, an Xvfb
+// window under xvfb-run) and reads the picture back: the only tests that see what a player sees.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <stb_image.h>
+
+#include <filesystem>
+#include <memory>
+#include <tuple>
+
+#include "engine/app/Application.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+// Mesa keeps driver allocations until the process ends, which the leak checker reports; leave
+// the GPU driver's allocations out of it (memory errors are still caught).
+#define HUNT_IGNORE_DRIVER_LEAKS_BEGIN() __lsan_disable()
+#define HUNT_IGNORE_DRIVER_LEAKS_END() __lsan_enable()
+#else
+#define HUNT_IGNORE_DRIVER_LEAKS_BEGIN() (void)0
+#define HUNT_IGNORE_DRIVER_LEAKS_END() (void)0
+#endif
+
+namespace hunt {
+namespace {
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    // (x, y) from the top-left, as image files store them.
+    Color At(int x, int y) const {
+        const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+    }
+};
+
+class WindowedRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        HUNT_IGNORE_DRIVER_LEAKS_BEGIN();
+        Time::Reset();
+        Input::Reset();
+        Application::Reset();
+        WindowOptions options;
+        options.width = 270;
+        options.height = 480;
+        options.msaaSamples = 0;
+        options.allowOffscreen = true;
+        std::string error;
+        window = Window::Open(options, error);
+        if (!window) GTEST_SKIP() << "no OpenGL window here: " << error;
+        scene = std::make_unique<Scene>();
+    }
+    void TearDown() override {
+        scene.reset();
+        window.reset();
+        Application::Reset();
+        Input::Reset();
+        HUNT_IGNORE_DRIVER_LEAKS_END();
+    }
+
+    Picture Shoot() {
+        const auto path = std::filesystem::temp_directory_path() / "hunt_render_test.png";
+        std::string error;
+        EXPECT_TRUE(scene->GetSystem<SceneRenderer>().Screenshot(path, &error)) << error;
+        Picture p;
+        int channels = 0;
+        unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 3);
+        if (data != nullptr) {
+            p.rgb.assign(data, data + static_cast<std::size_t>(p.width) * p.height * 3);
+            stbi_image_free(data);
+        }
+        std::filesystem::remove(path);
+        return p;
+    }
+
+    Camera& GameCamera() {
+        GameObject& go = scene->CreateGameObject("Main Camera");
+        auto& cam = go.AddComponent<Camera>();
+        cam.orthographicSize = 5.0f;
+        cam.backgroundColor = Color(0.0f, 0.0f, 0.0f);
+        const Quaternion rotation = Euler(50.0f, 45.0f, 0.0f);
+        go.transform().SetPositionAndRotation(-Forward(rotation) * 20.0f, rotation);
+        return cam;
+    }
+    MeshRenderer& Box(const Vector3& at, const Color& color, float size = 1.0f) {
+        GameObject& go = scene->CreateGameObject("box");
+        go.transform().SetPosition(at);
+        auto& r = go.AddComponent<MeshRenderer>(Mesh::Box(Vector3(size)), color);
+        r.sharedMaterial()->lit = false;  // exact colours to compare against
+        return r;
+    }
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Scene> scene;
+};
+
+bool Near(const Color& a, const Color& b, float tolerance = 0.08f) {
+    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
+}
+
+TEST_F(WindowedRenderTest, TheWorldLandsWhereTheCameraMathsSaysAndTheRightWayRound) {
+    Camera& cam = GameCamera();
+    ASSERT_TRUE(scene->GetSystem<SceneRenderer>().Attach(*window));
+    Box({0, 0, 0}, Color::red());
+    const Vector3 east{2.5f, 0.0f, 0.0f};  // +X: upper right in the game's view
+    Box(east, Color::blue(), 0.8f);
+    const Picture p = Shoot();
+    ASSERT_EQ(p.width, window->drawableSize().x);
+    ASSERT_EQ(cam.pixelWidth, p.width) << "the renderer gives the camera the window size";
+
+    auto pixelOf = [&](const Vector3& world) {
+        const Vector3 s = cam.WorldToScreenPoint(world);
+        return p.At(static_cast<int>(s.x), p.height - 1 - static_cast<int>(s.y));  // screen y is up, rows go down
+    };
+    EXPECT_TRUE(Near(pixelOf({0, 0.5f, 0}), Color::red()));
+    EXPECT_TRUE(Near(pixelOf(east + Vector3(0, 0.4f, 0)), Color::blue()));
+    const Vector3 eastOnScreen = cam.WorldToScreenPoint(east);
+    EXPECT_GT(eastOnScreen.x, p.width / 2);
+    EXPECT_GT(eastOnScreen.y, p.height / 2);
+    EXPECT_TRUE(Near(p.At(2, 2), Color::black())) << "background where nothing is";
+}
+
+TEST_F(WindowedRenderTest, FrontFacesShowAndBackFacesAreCulled) {
+    Camera& cam = GameCamera();
+    ASSERT_TRUE(scene->GetSystem<SceneRenderer>().Attach(*window));
+    const Quaternion facingCamera = cam.transform().rotation();  // a quad faces -Z: towards the viewer
+    const Vector3 left{-1.0f, 1.0f, 1.0f}, right{1.0f, 1.0f, -1.0f};  // 1.4 m either side of the middle
+    for (const auto& [at, rotation, color] :
+         {std::tuple{left, facingCamera, Color::green()}, std::tuple{right, facingCamera * AngleAxis(180.0f, kVector3Up), Color::white()}}) {
+        GameObject& go = scene->CreateGameObject("quad");
+        go.transform().SetPositionAndRotation(at, rotation);
+        go.AddComponent<MeshRenderer>(Mesh::Quad(1.5f, 1.5f), color).sharedMaterial()->lit = false;
+    }
+    const Picture p = Shoot();
+    auto pixelOf = [&](const Vector3& world) {
+        const Vector3 s = cam.WorldToScreenPoint(world);
+        return p.At(static_cast<int>(s.x), p.height - 1 - static_cast<int>(s.y));
+    };
+    EXPECT_TRUE(Near(pixelOf(left), Color::green()));
+    EXPECT_TRUE(Near(pixelOf(right), Color::black())) << "the quad turned away is culled";
+}
+
+TEST_F(WindowedRenderTest, ScreenCanvasIsDrawnOverTheWorldWithYUp) {
+    GameCamera();
+    ASSERT_TRUE(scene->GetSystem<SceneRenderer>().Attach(*window));
+    Box({0, 0, 0}, Color::red(), 3.0f);
+    Canvas& canvas = Canvas::Create(*scene, "ui");
+    GameObject& corner = CreateUIObject(*scene, "corner", &canvas.transform());
+    auto& rt = static_cast<RectTransform&>(corner.transform());
+    rt.anchorMin = rt.anchorMax = rt.pivot = {0.0f, 0.0f};
+    rt.sizeDelta = {300, 300};  // reference units: about 75 pixels here
+    corner.AddComponent<Image>().color = Color::green();
+    GameObject& middle = CreateUIObject(*scene, "middle", &canvas.transform());
+    static_cast<RectTransform&>(middle.transform()).sizeDelta = {100, 100};
+    middle.AddComponent<Image>().color = Color::white();
+    const Picture p = Shoot();
+    EXPECT_TRUE(Near(p.At(5, p.height - 5), Color::green())) << "anchored bottom-left shows bottom-left";
+    EXPECT_FALSE(Near(p.At(5, 5), Color::green()));
+    EXPECT_TRUE(Near(p.At(p.width / 2, p.height / 2), Color::white())) << "the interface covers the world";
+}
+
+TEST_F(WindowedRenderTest, EventsReachInputAndTheAppHooks) {
+    int quits = 0;
+    std::vector<bool> pauses;
+    window->onQuit = [&] { ++quits; };
+    window->onPause = [&](bool paused) { pauses.push_back(paused); };
+    FrameLoop loop(*scene);
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_W;
+    SDL_PushEvent(&key);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 10;
+    press.button.y = 20;  // from the top
+    SDL_PushEvent(&press);
+    window->PumpEvents();
+    loop.RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(Input::GetKey(Key::W));
+    EXPECT_TRUE(Input::GetMouseButtonDown());
+    const Vector2Int drawable = window->drawableSize();
+    const float scale = static_cast<float>(drawable.y) / window->size().y;
+    // The press position, not the pointer's latest one: under Xvfb the real pointer's own motion
+    // event may follow the pushed press.
+    const PointerState* mouse = Input::GetPointer(Input::kMousePointer);
+    ASSERT_NE(mouse, nullptr);
+    EXPECT_NEAR(mouse->pressPosition.x, 10.0f * scale, 0.5f);
+    EXPECT_NEAR(mouse->pressPosition.y, drawable.y - 20.0f * scale, 0.5f) << "screen y counts up from the bottom";
+
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&focus);
+    window->PumpEvents();
+    loop.RunFrame(1.0f / 60.0f);
+    EXPECT_FALSE(Input::GetKey(Key::W)) << "nothing stays held while the window is away";
+    EXPECT_EQ(pauses, std::vector<bool>{true});
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&focus);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    window->PumpEvents();
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(quits, 1);
+}
+
+}  // namespace
+}  // namespace hunt
