@@ -204,8 +204,8 @@ HubScene::Built HubScene::Build(Scene& scene, const HubLayout& layout) {
     Part(scene, t, "Ground", Mesh::Plane(layout.groundSize.x, layout.groundSize.y), layout.groundColor, {0, 0, 0});
     for (std::size_t i = 0; i < layout.paths.size(); ++i) {
         const auto& p = layout.paths[i];
-        Part(scene, t, "Path_" + std::to_string(i + 1), Mesh::Box({p.size.x, 0.02f, p.size.y}), layout.pathColor,
-             OnGround(p.center, 0.01f + 0.006f * static_cast<float>(i)), p.yRotation);
+        Part(scene, t, "Path_" + std::to_string(i + 1), Mesh::Plane(p.size.x, p.size.y), layout.pathColor,
+             OnGround(p.center, 0.01f + 0.005f * static_cast<float>(i)), p.yRotation);
     }
     for (const auto& house : layout.houses) BuildHouse(scene, t, house, nav);
     for (std::size_t i = 0; i < layout.fences.size(); ++i) BuildFence(scene, t, layout.fences[i], static_cast<int>(i), nav);

@@ -5,6 +5,8 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/math/Rotation.h"
 #include "game/camera/CineCameraController.h"
+#include "game/hero/PlayerController.h"
+#include "game/scene/HeroBuilder.h"
 #include "game/scene/HubScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -145,7 +147,8 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
 
     HubScene::Built hub = HubScene::Build(scene, session.hubLayout);
     built.heroSpawnPoint = hub.heroSpawnPoint;
-    BuildCameraRig(scene, session, hub.heroSpawnPoint);
+    built.hero = &HeroBuilder::Build(scene, session, *hub.heroSpawnPoint);
+    BuildCameraRig(scene, session, &built.hero->transform());
 
     GameObject& manager = scene.CreateGameObject("GameManager");
     auto& gameManager = manager.AddComponent<GameManager>();

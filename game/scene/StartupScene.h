@@ -12,6 +12,7 @@ namespace hunt {
 class GameSession;
 class PromoPanelController;
 class GamePanelController;
+class PlayerController;
 class Transform;
 
 class StartupScene {
@@ -20,6 +21,7 @@ public:
         PromoPanelController* promo = nullptr;
         GamePanelController* gamePanel = nullptr;
         Transform* heroSpawnPoint = nullptr;
+        PlayerController* hero = nullptr;
     };
     static Built Build(Scene& scene, GameSession& session);
 };

@@ -1,0 +1,60 @@
+// The weapons and the track tool the hero carries: every tool set hangs its current tool on the
+// hero's back, except the one in hand. Which tool of a set is current follows the AttackForce level.
+//
+// Lifecycle: a component on the hero's model, configured in the editor (`toolSets`). ChangeTools
+// and ShowTrail are what the hero controller and combat call; the reaction to upgrades and to the
+// loaded record arrives with the rest of the hero's equipment.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/hero/HeroToolType.h"
+
+namespace hunt {
+
+class PlayerStorage;
+
+class HeroTools : public Component {
+public:
+    /// Which kind of sword: against robbers or against monsters.
+    enum class SwordType { None = 0, People = 1, Monster = 2 };
+
+    /// One tool of a set; any object may be missing.
+    struct Tool {
+        int NeedLevel = 1;  ///< AttackForce level from which this tool is used
+        Ref<GameObject> ObjectInHand;
+        Ref<GameObject> ObjectInSpine;
+        Ref<GameObject> TrailObject;
+    };
+
+    struct ToolSet {
+        hunt::HeroToolType HeroToolType = hunt::HeroToolType::None;
+        hunt::HeroTools::SwordType SwordType = hunt::HeroTools::SwordType::None;
+        /// Tried in list order: the first one the level reaches is the set's current tool.
+        std::vector<Tool> ToolObjects;
+    };
+
+    /// The AttackForce level is read here; without a loaded record the first level is assumed.
+    PlayerStorage* playerStorageSO = nullptr;
+    std::vector<ToolSet> toolSets;
+
+    hunt::HeroToolType CurrencyToolType() const { return currencyToolType_; }
+
+    /// Puts every set's current tool on the back, then takes the current tool of the set of
+    /// (`heroToolType`, `swordType`) in hand, if there is such a set. (None, None) empties the hands.
+    void ChangeTools(hunt::HeroToolType heroToolType, SwordType swordType);
+    /// Shows or hides the swing trail of every tool.
+    void ShowTrail(bool show);
+
+    const char* TypeName() const override { return "HeroTools"; }
+
+private:
+    int AttackForceLevel() const;
+
+    hunt::HeroToolType currencyToolType_ = hunt::HeroToolType::None;
+};
+
+}  // namespace hunt
