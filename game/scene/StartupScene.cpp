@@ -18,7 +18,9 @@
 #include "game/frame/PromoPanelController.h"
 #include "game/frame/UIController.h"
 #include "game/scene/GameSession.h"
+#include "game/ui/GameHudBuilder.h"
 #include "game/ui/GamePanelController.h"
+#include "game/world/Hub.h"
 
 namespace hunt {
 
@@ -102,6 +104,8 @@ GamePanelController& BuildGamePanel(Scene& scene, GameSession& session) {
     panel.panelContainer = &container.gameObject();
     panel.dependencyContainerSO = &session.dependencyContainer;
     FloatingJoystick::Create(scene, canvas.transform());
+    GameHudBuilder::Build(scene, panel, container, &session.playerStorage, &session.gameStorage,
+                          &session.dependencyContainer);
     return panel;
 }
 
@@ -147,6 +151,9 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
 
     HubScene::Built hub = HubScene::Build(scene, session.hubLayout);
     built.heroSpawnPoint = hub.heroSpawnPoint;
+    auto& hubComponent = hub.root->AddComponent<Hub>();
+    hubComponent.dependencyContainerSO = &session.dependencyContainer;
+    hubComponent.HeroSpawnPoint = hub.heroSpawnPoint;
     built.hero = &HeroBuilder::Build(scene, session, *hub.heroSpawnPoint);
     BuildCameraRig(scene, session, &built.hero->transform());
 

@@ -1,0 +1,272 @@
+#include "game/ui/GameHudBuilder.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/player/ResourceType.h"
+#include "game/tasks/SelectedTasks.h"
+#include "game/trade/ResourcesStorage.h"
+#include "game/ui/FindProgress.h"
+#include "game/ui/GamePanelController.h"
+#include "game/ui/InfoBarController.h"
+#include "game/ui/InventoryList.h"
+
+namespace hunt {
+
+namespace {
+
+// The game's palette: dark green glass panels, gold for coins and the title, cyan for found
+// tracks, red for "off", white text.
+constexpr Color kPanel{0.07f, 0.13f, 0.10f, 0.78f};
+constexpr Color kButton{0.20f, 0.50f, 0.40f, 1.0f};
+constexpr Color kGold{0.98f, 0.78f, 0.22f, 1.0f};
+constexpr Color kCyan{0.30f, 0.86f, 0.92f, 1.0f};
+constexpr Color kTrack{0.03f, 0.06f, 0.05f, 0.9f};
+constexpr Color kOffShade{0.05f, 0.05f, 0.05f, 0.55f};
+constexpr Color kOffMark{0.90f, 0.25f, 0.22f, 1.0f};
+
+const Vector2 kTopLeft{0.0f, 1.0f};
+const Vector2 kTopRight{1.0f, 1.0f};
+const Vector2 kTopCenter{0.5f, 1.0f};
+const Vector2 kCenter{0.5f, 0.5f};
+
+RectTransform& Widget(Scene& scene, Transform& parent, const char* name, Vector2 position, Vector2 size,
+                      Vector2 anchor = kCenter, Vector2 pivot = kCenter) {
+    auto& rect = static_cast<RectTransform&>(scene.CreateGameObject<RectTransform>(name, &parent).transform());
+    rect.anchorMin = rect.anchorMax = anchor;
+    rect.pivot = pivot;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+RectTransform& Stretch(Scene& scene, Transform& parent, const char* name) {
+    RectTransform& rect = Widget(scene, parent, name, {0, 0}, {0, 0});
+    rect.StretchToParent();
+    return rect;
+}
+
+Image& Picture(RectTransform& rect, const char* sprite, Color color, bool takesPresses = false) {
+    Image& image = rect.gameObject().AddComponent<Image>();
+    image.sprite = Sprite{sprite};
+    image.type = ImageType::Sliced;
+    image.color = color;
+    image.raycastTarget = takesPresses;
+    return image;
+}
+
+Text& Label(Scene& scene, Transform& parent, const char* name, Vector2 position, Vector2 size, float fontSize,
+            std::string text, TextAnchor alignment = TextAnchor::MiddleCenter, Vector2 anchor = kCenter,
+            Vector2 pivot = kCenter) {
+    RectTransform& rect = Widget(scene, parent, name, position, size, anchor, pivot);
+    Text& label = rect.gameObject().AddComponent<Text>();
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.alignment = alignment;
+    label.wrap = false;
+    label.raycastTarget = false;
+    return label;
+}
+
+Button& PressButton(Scene& scene, Transform& parent, const char* name, Vector2 position, Vector2 size,
+                    const char* caption, float fontSize, Vector2 anchor = kCenter, Vector2 pivot = kCenter) {
+    RectTransform& rect = Widget(scene, parent, name, position, size, anchor, pivot);
+    Picture(rect, "button", kButton, true);
+    Label(scene, rect, "Label", {0, 0}, size, fontSize, caption);
+    return rect.gameObject().AddComponent<Button>();
+}
+
+/// A drawer switch with its "off" picture: a shade over the button and a red cross in its corner.
+Image& SettingSwitch(Scene& scene, Transform& drawer, const char* name, float y, const char* caption,
+                     Ref<Button>& button) {
+    Button& made = PressButton(scene, drawer, name, {15, y}, {140, 120}, caption, 30, kTopLeft, kTopLeft);
+    button = &made;
+    RectTransform& off = Stretch(scene, made.transform(), "Off");
+    Image& shade = Picture(off, "button", kOffShade);
+    RectTransform& mark = Widget(scene, off, "Cross", {-6, -6}, {44, 44}, kTopRight, kTopRight);
+    Picture(mark, "cross", kOffMark).type = ImageType::Simple;
+    off.gameObject().SetActive(false);
+    return shade;
+}
+
+InfoBarController& BuildTopBar(Scene& scene, Transform& canvas, PlayerStorage* playerStorage,
+                               GameStorage* gameStorage) {
+    RectTransform& root = Stretch(scene, canvas, "InfoBar");
+    auto& bar = root.gameObject().AddComponent<InfoBarController>();
+    bar.playerStorageSO = playerStorage;
+    bar.gameStorageSO = gameStorage;
+
+    RectTransform& container = Stretch(scene, root, "TopBarContainer");
+    RectTransform& strip = Widget(scene, container, "TopBar", {0, InfoBarController::kBarRestY}, {1040, 150},
+                                  kTopCenter, kTopCenter);
+    Picture(strip, "panel_rounded", kPanel, true);
+    Label(scene, strip, "Title", {0, 0}, {400, 100}, 64, "<b>HUNT</b>").color = kGold;
+
+    Button& settings = PressButton(scene, strip, "SettingsButton", {25, 0}, {130, 120}, "\u2261", 80,
+                                   {0.0f, 0.5f}, {0.0f, 0.5f});
+
+    // The drawer hangs under the settings button and slides out from the left edge.
+    RectTransform& drawer = Widget(scene, strip, "SettingsPanel", {InfoBarController::kDrawerClosedX, -20},
+                                   {170, 435}, {0.0f, 0.0f}, kTopLeft);
+    Picture(drawer, "panel_rounded", kPanel, true);
+    RectTransform& switches = Stretch(scene, drawer, "SettingsContainer");
+    Image& musicOff = SettingSwitch(scene, switches, "MusicButton", -15, "Music", bar.musicButton);
+    Image& soundOff = SettingSwitch(scene, switches, "SoundButton", -150, "Sounds", bar.soundButton);
+    Image& vibrationOff = SettingSwitch(scene, switches, "VibrationButton", -285, "Vibrate", bar.vibrationButton);
+    drawer.gameObject().SetActive(false);
+
+    bar.container = &container.gameObject();
+    bar.topBarContainer = &strip;
+    bar.settingsButton = &settings;
+    bar.settingsPanel = &drawer;
+    bar.settingsContainer = &switches.gameObject();
+    bar.imageMusicOff = &musicOff;
+    bar.imageSoundOff = &soundOff;
+    bar.imageVibrationOff = &vibrationOff;
+    return bar;
+}
+
+InventoryItemView& BuildRow(Scene& scene, Transform& body, ResourceType type, const ResourcesStorage& resources) {
+    RectTransform& rect = Widget(scene, body, ToString(type), {0, 0}, {250, 96}, kTopLeft, kTopLeft);
+    rect.gameObject().AddComponent<LayoutElement>().preferredHeight = 96;
+    Picture(rect, "panel_rounded", kPanel);
+    auto& row = rect.gameObject().AddComponent<InventoryItemView>();
+    row.ResourceType = type;
+    row.resourcesStorageSO = &resources;
+    // Well-formed markup: the small "x" in front of the number.
+    row.countFormat = "<size=40>x</size>{0}";
+
+    RectTransform& icon = Widget(scene, rect, "Icon", {14, 0}, {72, 72}, {0.0f, 0.5f}, {0.0f, 0.5f});
+    Image& iconImage = Picture(icon, "circle", Color::white());
+    iconImage.type = ImageType::Simple;
+    iconImage.preserveAspect = true;
+    if (const Resource* resource = resources.Resources.GetResource(type)) {
+        iconImage.sprite = resource->Icon;
+        iconImage.color = resource->IconColor;
+    }
+    Text& count = Label(scene, rect, "Count", {100, 0}, {140, 80}, 56, row.FormatCount(0), TextAnchor::MiddleLeft,
+                        {0.0f, 0.5f}, {0.0f, 0.5f});
+
+    // The "+n" pop-up sits just left of the row, over the play field.
+    RectTransform& movement = Widget(scene, rect, "Movement", {-12, 0}, {150, 80}, {0.0f, 0.5f}, {1.0f, 0.5f});
+    Text& movementText = Label(scene, movement, "Text", {0, 0}, {150, 80}, 52, "", TextAnchor::MiddleRight);
+    movementText.fontStyle = FontStyle::Bold;
+    movementText.color = kGold;
+
+    row.iconImage = &iconImage;
+    row.countText = &count;
+    row.movementResourceContainer = &movement;
+    row.movementResourceText = &movementText;
+    return row;
+}
+
+InventoryList& BuildInventoryList(Scene& scene, Transform& canvas, PlayerStorage* playerStorage,
+                                  DependencyContainer* dependencies, const ResourcesStorage& resources) {
+    RectTransform& root = Widget(scene, canvas, "InventoryList", {-30, -230}, {250, 560}, kTopRight, kTopRight);
+    auto& list = root.gameObject().AddComponent<InventoryList>();
+    list.playerStorageSO = playerStorage;
+    list.dependencyContainerSO = dependencies;
+
+    RectTransform& body = Widget(scene, root, "PlayerInventoryContainer", {0, 0}, {250, 560}, kTopRight, kTopRight);
+    auto& column = body.gameObject().AddComponent<VerticalLayoutGroup>();
+    column.spacing = 12;
+    column.childForceExpandHeight = false;
+    list.playerInventoryContainer = &body;
+
+    // Coins first, then the heads in the order of the types.
+    for (ResourceType type : {ResourceType::Coin, ResourceType::Cyclop_Head, ResourceType::Deer_Head,
+                              ResourceType::Demon_Head, ResourceType::Wolf_Head}) {
+        list.inventoryItems.emplace_back(&BuildRow(scene, body, type, resources));
+    }
+    return list;
+}
+
+FindProgress& BuildFindProgress(Scene& scene, Transform& canvas) {
+    RectTransform& root = Stretch(scene, canvas, "FindProgress");
+    auto& progress = root.gameObject().AddComponent<FindProgress>();
+
+    RectTransform& box = Widget(scene, root, "Container", {-60, -230}, {520, 130}, kTopCenter, kTopCenter);
+    Picture(box, "panel_rounded", kPanel);
+    Text& distance = Label(scene, box, "Distance", {0, -8}, {480, 60}, 44, "00m.", TextAnchor::MiddleCenter,
+                           kTopCenter, kTopCenter);
+
+    RectTransform& track = Widget(scene, box, "Slider", {0, 18}, {460, 36}, {0.5f, 0.0f}, {0.5f, 0.0f});
+    Picture(track, "pill", kTrack);
+    RectTransform& fill = Widget(scene, track, "Fill", {0, 0}, {0, 0});
+    Picture(fill, "pill", kCyan);
+    Slider& slider = track.gameObject().AddComponent<Slider>();
+    slider.interactable = false;
+    slider.fillRect = &fill;
+    slider.SetValueWithoutNotify(0.0f);
+
+    progress.conatiner = &box.gameObject();
+    progress.progressSlider = &slider;
+    progress.distanceText = &distance;
+    return progress;
+}
+
+SelectedTasks& BuildTasksBadge(Scene& scene, Transform& panelContainer, PlayerStorage* playerStorage) {
+    RectTransform& rect = Widget(scene, panelContainer, "SelectedTasks", {45, -230}, {200, 96}, kTopLeft, kTopLeft);
+    Picture(rect, "panel_rounded", kPanel);
+    auto& tasks = rect.gameObject().AddComponent<SelectedTasks>();
+    tasks.playerStorageSO = playerStorage;
+    Label(scene, rect, "Caption", {18, 0}, {110, 60}, 32, "Tasks", TextAnchor::MiddleLeft, {0.0f, 0.5f},
+          {0.0f, 0.5f});
+    RectTransform& badge = Widget(scene, rect, "Notify", {-14, 0}, {64, 64}, {1.0f, 0.5f}, {1.0f, 0.5f});
+    Picture(badge, "circle", kGold).type = ImageType::Simple;
+    Text& count = Label(scene, badge, "Count", {0, 0}, {64, 64}, 38, "0");
+    count.color = kPanel;
+    count.color.a = 1.0f;
+    tasks.countTaskText = &count;
+    tasks.notifyContainer = &badge.gameObject();
+    badge.gameObject().SetActive(false);
+    return tasks;
+}
+
+}  // namespace
+
+GameHudBuilder::Built GameHudBuilder::Build(Scene& scene, GamePanelController& panel, Transform& panelContainer,
+                                            PlayerStorage* playerStorage, GameStorage* gameStorage,
+                                            DependencyContainer* dependencies, const ResourcesStorage* resources) {
+    Scene::BuildScope scope(scene);
+    Transform& canvas = panelContainer.parent() != nullptr ? *panelContainer.parent() : panelContainer;
+    const ResourcesStorage& icons = resources != nullptr ? *resources : ResourcesStorage::BuiltIn();
+    Built built;
+
+    // On the panel: the tasks badge, the in-level elements with the home button, the attack hint.
+    built.selectedTasks = &BuildTasksBadge(scene, panelContainer, playerStorage);
+    RectTransform& inLevel = Stretch(scene, panelContainer, "InLevelContainer");
+    built.homeButton = &PressButton(scene, inLevel, "HomeButton", {45, -345}, {200, 130}, "HOME", 40, kTopLeft,
+                                    kTopLeft);
+    RectTransform& hint = Widget(scene, panelContainer, "AttackTutorial", {0, 560}, {860, 120}, {0.5f, 0.0f},
+                                 {0.5f, 0.0f});
+    Picture(hint, "panel_rounded", kPanel);
+    Label(scene, hint, "Text", {0, 0}, {820, 100}, 44, "Let go of the stick to attack!");
+    CanvasGroup& hintGroup = hint.gameObject().AddComponent<CanvasGroup>();
+    hintGroup.alpha = 0.0f;
+    hintGroup.blocksRaycasts = false;
+
+    panel.inLevelContainer = &inLevel.gameObject();
+    panel.btHome = built.homeButton;
+    panel.tutorialContainerGroup = &hintGroup;
+    panel.selectedTasks = built.selectedTasks;
+    if (panel.dependencyContainerSO == nullptr) panel.dependencyContainerSO = dependencies;
+
+    // On the canvas, beside the panel: parts that follow their own channels.
+    built.findProgress = &BuildFindProgress(scene, canvas);
+    built.inventoryList = &BuildInventoryList(scene, canvas, playerStorage, dependencies, icons);
+    built.infoBar = &BuildTopBar(scene, canvas, playerStorage, gameStorage);
+    return built;
+}
+
+}  // namespace hunt

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The game in a virtual X display: start it on a fresh save, wait out the loading screen, take a
+# screenshot and check that it shows the hub village with the hero. The PNG stays in the build
+# folder so CI keeps it as an artifact.
+#   usage: game_screenshot.sh <path-to-hunt> <build-dir>
+set -euo pipefail
+hunt="$1"
+build="$2"
+picture="$build/game.png"
+checker="$build/tests/test_game_scene"
+data="$(mktemp -d "$build/e2e-game.XXXXXX")"
+trap 'rm -rf "$data"' EXIT
+[[ -x "$checker" ]] || { echo "game_screenshot: $checker is missing" >&2; exit 1; }
+rm -f "$picture"
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 720x1280x24" \
+    "$hunt" --screenshot "$picture" --seconds 4 --data-dir "$data"
+[[ -s "$picture" ]] || { echo "game_screenshot: no screenshot was written" >&2; exit 1; }
+output="$(HUNT_GAME_PNG="$picture" "$checker" --gtest_filter='GameScreenshot.*' 2>&1)" || { echo "$output" >&2; exit 1; }
+echo "$output"
+if grep -q "SKIPPED" <<<"$output" || ! grep -q "PASSED" <<<"$output"; then
+  echo "game_screenshot: the picture check did not run" >&2
+  exit 1
+fi
+# The windowed run saved a record on the way out, as every quit does.
+"$hunt" save export --data-dir "$data" >/dev/null
+echo "game_screenshot: $picture shows the hub and the hero"
