@@ -7,7 +7,12 @@
 #include <iostream>
 #include <memory>
 
+#include <imgui.h>
+
+#include "app/AutoPlayer.h"
 #include "app/HeadlessRunner.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/DebugOverlay.h"
 #include "app/SampleScene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/Window.h"
@@ -52,6 +57,19 @@ std::uint64_t SeedOf(const CommandLine& cl) {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+// The bot walks the hero between the hub's stations (their zones), in the layout's order.
+void AddAutoPlayer(Scene& scene, GameSession& session) {
+    GameObject& object = scene.CreateGameObject("AutoPlayer");
+    auto& bot = object.AddComponent<AutoPlayer>();
+    bot.dependencyContainerSO = &session.dependencyContainer;
+    for (const auto& station : session.hubLayout.stations) {
+        if (station.kind == HubStationKind::Smithy) continue;  // not built on a fresh save
+        Vector3 offset = Euler(0.0f, station.yRotation, 0.0f) * Vector3(station.zoneOffset.x, 0.0f, station.zoneOffset.y);
+        bot.goals.push_back({station.name, Vector3(station.position.x, 0.0f, station.position.y) + offset,
+                             std::max(1.0f, station.zoneRadius * 0.8f)});
+    }
+}
+
 int RunHeadless(const CommandLine& cl) {
     Application::isHeadless = true;
     auto store = OpenStore(cl);
@@ -67,9 +85,18 @@ int RunHeadless(const CommandLine& cl) {
         Scene scene;
         StartupReporter reporter(session);
         session.BuildScene(scene);
+        AutoPlayer* bot = nullptr;
+        if (cl.autoplay) {
+            AddAutoPlayer(scene, session);
+            bot = scene.FindObjectOfType<AutoPlayer>();
+        }
         HeadlessOptions options;
         options.seconds = cl.seconds;
-        options.describe = [&reporter] { return reporter.Describe(); };
+        options.describe = [&reporter, bot] {
+            std::string line = reporter.Describe();
+            if (bot != nullptr) line += ", stations reached " + std::to_string(bot->reachedCount());
+            return line;
+        };
         frames = HeadlessRunner::Run(scene, options);
     }
     std::printf("hunt: stopped after %ld frames; record saved\n", frames);
@@ -94,10 +121,16 @@ int RunWindow(const CommandLine& cl) {
         Scene scene;
         scene.GetSystem<AudioDevice>().OpenOutput();
         session.BuildScene(scene);
+        // F1 shows the player record beside the engine's panels.
+        DebugOverlay::AddPanel("Player record", [&session] {
+            const auto& record = session.playerStorage.ConcretePlayerData;
+            ImGui::TextUnformatted(record ? SaveTools::Describe(*record).c_str() : "(not loaded)");
+        });
         WindowLoopOptions loop;
         loop.seconds = cl.seconds;
         loop.screenshot = cl.screenshot;
         code = WindowLoop::Run(scene, *window, loop);
+        DebugOverlay::ClearPanels();
     }
     return code;
 }

@@ -25,6 +25,7 @@ constexpr Range kRanges[] = {
     {0x2190, 4},            // arrows
     {0x2212, 1},            // minus
     {0x221E, 1},            // infinity
+    {0x2261, 1},            // the settings button's three bars
     {0x2605, 2},            // stars
     {0x2713, 2},            // check marks
 };

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <stb_image.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <tuple>
@@ -42,6 +44,7 @@ struct Picture {
     std::vector<unsigned char> rgb;
     // (x, y) from the top-left, as image files store them.
     Color At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return {-1.0f, -1.0f, -1.0f};  // matches no colour
         const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
         return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
     }
@@ -73,7 +76,9 @@ protected:
     }
 
     Picture Shoot() {
-        const auto path = std::filesystem::temp_directory_path() / "hunt_render_test.png";
+        // One file per process: ctest runs these cases side by side.
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("hunt_render_test_" + std::to_string(::getpid()) + ".png");
         std::string error;
         EXPECT_TRUE(scene->GetSystem<SceneRenderer>().Screenshot(path, &error)) << error;
         Picture p;
@@ -84,6 +89,7 @@ protected:
             stbi_image_free(data);
         }
         std::filesystem::remove(path);
+        EXPECT_GT(p.width, 0) << "the screenshot could not be read back";
         return p;
     }
 
