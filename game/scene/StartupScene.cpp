@@ -20,6 +20,7 @@
 #include "game/scene/GameSession.h"
 #include "game/ui/GameHudBuilder.h"
 #include "game/ui/GamePanelController.h"
+#include "game/ui/WidgetFactory.h"
 #include "game/world/Hub.h"
 
 namespace hunt {
@@ -30,34 +31,6 @@ namespace {
 constexpr Color kLoadingBackground{0.11f, 0.20f, 0.16f, 1.0f};
 constexpr Color kBarBack{0.05f, 0.09f, 0.07f, 1.0f};
 constexpr Color kBarFill{0.95f, 0.74f, 0.25f, 1.0f};
-
-RectTransform& Widget(Scene& scene, Transform& parent, const char* name, Vector2 position, Vector2 size,
-                      Vector2 anchor = {0.5f, 0.5f}, Vector2 pivot = {0.5f, 0.5f}) {
-    auto& rect = static_cast<RectTransform&>(scene.CreateGameObject<RectTransform>(name, &parent).transform());
-    rect.anchorMin = rect.anchorMax = anchor;
-    rect.pivot = pivot;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-RectTransform& Stretch(Scene& scene, Transform& parent, const char* name) {
-    RectTransform& rect = Widget(scene, parent, name, {0, 0}, {0, 0});
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    return rect;
-}
-
-Text& Label(Scene& scene, Transform& parent, const char* name, Vector2 position, Vector2 size, float fontSize,
-            std::string text) {
-    RectTransform& rect = Widget(scene, parent, name, position, size);
-    Text& label = rect.gameObject().AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.alignment = TextAnchor::MiddleCenter;
-    label.raycastTarget = false;
-    return label;
-}
 
 Canvas& ScreenCanvas(Scene& scene, const char* name, int sortingOrder) {
     GameObject& object = scene.CreateGameObject<RectTransform>(name);
@@ -70,19 +43,19 @@ Canvas& ScreenCanvas(Scene& scene, const char* name, int sortingOrder) {
 PromoPanelController& BuildLoadingScreen(Scene& scene, GameSession& session) {
     Canvas& canvas = ScreenCanvas(scene, "PromoCanvas", 100);
     auto& promo = canvas.gameObject().AddComponent<PromoPanelController>();
-    RectTransform& container = Stretch(scene, canvas.transform(), "PanelContainer");
+    RectTransform& container = WidgetFactory::Stretch(scene, canvas.transform(), "PanelContainer");
     CanvasGroup& group = container.gameObject().AddComponent<CanvasGroup>();
     Image& background = container.gameObject().AddComponent<Image>();
     background.color = kLoadingBackground;
 
-    Label(scene, container, "Title", {0, 260}, {900, 220}, 180, "HUNT");
-    RectTransform& bar = Widget(scene, container, "LoadingBar", {0, -420}, {700, 84});
+    WidgetFactory::Label(scene, container, "Title", {0, 260}, {900, 220}, 180, "<b>HUNT</b>").color = kBarFill;
+    RectTransform& bar = WidgetFactory::Widget(scene, container, "LoadingBar", {0, -420}, {700, 84});
     bar.gameObject().AddComponent<Image>().color = kBarBack;
-    RectTransform& fill = Widget(scene, bar, "Fill", {12, 0}, {0, PromoPanelController::kFillHeight},
+    RectTransform& fill = WidgetFactory::Widget(scene, bar, "Fill", {12, 0}, {0, PromoPanelController::kFillHeight},
                                  {0.0f, 0.5f}, {0.0f, 0.5f});
     fill.gameObject().AddComponent<Image>().color = kBarFill;
-    Text& loadingText = Label(scene, container, "LoadingText", {0, -540}, {900, 80}, 48, "");
-    Text& versionText = Label(scene, container, "BuildVersion", {0, 60}, {600, 60}, 32, "");
+    Text& loadingText = WidgetFactory::Label(scene, container, "LoadingText", {0, -540}, {900, 80}, 48, "");
+    Text& versionText = WidgetFactory::Label(scene, container, "BuildVersion", {0, 60}, {600, 60}, 32, "");
     RectTransform& versionRect = static_cast<RectTransform&>(versionText.transform());
     versionRect.anchorMin = versionRect.anchorMax = {0.5f, 0.0f};
 
@@ -99,7 +72,7 @@ PromoPanelController& BuildLoadingScreen(Scene& scene, GameSession& session) {
 GamePanelController& BuildGamePanel(Scene& scene, GameSession& session) {
     Canvas& canvas = ScreenCanvas(scene, "GameCanvas", 10);
     auto& panel = canvas.gameObject().AddComponent<GamePanelController>();
-    RectTransform& container = Stretch(scene, canvas.transform(), "PanelContainer");
+    RectTransform& container = WidgetFactory::Stretch(scene, canvas.transform(), "PanelContainer");
     container.gameObject().SetActive(false);
     panel.panelContainer = &container.gameObject();
     panel.dependencyContainerSO = &session.dependencyContainer;

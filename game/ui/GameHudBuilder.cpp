@@ -20,6 +20,7 @@
 #include "game/ui/GamePanelController.h"
 #include "game/ui/InfoBarController.h"
 #include "game/ui/InventoryList.h"
+#include "game/ui/WidgetFactory.h"
 
 namespace hunt {
 
@@ -40,22 +41,6 @@ const Vector2 kTopRight{1.0f, 1.0f};
 const Vector2 kTopCenter{0.5f, 1.0f};
 const Vector2 kCenter{0.5f, 0.5f};
 
-RectTransform& Widget(Scene& scene, Transform& parent, const char* name, Vector2 position, Vector2 size,
-                      Vector2 anchor = kCenter, Vector2 pivot = kCenter) {
-    auto& rect = static_cast<RectTransform&>(scene.CreateGameObject<RectTransform>(name, &parent).transform());
-    rect.anchorMin = rect.anchorMax = anchor;
-    rect.pivot = pivot;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-RectTransform& Stretch(Scene& scene, Transform& parent, const char* name) {
-    RectTransform& rect = Widget(scene, parent, name, {0, 0}, {0, 0});
-    rect.StretchToParent();
-    return rect;
-}
-
 Image& Picture(RectTransform& rect, const char* sprite, Color color, bool takesPresses = false) {
     Image& image = rect.gameObject().AddComponent<Image>();
     image.sprite = Sprite{sprite};
@@ -65,22 +50,16 @@ Image& Picture(RectTransform& rect, const char* sprite, Color color, bool takesP
     return image;
 }
 
+// Labels and widgets default their anchors to the centre, as every builder here expects.
 Text& Label(Scene& scene, Transform& parent, const char* name, Vector2 position, Vector2 size, float fontSize,
             std::string text, TextAnchor alignment = TextAnchor::MiddleCenter, Vector2 anchor = kCenter,
             Vector2 pivot = kCenter) {
-    RectTransform& rect = Widget(scene, parent, name, position, size, anchor, pivot);
-    Text& label = rect.gameObject().AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.alignment = alignment;
-    label.wrap = false;
-    label.raycastTarget = false;
-    return label;
+    return WidgetFactory::Label(scene, parent, name, position, size, fontSize, std::move(text), alignment, anchor, pivot);
 }
 
 Button& PressButton(Scene& scene, Transform& parent, const char* name, Vector2 position, Vector2 size,
                     const char* caption, float fontSize, Vector2 anchor = kCenter, Vector2 pivot = kCenter) {
-    RectTransform& rect = Widget(scene, parent, name, position, size, anchor, pivot);
+    RectTransform& rect = WidgetFactory::Widget(scene, parent, name, position, size, anchor, pivot);
     Picture(rect, "button", kButton, true);
     Label(scene, rect, "Label", {0, 0}, size, fontSize, caption);
     return rect.gameObject().AddComponent<Button>();
@@ -91,9 +70,9 @@ Image& SettingSwitch(Scene& scene, Transform& drawer, const char* name, float y,
                      Ref<Button>& button) {
     Button& made = PressButton(scene, drawer, name, {15, y}, {140, 120}, caption, 30, kTopLeft, kTopLeft);
     button = &made;
-    RectTransform& off = Stretch(scene, made.transform(), "Off");
+    RectTransform& off = WidgetFactory::Stretch(scene, made.transform(), "Off");
     Image& shade = Picture(off, "button", kOffShade);
-    RectTransform& mark = Widget(scene, off, "Cross", {-6, -6}, {44, 44}, kTopRight, kTopRight);
+    RectTransform& mark = WidgetFactory::Widget(scene, off, "Cross", {-6, -6}, {44, 44}, kTopRight, kTopRight);
     Picture(mark, "cross", kOffMark).type = ImageType::Simple;
     off.gameObject().SetActive(false);
     return shade;
@@ -101,13 +80,13 @@ Image& SettingSwitch(Scene& scene, Transform& drawer, const char* name, float y,
 
 InfoBarController& BuildTopBar(Scene& scene, Transform& canvas, PlayerStorage* playerStorage,
                                GameStorage* gameStorage) {
-    RectTransform& root = Stretch(scene, canvas, "InfoBar");
+    RectTransform& root = WidgetFactory::Stretch(scene, canvas, "InfoBar");
     auto& bar = root.gameObject().AddComponent<InfoBarController>();
     bar.playerStorageSO = playerStorage;
     bar.gameStorageSO = gameStorage;
 
-    RectTransform& container = Stretch(scene, root, "TopBarContainer");
-    RectTransform& strip = Widget(scene, container, "TopBar", {0, InfoBarController::kBarRestY}, {1040, 150},
+    RectTransform& container = WidgetFactory::Stretch(scene, root, "TopBarContainer");
+    RectTransform& strip = WidgetFactory::Widget(scene, container, "TopBar", {0, InfoBarController::kBarRestY}, {1040, 150},
                                   kTopCenter, kTopCenter);
     Picture(strip, "panel_rounded", kPanel, true);
     Label(scene, strip, "Title", {0, 0}, {400, 100}, 64, "<b>HUNT</b>").color = kGold;
@@ -116,10 +95,10 @@ InfoBarController& BuildTopBar(Scene& scene, Transform& canvas, PlayerStorage* p
                                    {0.0f, 0.5f}, {0.0f, 0.5f});
 
     // The drawer hangs under the settings button and slides out from the left edge.
-    RectTransform& drawer = Widget(scene, strip, "SettingsPanel", {InfoBarController::kDrawerClosedX, -20},
+    RectTransform& drawer = WidgetFactory::Widget(scene, strip, "SettingsPanel", {InfoBarController::kDrawerClosedX, -20},
                                    {170, 435}, {0.0f, 0.0f}, kTopLeft);
     Picture(drawer, "panel_rounded", kPanel, true);
-    RectTransform& switches = Stretch(scene, drawer, "SettingsContainer");
+    RectTransform& switches = WidgetFactory::Stretch(scene, drawer, "SettingsContainer");
     Image& musicOff = SettingSwitch(scene, switches, "MusicButton", -15, "Music", bar.musicButton);
     Image& soundOff = SettingSwitch(scene, switches, "SoundButton", -150, "Sounds", bar.soundButton);
     Image& vibrationOff = SettingSwitch(scene, switches, "VibrationButton", -285, "Vibrate", bar.vibrationButton);
@@ -137,7 +116,7 @@ InfoBarController& BuildTopBar(Scene& scene, Transform& canvas, PlayerStorage* p
 }
 
 InventoryItemView& BuildRow(Scene& scene, Transform& body, ResourceType type, const ResourcesStorage& resources) {
-    RectTransform& rect = Widget(scene, body, ToString(type), {0, 0}, {250, 96}, kTopLeft, kTopLeft);
+    RectTransform& rect = WidgetFactory::Widget(scene, body, ToString(type), {0, 0}, {250, 96}, kTopLeft, kTopLeft);
     rect.gameObject().AddComponent<LayoutElement>().preferredHeight = 96;
     Picture(rect, "panel_rounded", kPanel);
     auto& row = rect.gameObject().AddComponent<InventoryItemView>();
@@ -146,7 +125,7 @@ InventoryItemView& BuildRow(Scene& scene, Transform& body, ResourceType type, co
     // Well-formed markup: the small "x" in front of the number.
     row.countFormat = "<size=40>x</size>{0}";
 
-    RectTransform& icon = Widget(scene, rect, "Icon", {14, 0}, {72, 72}, {0.0f, 0.5f}, {0.0f, 0.5f});
+    RectTransform& icon = WidgetFactory::Widget(scene, rect, "Icon", {14, 0}, {72, 72}, {0.0f, 0.5f}, {0.0f, 0.5f});
     Image& iconImage = Picture(icon, "circle", Color::white());
     iconImage.type = ImageType::Simple;
     iconImage.preserveAspect = true;
@@ -158,7 +137,7 @@ InventoryItemView& BuildRow(Scene& scene, Transform& body, ResourceType type, co
                         {0.0f, 0.5f}, {0.0f, 0.5f});
 
     // The "+n" pop-up sits just left of the row, over the play field.
-    RectTransform& movement = Widget(scene, rect, "Movement", {-12, 0}, {150, 80}, {0.0f, 0.5f}, {1.0f, 0.5f});
+    RectTransform& movement = WidgetFactory::Widget(scene, rect, "Movement", {-12, 0}, {150, 80}, {0.0f, 0.5f}, {1.0f, 0.5f});
     Text& movementText = Label(scene, movement, "Text", {0, 0}, {150, 80}, 52, "", TextAnchor::MiddleRight);
     movementText.fontStyle = FontStyle::Bold;
     movementText.color = kGold;
@@ -172,12 +151,12 @@ InventoryItemView& BuildRow(Scene& scene, Transform& body, ResourceType type, co
 
 InventoryList& BuildInventoryList(Scene& scene, Transform& canvas, PlayerStorage* playerStorage,
                                   DependencyContainer* dependencies, const ResourcesStorage& resources) {
-    RectTransform& root = Widget(scene, canvas, "InventoryList", {-30, -230}, {250, 560}, kTopRight, kTopRight);
+    RectTransform& root = WidgetFactory::Widget(scene, canvas, "InventoryList", {-30, -230}, {250, 560}, kTopRight, kTopRight);
     auto& list = root.gameObject().AddComponent<InventoryList>();
     list.playerStorageSO = playerStorage;
     list.dependencyContainerSO = dependencies;
 
-    RectTransform& body = Widget(scene, root, "PlayerInventoryContainer", {0, 0}, {250, 560}, kTopRight, kTopRight);
+    RectTransform& body = WidgetFactory::Widget(scene, root, "PlayerInventoryContainer", {0, 0}, {250, 560}, kTopRight, kTopRight);
     auto& column = body.gameObject().AddComponent<VerticalLayoutGroup>();
     column.spacing = 12;
     column.childForceExpandHeight = false;
@@ -192,17 +171,17 @@ InventoryList& BuildInventoryList(Scene& scene, Transform& canvas, PlayerStorage
 }
 
 FindProgress& BuildFindProgress(Scene& scene, Transform& canvas) {
-    RectTransform& root = Stretch(scene, canvas, "FindProgress");
+    RectTransform& root = WidgetFactory::Stretch(scene, canvas, "FindProgress");
     auto& progress = root.gameObject().AddComponent<FindProgress>();
 
-    RectTransform& box = Widget(scene, root, "Container", {-60, -230}, {520, 130}, kTopCenter, kTopCenter);
+    RectTransform& box = WidgetFactory::Widget(scene, root, "Container", {-60, -230}, {520, 130}, kTopCenter, kTopCenter);
     Picture(box, "panel_rounded", kPanel);
     Text& distance = Label(scene, box, "Distance", {0, -8}, {480, 60}, 44, "00m.", TextAnchor::MiddleCenter,
                            kTopCenter, kTopCenter);
 
-    RectTransform& track = Widget(scene, box, "Slider", {0, 18}, {460, 36}, {0.5f, 0.0f}, {0.5f, 0.0f});
+    RectTransform& track = WidgetFactory::Widget(scene, box, "Slider", {0, 18}, {460, 36}, {0.5f, 0.0f}, {0.5f, 0.0f});
     Picture(track, "pill", kTrack);
-    RectTransform& fill = Widget(scene, track, "Fill", {0, 0}, {0, 0});
+    RectTransform& fill = WidgetFactory::Widget(scene, track, "Fill", {0, 0}, {0, 0});
     Picture(fill, "pill", kCyan);
     Slider& slider = track.gameObject().AddComponent<Slider>();
     slider.interactable = false;
@@ -216,13 +195,13 @@ FindProgress& BuildFindProgress(Scene& scene, Transform& canvas) {
 }
 
 SelectedTasks& BuildTasksBadge(Scene& scene, Transform& panelContainer, PlayerStorage* playerStorage) {
-    RectTransform& rect = Widget(scene, panelContainer, "SelectedTasks", {45, -230}, {200, 96}, kTopLeft, kTopLeft);
+    RectTransform& rect = WidgetFactory::Widget(scene, panelContainer, "SelectedTasks", {45, -230}, {200, 96}, kTopLeft, kTopLeft);
     Picture(rect, "panel_rounded", kPanel);
     auto& tasks = rect.gameObject().AddComponent<SelectedTasks>();
     tasks.playerStorageSO = playerStorage;
     Label(scene, rect, "Caption", {18, 0}, {110, 60}, 32, "Tasks", TextAnchor::MiddleLeft, {0.0f, 0.5f},
           {0.0f, 0.5f});
-    RectTransform& badge = Widget(scene, rect, "Notify", {-14, 0}, {64, 64}, {1.0f, 0.5f}, {1.0f, 0.5f});
+    RectTransform& badge = WidgetFactory::Widget(scene, rect, "Notify", {-14, 0}, {64, 64}, {1.0f, 0.5f}, {1.0f, 0.5f});
     Picture(badge, "circle", kGold).type = ImageType::Simple;
     Text& count = Label(scene, badge, "Count", {0, 0}, {64, 64}, 38, "0");
     count.color = kPanel;
@@ -245,10 +224,10 @@ GameHudBuilder::Built GameHudBuilder::Build(Scene& scene, GamePanelController& p
 
     // On the panel: the tasks badge, the in-level elements with the home button, the attack hint.
     built.selectedTasks = &BuildTasksBadge(scene, panelContainer, playerStorage);
-    RectTransform& inLevel = Stretch(scene, panelContainer, "InLevelContainer");
+    RectTransform& inLevel = WidgetFactory::Stretch(scene, panelContainer, "InLevelContainer");
     built.homeButton = &PressButton(scene, inLevel, "HomeButton", {45, -345}, {200, 130}, "HOME", 40, kTopLeft,
                                     kTopLeft);
-    RectTransform& hint = Widget(scene, panelContainer, "AttackTutorial", {0, 560}, {860, 120}, {0.5f, 0.0f},
+    RectTransform& hint = WidgetFactory::Widget(scene, panelContainer, "AttackTutorial", {0, 560}, {860, 120}, {0.5f, 0.0f},
                                  {0.5f, 0.0f});
     Picture(hint, "panel_rounded", kPanel);
     Label(scene, hint, "Text", {0, 0}, {820, 100}, 44, "Let go of the stick to attack!");
