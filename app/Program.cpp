@@ -26,6 +26,7 @@
 #include "engine/store/SqlitePrefsStore.h"
 #include "game/frame/BalanceLoader.h"
 #include "game/frame/ContentLoader.h"
+#include "game/frame/VibrationController.h"
 #include "game/player/SaveTools.h"
 #include "game/scene/GameSession.h"
 
@@ -111,6 +112,8 @@ int RunWindow(const CommandLine& cl) {
         return RunHeadless(cl);
     }
     Application::isHeadless = false;
+    // The desktop's vibration is a connected game controller's rumble.
+    VibrationController::rumble = [](std::int64_t milliseconds) { Window::Rumble(static_cast<int>(milliseconds)); };
     auto store = OpenStore(cl);
     if (!store) return kExitFailure;
     Random::InitState(SeedOf(cl));
@@ -132,6 +135,7 @@ int RunWindow(const CommandLine& cl) {
         code = WindowLoop::Run(scene, *window, loop);
         DebugOverlay::ClearPanels();
     }
+    VibrationController::rumble = nullptr;
     return code;
 }
 

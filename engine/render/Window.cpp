@@ -178,4 +178,6 @@ void Window::RemoveEventHook(int id) {
     std::erase_if(hooks_, [id](const auto& entry) { return entry.first == id; });
 }
 
+bool Window::Rumble(int milliseconds) { return WindowInput::Rumble(milliseconds); }
+
 }  // namespace hunt

@@ -65,6 +65,8 @@ public:
     /// The user closed the window. Default: Application::RequestQuit.
     std::function<void()> onQuit;
 
+    /// Rumbles the connected game controllers (the desktop's vibration); false when there is none.
+    static bool Rumble(int milliseconds);
     /// Sees every event before the window handles it. Returns an id for RemoveEventHook.
     int AddEventHook(EventHook hook);
     void RemoveEventHook(int id);

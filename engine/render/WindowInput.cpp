@@ -206,4 +206,16 @@ void WindowInput::LostFocus() {
     Input::ReleaseAll();
 }
 
+bool WindowInput::Rumble(int milliseconds) {
+    bool any = false;
+    for (SDL_GameController* c : Devices().controllers) {
+        // Both motors at two thirds: a short buzz that reads as feedback, not as an alarm.
+        const Uint16 strength = milliseconds > 0 ? 0xAAAA : 0;
+        if (SDL_GameControllerRumble(c, strength, strength, static_cast<Uint32>(milliseconds > 0 ? milliseconds : 0)) == 0) {
+            any = true;
+        }
+    }
+    return any;
+}
+
 }  // namespace hunt

@@ -17,6 +17,8 @@ public:
     static void EndFrame(Window& window);
     /// Lifts every pointer, key and button: nothing stays held while the window is away.
     static void LostFocus();
+    /// Rumbles every connected game controller for `milliseconds` (0 stops). False when none rumbled.
+    static bool Rumble(int milliseconds);
 };
 
 }  // namespace hunt
