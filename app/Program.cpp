@@ -160,7 +160,7 @@ int RunSaveTool(const CommandLine& cl) {
 
 int RunContentCheck() {
     std::filesystem::path dir = GameSession::DefaultContentDirectory();
-    BalanceLoader::Load(dir);
+    GameSession::CheckContent(dir);
     std::printf("content: %s is valid\n", dir.c_str());
     return kExitOk;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Joystick.h"
 #include "game/frame/BalanceLoader.h"
+#include "game/frame/ContentLoader.h"
 #include "game/scene/HubLayoutLoader.h"
 #include "game/scene/StartupScene.h"
 
@@ -27,9 +28,15 @@ GameSession::~GameSession() {
 void GameSession::BuildScene(Scene& scene) { StartupScene::Build(scene, *this); }
 
 std::filesystem::path GameSession::DefaultContentDirectory() {
-    std::filesystem::path built = std::filesystem::path(HUNT_SOURCE_DIR) / "content";
-    if (std::filesystem::exists(built)) return built;
-    return std::filesystem::current_path() / "content";
+    // An installed game keeps its content beside the executable; a build runs on the source tree's.
+    std::error_code error;
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return ContentLoader::FindContentDirectory(error ? std::filesystem::current_path() : executable.parent_path());
+}
+
+void GameSession::CheckContent(const std::filesystem::path& contentDirectory) {
+    BalanceLoader::Load(contentDirectory);
+    HubLayoutLoader::Load(contentDirectory);
 }
 
 }  // namespace hunt

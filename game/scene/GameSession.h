@@ -28,8 +28,10 @@ public:
     /// The game's scene: frame components, camera, loading screen, game panel and joystick.
     void BuildScene(Scene& scene);
 
-    /// `<repo>/content` of this build, or `content/` next to the executable when installed.
+    /// `content/` next to the executable when installed, else the source tree's of this build.
     static std::filesystem::path DefaultContentDirectory();
+    /// Loads every content file and throws ContentError at the first problem.
+    static void CheckContent(const std::filesystem::path& contentDirectory);
 
     GameStorage gameStorage;
     HubLayout hubLayout;

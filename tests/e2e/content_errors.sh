@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# End to end: a broken content file stops the program before the game runs, naming the file,
+# the entry and the problem; the intact content passes the check.
+# Usage: content_errors.sh <path-to-hunt> <build-dir>
+set -euo pipefail
+hunt="$1"
+work="$(mktemp -d "${2:-/tmp}/e2e-content.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$hunt" content check >/dev/null || fail "the shipped content does not pass the check"
+
+# An installed game reads the content beside its executable: put a broken copy there.
+cp "$hunt" "$work/hunt"
+cp -r "$(dirname "$0")/../../content" "$work/content"
+sed -i 's/"kind": "Teleport"/"kind": "Castle"/' "$work/content/hub.json"
+if "$work/hunt" content check 2>"$work/err"; then fail "a broken hub layout passed the check"; fi
+grep -q 'hub.json' "$work/err" || fail "the error does not name the file: $(cat "$work/err")"
+grep -q 'stations\[1\].kind' "$work/err" || fail "the error does not name the entry: $(cat "$work/err")"
+grep -q 'Castle' "$work/err" || fail "the error does not say what is wrong: $(cat "$work/err")"
+if "$work/hunt" --headless --seconds 1 --data-dir "$work/d" >/dev/null 2>"$work/err2"; then
+  fail "the game ran on broken content"
+fi
+grep -q 'content error' "$work/err2" || fail "the headless run did not report the content error"
+echo "content errors: ok"
