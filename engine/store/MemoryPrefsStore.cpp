@@ -6,42 +6,11 @@ namespace hunt {
 
 MemoryPrefsStore::MemoryPrefsStore(Data saved) : saved_(std::move(saved)) {}
 
-std::optional<std::string> MemoryPrefsStore::TryGetString(std::string_view key) const {
-    const std::string* value = nullptr;
-    switch (pending_.Find(key, &value)) {
-        case PendingChanges::State::Set:
-            return *value;
-        case PendingChanges::State::Deleted:
-            return std::nullopt;
-        case PendingChanges::State::Unchanged:
-            break;
-    }
-    if (const auto it = saved_.find(key); it != saved_.end()) {
-        return it->second;
-    }
-    return std::nullopt;
+std::optional<std::string> MemoryPrefsStore::ReadSaved(std::string_view key, bool wantValue) const {
+    const auto it = saved_.find(key);
+    if (it == saved_.end()) return std::nullopt;
+    return wantValue ? it->second : std::string();
 }
-
-bool MemoryPrefsStore::HasKey(std::string_view key) const {
-    const std::string* value = nullptr;
-    switch (pending_.Find(key, &value)) {
-        case PendingChanges::State::Set:
-            return true;
-        case PendingChanges::State::Deleted:
-            return false;
-        case PendingChanges::State::Unchanged:
-            break;
-    }
-    return saved_.find(key) != saved_.end();
-}
-
-void MemoryPrefsStore::SetString(std::string_view key, std::string_view value) {
-    pending_.Set(key, value);
-}
-
-void MemoryPrefsStore::DeleteKey(std::string_view key) { pending_.Delete(key); }
-
-void MemoryPrefsStore::DeleteAll() { pending_.DeleteAll(); }
 
 bool MemoryPrefsStore::Save() {
     if (failSaves) {

@@ -5,8 +5,7 @@
 // what a fresh process would read. Set failSaves to make Save() fail as a full disk would.
 #pragma once
 
-#include "engine/store/PendingChanges.h"
-#include "engine/store/PrefsStore.h"
+#include "engine/store/BufferedPrefsStore.h"
 
 #include <functional>
 #include <map>
@@ -14,7 +13,7 @@
 
 namespace hunt {
 
-class MemoryPrefsStore final : public PrefsStore {
+class MemoryPrefsStore final : public BufferedPrefsStore {
 public:
     using Data = std::map<std::string, std::string, std::less<>>;
 
@@ -22,14 +21,7 @@ public:
     /// A store whose saved data is `saved`, as if an earlier run had written it.
     explicit MemoryPrefsStore(Data saved);
 
-    std::optional<std::string> TryGetString(std::string_view key) const override;
-    bool HasKey(std::string_view key) const override;
-    void SetString(std::string_view key, std::string_view value) override;
-    void DeleteKey(std::string_view key) override;
-    void DeleteAll() override;
     bool Save() override;
-    std::string lastError() const override { return lastError_; }
-    bool hasPendingChanges() const override { return !pending_.empty(); }
 
     /// Successful Save() calls so far, including ones with nothing pending.
     int saveCount() const { return saveCount_; }
@@ -40,9 +32,9 @@ public:
     bool failSaves = false;
 
 private:
+    std::optional<std::string> ReadSaved(std::string_view key, bool wantValue) const override;
+
     Data saved_;
-    PendingChanges pending_;
-    std::string lastError_;
     int saveCount_ = 0;
 };
 

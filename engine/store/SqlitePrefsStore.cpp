@@ -386,40 +386,6 @@ std::optional<std::string> SqlitePrefsStore::ReadSaved(std::string_view key, boo
     return result;
 }
 
-std::optional<std::string> SqlitePrefsStore::TryGetString(std::string_view key) const {
-    const std::string* value = nullptr;
-    switch (pending_.Find(key, &value)) {
-        case PendingChanges::State::Set:
-            return *value;
-        case PendingChanges::State::Deleted:
-            return std::nullopt;
-        case PendingChanges::State::Unchanged:
-            break;
-    }
-    return ReadSaved(key, true);
-}
-
-bool SqlitePrefsStore::HasKey(std::string_view key) const {
-    const std::string* value = nullptr;
-    switch (pending_.Find(key, &value)) {
-        case PendingChanges::State::Set:
-            return true;
-        case PendingChanges::State::Deleted:
-            return false;
-        case PendingChanges::State::Unchanged:
-            break;
-    }
-    return ReadSaved(key, false).has_value();
-}
-
-void SqlitePrefsStore::SetString(std::string_view key, std::string_view value) {
-    pending_.Set(key, value);
-}
-
-void SqlitePrefsStore::DeleteKey(std::string_view key) { pending_.Delete(key); }
-
-void SqlitePrefsStore::DeleteAll() { pending_.DeleteAll(); }
-
 bool SqlitePrefsStore::Apply(std::string* error) {
     Connection& c = *db_;
     // IMMEDIATE takes the write lock up front, so a busy file fails here, before any change.

@@ -12,8 +12,7 @@
 // pending changes for a later Save().
 #pragma once
 
-#include "engine/store/PendingChanges.h"
-#include "engine/store/PrefsStore.h"
+#include "engine/store/BufferedPrefsStore.h"
 
 #include <chrono>
 #include <filesystem>
@@ -22,7 +21,7 @@
 
 namespace hunt {
 
-class SqlitePrefsStore final : public PrefsStore {
+class SqlitePrefsStore final : public BufferedPrefsStore {
 public:
     static constexpr const char* FileName = "prefs.sqlite";
     static constexpr std::chrono::milliseconds DefaultBusyTimeout{2000};
@@ -40,14 +39,7 @@ public:
     SqlitePrefsStore(const SqlitePrefsStore&) = delete;
     SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
 
-    std::optional<std::string> TryGetString(std::string_view key) const override;
-    bool HasKey(std::string_view key) const override;
-    void SetString(std::string_view key, std::string_view value) override;
-    void DeleteKey(std::string_view key) override;
-    void DeleteAll() override;
     bool Save() override;
-    std::string lastError() const override { return lastError_; }
-    bool hasPendingChanges() const override { return !pending_.empty(); }
 
     /// The database file.
     const std::filesystem::path& path() const { return path_; }
@@ -59,13 +51,11 @@ private:
     SqlitePrefsStore(std::filesystem::path path, std::unique_ptr<Connection> connection);
 
     /// Runs the select for key; Unchanged-state reads only. nullopt also on a read error.
-    std::optional<std::string> ReadSaved(std::string_view key, bool wantValue) const;
+    std::optional<std::string> ReadSaved(std::string_view key, bool wantValue) const override;
     bool Apply(std::string* error);
 
     std::filesystem::path path_;
     std::unique_ptr<Connection> db_;
-    PendingChanges pending_;
-    mutable std::string lastError_;
 };
 
 }  // namespace hunt
