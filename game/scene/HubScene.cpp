@@ -183,6 +183,8 @@ void BuildStationModel(Scene& scene, GameObject& station, const HubLayout::Stati
             well.height = 0.8f;
             well.center = {0, 0.4f, 0};
             nav.solids.push_back(NavShape::Cylinder(t.TransformPoint({0, 0.4f, 0}), 0.75f, 0.8f));
+            // Visitors gather here: area 2 (mask 4) marks the square where they first arrive.
+            nav.areas.push_back({2, NavShape::Box(t.TransformPoint({0, 0.5f, 0}), {2 * s.zoneRadius, 1, 2 * s.zoneRadius})});
             break;
         }
     }

@@ -8,6 +8,7 @@
 #include "game/hero/PlayerController.h"
 #include "game/scene/HeroBuilder.h"
 #include "game/scene/HubScene.h"
+#include "game/visitors/VisitorsBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FloatingJoystick.h"
@@ -129,6 +130,7 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
     hubComponent.HeroSpawnPoint = hub.heroSpawnPoint;
     built.hero = &HeroBuilder::Build(scene, session, *hub.heroSpawnPoint);
     BuildCameraRig(scene, session, &built.hero->transform());
+    VisitorsBuilder::Build(scene, session.dependencyContainer, hub.root->transform(), VisitorsSettings{});
 
     GameObject& manager = scene.CreateGameObject("GameManager");
     auto& gameManager = manager.AddComponent<GameManager>();
