@@ -1,6 +1,8 @@
 // Every sound the game plays; MainMelody is the music, the rest are sounds.
 #pragma once
 
+#include <array>
+
 namespace hunt {
 
 enum class SoundType {
@@ -18,5 +20,32 @@ enum class SoundType {
     HitToSpider = 11,
     BuildUpgrade = 12,
 };
+
+inline constexpr std::array<SoundType, 13> AllSoundTypes{
+    SoundType::None,         SoundType::ButtonClick,  SoundType::MainMelody,         SoundType::PickOre,
+    SoundType::PickTrash,    SoundType::PickRock,     SoundType::PickCrystal,        SoundType::PickCocoon,
+    SoundType::AxeWood,      SoundType::AxeMushrooms, SoundType::StartSpidersBattle, SoundType::HitToSpider,
+    SoundType::BuildUpgrade,
+};
+
+/// The member name, as content files write it.
+constexpr const char* ToString(SoundType type) {
+    switch (type) {
+        case SoundType::None: return "None";
+        case SoundType::ButtonClick: return "ButtonClick";
+        case SoundType::MainMelody: return "MainMelody";
+        case SoundType::PickOre: return "PickOre";
+        case SoundType::PickTrash: return "PickTrash";
+        case SoundType::PickRock: return "PickRock";
+        case SoundType::PickCrystal: return "PickCrystal";
+        case SoundType::PickCocoon: return "PickCocoon";
+        case SoundType::AxeWood: return "AxeWood";
+        case SoundType::AxeMushrooms: return "AxeMushrooms";
+        case SoundType::StartSpidersBattle: return "StartSpidersBattle";
+        case SoundType::HitToSpider: return "HitToSpider";
+        case SoundType::BuildUpgrade: return "BuildUpgrade";
+    }
+    return "?";
+}
 
 }  // namespace hunt

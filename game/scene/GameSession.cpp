@@ -11,6 +11,7 @@ namespace hunt {
 GameSession::GameSession(const std::filesystem::path& contentDirectory, PrefsStore& store)
     : gameStorage(BalanceLoader::Load(contentDirectory)),
       hubLayout(HubLayoutLoader::Load(contentDirectory)),
+      soundsStorage(SoundsStorage::Load(contentDirectory)),
       playerStorage(store) {
     gameStorage.ConnectPlayerStorage(playerStorage);
     // The stick writes itself into the registry when it wakes, as the game expects of it.
@@ -37,6 +38,7 @@ std::filesystem::path GameSession::DefaultContentDirectory() {
 void GameSession::CheckContent(const std::filesystem::path& contentDirectory) {
     BalanceLoader::Load(contentDirectory);
     HubLayoutLoader::Load(contentDirectory);
+    SoundsStorage::Load(contentDirectory);
 }
 
 }  // namespace hunt

@@ -14,6 +14,7 @@
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/GameStorage.h"
 #include "game/player/PlayerStorage.h"
+#include "game/fx/SoundsStorage.h"
 #include "game/scene/HubLayout.h"
 
 namespace hunt {
@@ -35,6 +36,7 @@ public:
 
     GameStorage gameStorage;
     HubLayout hubLayout;
+    SoundsStorage soundsStorage;
     DependencyContainer dependencyContainer;
     PlayerStorage playerStorage;
 };

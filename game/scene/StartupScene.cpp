@@ -7,6 +7,7 @@
 #include "game/camera/CineCameraController.h"
 #include "game/hero/PlayerController.h"
 #include "game/scene/HeroBuilder.h"
+#include "game/fx/FxBuilder.h"
 #include "game/scene/HubScene.h"
 #include "game/visitors/VisitorsBuilder.h"
 #include "engine/ui/Canvas.h"
@@ -131,6 +132,8 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
     built.hero = &HeroBuilder::Build(scene, session, *hub.heroSpawnPoint);
     BuildCameraRig(scene, session, &built.hero->transform());
     VisitorsBuilder::Build(scene, session.dependencyContainer, hub.root->transform(), VisitorsSettings{});
+
+    FxBuilder::Build(scene, session.soundsStorage, nullptr);
 
     GameObject& manager = scene.CreateGameObject("GameManager");
     auto& gameManager = manager.AddComponent<GameManager>();
