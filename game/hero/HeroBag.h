@@ -1,7 +1,8 @@
-// The bag on the hero's back that counts the heads carried.
+// The bag on the hero's back that counts the heads carried; the teleport asks it whether the
+// accepted tasks still fit before the hero may leave.
 //
-// Lifecycle: a component on the hero. The hero only holds it for the rest of the game; what it
-// counts (and the count itself) arrives with the rest of the hero's equipment.
+// Lifecycle: a component on the hero, configured in the editor. It keeps no count of its own:
+// every question reads the player record's inventory.
 #pragma once
 
 #include <vector>
@@ -16,8 +17,11 @@ class PlayerStorage;
 class HeroBag : public Component {
 public:
     PlayerStorage* playerStorageSO = nullptr;
-    /// Inventory types that count as bag content (the heads).
-    std::vector<ResourceType> resourceTypes;
+    /// Inventory types that count as bag content; the heads unless the editor says otherwise.
+    std::vector<ResourceType> resourceTypes{HeadResourceTypes.begin(), HeadResourceTypes.end()};
+
+    /// Sum of Count over the inventory entries of the listed types; 0 without a loaded record.
+    int GetResourceInBag() const;
 
     const char* TypeName() const override { return "HeroBag"; }
 };

@@ -1,6 +1,8 @@
 #include "game/hero/HeroTools.h"
 
+#include "game/frame/GameManager.h"
 #include "game/player/PlayerStorage.h"
+#include "game/ui/UIUpgradeBuild.h"
 
 namespace hunt {
 
@@ -49,6 +51,25 @@ void HeroTools::ShowTrail(bool show) {
     for (const ToolSet& set : toolSets) {
         for (const Tool& tool : set.ToolObjects) Show(tool.TrailObject, show);
     }
+}
+
+void HeroTools::UpgradePlayerProperty(PlayerPropertyType propertyType) {
+    if (propertyType != PlayerPropertyType::AttackForce) return;
+    ChangeTools(hunt::HeroToolType::None, SwordType::Monster);
+    ChangeTools(hunt::HeroToolType::None, SwordType::People);
+}
+
+void HeroTools::PlayerLoaded() { UpgradePlayerProperty(PlayerPropertyType::AttackForce); }
+
+void HeroTools::OnEnable() {
+    GameManager::PlayerLoadedAction.Subscribe(this, [this] { PlayerLoaded(); });
+    UIUpgradeBuild::OnUpgradePlayerPropertyAction.Subscribe(
+        this, [this](PlayerPropertyType propertyType) { UpgradePlayerProperty(propertyType); });
+}
+
+void HeroTools::OnDisable() {
+    GameManager::PlayerLoadedAction.UnsubscribeAll(this);
+    UIUpgradeBuild::OnUpgradePlayerPropertyAction.UnsubscribeAll(this);
 }
 
 }  // namespace hunt

@@ -2,8 +2,9 @@
 // hero's back, except the one in hand. Which tool of a set is current follows the AttackForce level.
 //
 // Lifecycle: a component on the hero's model, configured in the editor (`toolSets`). ChangeTools
-// and ShowTrail are what the hero controller and combat call; the reaction to upgrades and to the
-// loaded record arrives with the rest of the hero's equipment.
+// and ShowTrail are what the hero controller and combat call. While enabled it listens to the
+// loaded record (GameManager::PlayerLoadedAction) and to bought levels
+// (UIUpgradeBuild::OnUpgradePlayerPropertyAction), so the back always shows the current level's tools.
 #pragma once
 
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/hero/HeroToolType.h"
+#include "game/player/PlayerPropertyType.h"
 
 namespace hunt {
 
@@ -48,6 +50,14 @@ public:
     void ChangeTools(hunt::HeroToolType heroToolType, SwordType swordType);
     /// Shows or hides the swing trail of every tool.
     void ShowTrail(bool show);
+    /// A bought AttackForce level puts every tool on the back at the new level; other properties
+    /// do not change the tools.
+    void UpgradePlayerProperty(PlayerPropertyType propertyType);
+    /// The loaded record's AttackForce level decides the tools.
+    void PlayerLoaded();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     const char* TypeName() const override { return "HeroTools"; }
 

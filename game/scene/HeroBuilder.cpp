@@ -62,6 +62,7 @@ PlayerController& HeroBuilder::Build(Scene& scene, GameSession& session, const T
     detector.sphereTrigger = &sensor;
     auto& tracks = hero.AddComponent<TracesStepDetector>();
     auto& bag = hero.AddComponent<HeroBag>();
+    bag.playerStorageSO = &session.playerStorage;
     auto& stack = hero.AddComponent<ResourcesStack>();
     hero.AddComponent<ShadowBlob>().radius = 0.55f;
 
@@ -122,7 +123,6 @@ PlayerController& HeroBuilder::Build(Scene& scene, GameSession& session, const T
     GameObject& arrowBody = Part(scene, arrowObject.transform(), "ArrowBody", Mesh::Cone(0.25f, 0.6f, 3), kArrow,
                                  {0, 0.05f, 1.2f}, {90, 0, 0});
     arrow.bodyTransfrom = &arrowBody.transform();
-    arrowObject.SetActive(false);
 
     auto& marker = scene.CreateGameObject("AttackTarget").AddComponent<AttackTarget>();
 
