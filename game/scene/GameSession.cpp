@@ -12,6 +12,7 @@ GameSession::GameSession(const std::filesystem::path& contentDirectory, PrefsSto
     : gameStorage(BalanceLoader::Load(contentDirectory)),
       hubLayout(HubLayoutLoader::Load(contentDirectory)),
       soundsStorage(SoundsStorage::Load(contentDirectory)),
+      enemiesStorage(EnemiesStorage::Load(contentDirectory)),
       playerStorage(store) {
     gameStorage.ConnectPlayerStorage(playerStorage);
     // The stick writes itself into the registry when it wakes, as the game expects of it.
@@ -39,6 +40,7 @@ void GameSession::CheckContent(const std::filesystem::path& contentDirectory) {
     BalanceLoader::Load(contentDirectory);
     HubLayoutLoader::Load(contentDirectory);
     SoundsStorage::Load(contentDirectory);
+    EnemiesStorage::Load(contentDirectory);
 }
 
 }  // namespace hunt

@@ -14,6 +14,7 @@
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/GameStorage.h"
 #include "game/player/PlayerStorage.h"
+#include "game/enemies/EnemiesStorage.h"
 #include "game/fx/SoundsStorage.h"
 #include "game/scene/HubLayout.h"
 
@@ -37,6 +38,7 @@ public:
     GameStorage gameStorage;
     HubLayout hubLayout;
     SoundsStorage soundsStorage;
+    EnemiesStorage enemiesStorage;
     DependencyContainer dependencyContainer;
     PlayerStorage playerStorage;
 };

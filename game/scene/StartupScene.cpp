@@ -7,8 +7,10 @@
 #include "game/camera/CineCameraController.h"
 #include "game/hero/PlayerController.h"
 #include "game/scene/HeroBuilder.h"
+#include "game/enemies/EnemiesBuilder.h"
 #include "game/fx/FxBuilder.h"
 #include "game/scene/HubScene.h"
+#include "game/trade/TradeBuilder.h"
 #include "game/visitors/VisitorsBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -134,6 +136,8 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
     VisitorsBuilder::Build(scene, session.dependencyContainer, hub.root->transform(), VisitorsSettings{});
 
     FxBuilder::Build(scene, session.soundsStorage, nullptr);
+    EnemiesBuilder::BuildHitPoints(scene, &session.dependencyContainer);
+    TradeBuilder::BuildPools(scene, session.dependencyContainer, nullptr, nullptr);
 
     GameObject& manager = scene.CreateGameObject("GameManager");
     auto& gameManager = manager.AddComponent<GameManager>();

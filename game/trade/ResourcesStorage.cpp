@@ -1,5 +1,7 @@
 #include "game/trade/ResourcesStorage.h"
 
+#include "game/trade/TradeBuilder.h"
+
 namespace hunt {
 
 const Resource* PrestResources::GetResource(ResourceType type) const {
@@ -7,6 +9,14 @@ const Resource* PrestResources::GetResource(ResourceType type) const {
         if (resource.ResourceType == type) return &resource;
     }
     return nullptr;
+}
+
+const std::vector<ResourceType>& PrestResources::GetResourceTypesInBackpack() const {
+    result.clear();
+    for (const Resource& resource : resources) {
+        if (resource.FitsInBackpack) result.push_back(resource.ResourceType);
+    }
+    return result;
 }
 
 const ResourcesStorage& ResourcesStorage::BuiltIn() {
@@ -19,6 +29,9 @@ const ResourcesStorage& ResourcesStorage::BuiltIn() {
             r.Icon = Sprite{sprite};
             r.IconColor = color;
             r.FitsInBackpack = fits;
+            r.ResourceMoverTemplate = TradeBuilder::ResourceMoverTemplate(type, color);
+            r.ResourceBodyTemplate = TradeBuilder::ResourceBodyTemplate(type, color);
+            r.PickUpResourceTemplate = TradeBuilder::PickUpResourceTemplate(type, color);
             s.Resources.resources.push_back(r);
         };
         // Coins do not take room in the bag; heads do. Colours follow the species' silhouettes.

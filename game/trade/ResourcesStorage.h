@@ -3,11 +3,12 @@
 //
 // Lifecycle: a configuration asset, shared by pointer (`resourcesStorageSO`) and read-only at run
 // time. BuiltIn() is the game's own set, drawn from the renderer's built-in shapes, alive for the
-// whole process. The pools' object templates join the entries when the pools do.
+// whole process, with the game's own models as the pools' templates.
 #pragma once
 
 #include <vector>
 
+#include "engine/core/Template.h"
 #include "engine/math/Types.h"
 #include "engine/ui/Image.h"
 #include "game/player/ResourceType.h"
@@ -21,6 +22,12 @@ public:
     Sprite Icon;
     /// Tint of the icon: the built-in shapes are white and take their colour from the image.
     Color IconColor = Color::white();
+    /// Builds the type's flying object; its root carries a ResourceMover.
+    Template ResourceMoverTemplate;
+    /// Builds the type's body model; its root carries a ResourceBody.
+    Template ResourceBodyTemplate;
+    /// Builds the type's ground pick-up; its root carries a PickUpResource and its trigger.
+    Template PickUpResourceTemplate;
 };
 
 class PrestResources {
@@ -30,6 +37,13 @@ public:
     const std::vector<Resource>& ResourcesList() const { return resources; }
     /// The first entry of that type, or null when the asset has none (a content mistake).
     const Resource* GetResource(ResourceType type) const;
+    /// The types that take room in the bag, in list order. Returns the same buffer each time,
+    /// overwritten by the next call: copy it to keep it.
+    const std::vector<ResourceType>& GetResourceTypesInBackpack() const;
+
+private:
+    /// The reused result of GetResourceTypesInBackpack.
+    mutable std::vector<ResourceType> result;
 };
 
 class ResourcesStorage {

@@ -1,0 +1,48 @@
+// One monster species in the enemy roster: the templates the location build copies, and what the
+// task board and task cards show (name, difficulty, price, icon).
+//
+// Lifecycle: a plain record inside EnemiesStorage, read from content/enemies.json at start-up. The
+// two templates start empty and are filled by the monster code once monster templates exist.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/Template.h"
+#include "engine/ui/Image.h"
+#include "game/player/MonsterType.h"
+
+namespace hunt {
+
+struct MonsterSet {
+    /// How hard a hunt reads on the task board; shown as the member name.
+    enum class DifficultyLevel {
+        Easy = 0,
+        Normal = 1,
+        Dangerous = 2,
+    };
+
+    /// The hunted monster.
+    Template EnemyMonster;
+    /// The monster that comes along with it at higher species levels.
+    Template Helper;
+    std::string MonsterName;
+    DifficultyLevel MonsterDifficultyLevel = DifficultyLevel::Easy;
+    /// Coins, >= 0.
+    int Price = 0;
+    /// Picture of the species on the task board and cards.
+    Sprite Icon;
+    /// Species of the monster template. Authored with the set until monster templates carry their
+    /// own type; the monster code must keep the two equal.
+    MonsterType typeMonster = MonsterType::Wolf;
+
+    MonsterType Type() const { return typeMonster; }
+};
+
+inline constexpr std::array<MonsterSet::DifficultyLevel, 3> AllDifficultyLevels{
+    MonsterSet::DifficultyLevel::Easy, MonsterSet::DifficultyLevel::Normal, MonsterSet::DifficultyLevel::Dangerous};
+
+/// The member name ("Dangerous") — also the text players see; "?" outside the enumeration.
+const char* ToString(MonsterSet::DifficultyLevel level);
+
+}  // namespace hunt
