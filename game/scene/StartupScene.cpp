@@ -10,6 +10,9 @@
 #include "game/enemies/EnemiesBuilder.h"
 #include "game/fx/FxBuilder.h"
 #include "game/scene/HubScene.h"
+#include "game/tasks/TasksBuilder.h"
+#include "game/trade/SmithyBuilder.h"
+#include "game/ui/UpgradeWindowBuilder.h"
 #include "game/trade/TradeBuilder.h"
 #include "game/visitors/VisitorsBuilder.h"
 #include "engine/ui/Canvas.h"
@@ -113,6 +116,34 @@ void BuildCameraRig(Scene& scene, GameSession& session, Transform* follow) {
     }
 }
 
+float ZoneRadiusOf(const HubLayout& layout, const std::string& station) {
+    for (const auto& s : layout.stations) {
+        if (s.name == station) return s.zoneRadius;
+    }
+    return 1.5f;
+}
+
+// The hub's stations with their behaviour: the task board with its panel, the smithy's
+// construction site and the built smithy with the upgrade window.
+void BuildStations(Scene& scene, GameSession& session, Transform& hub) {
+    PlayerStorage* player = &session.playerStorage;
+    GameStorage* game = &session.gameStorage;
+    DependencyContainer* registry = &session.dependencyContainer;
+    if (Transform* board = hub.Find("TaskBoard")) {
+        TasksBuilder::BuildBoard(scene, *board, player, game, registry, &session.enemiesStorage,
+                                 ZoneRadiusOf(session.hubLayout, "TaskBoard"));
+        Canvas& canvas = ScreenCanvas(scene, "TasksCanvas", 15);
+        TasksBuilder::BuildSelectTasksPanel(scene, canvas.transform(), player, game, &session.enemiesStorage);
+    }
+    Transform* site = hub.Find("SmithyConstructionSite");
+    Transform* smithy = hub.Find("Smithy");
+    if (site != nullptr && smithy != nullptr) {
+        SmithyBuilder::Build(scene, *site, *smithy, player, game, registry,
+                             ZoneRadiusOf(session.hubLayout, "SmithyConstructionSite"));
+        UpgradeWindowBuilder::Build(scene, player, game, registry, nullptr);
+    }
+}
+
 }  // namespace
 
 StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
@@ -133,6 +164,7 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
     hubComponent.HeroSpawnPoint = hub.heroSpawnPoint;
     built.hero = &HeroBuilder::Build(scene, session, *hub.heroSpawnPoint);
     BuildCameraRig(scene, session, &built.hero->transform());
+    BuildStations(scene, session, hub.root->transform());
     VisitorsBuilder::Build(scene, session.dependencyContainer, hub.root->transform(), VisitorsSettings{});
 
     FxBuilder::Build(scene, session.soundsStorage, nullptr);

@@ -1,11 +1,13 @@
 #include "game/tasks/SelectedTasks.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/player/PlayerStorage.h"
 #include "game/player/PlayerWorld.h"
+#include "game/tasks/SelectedTaskCard.h"
 
 namespace hunt {
 
@@ -17,7 +19,16 @@ void SelectedTasks::OnDisable() { PlayerWorld::AddedPlayerTaskAction.Unsubscribe
 
 void SelectedTasks::UpdateData() {
     if (playerStorageSO == nullptr || playerStorageSO->ConcretePlayerData == nullptr) return;
-    const int count = playerStorageSO->ConcretePlayerData->PlayerWorld.PlayerTasksCount();
+    const PlayerWorld& world = playerStorageSO->ConcretePlayerData->PlayerWorld;
+    for (const Ref<SelectedTaskCard>& card : cards) {
+        if (card) card->SetEmpty();
+    }
+    for (const auto& task : world.PlayerTasks) {
+        auto free = std::find_if(cards.begin(), cards.end(), [](const Ref<SelectedTaskCard>& c) { return c && !c->IsBusy; });
+        if (free == cards.end()) break;
+        (*free)->Config(*task);
+    }
+    const int count = world.PlayerTasksCount();
     if (countTaskText) countTaskText->text = std::to_string(count);
     if (notifyContainer) notifyContainer->SetActive(count > 0);
 }

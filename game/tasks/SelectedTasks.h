@@ -1,10 +1,15 @@
 // The list of accepted hunting tasks, shown on the game panel and on the task selection panel:
 // a counter of accepted tasks and a badge shown while there is at least one.
 //
+// One SelectedTaskCard per accepted task, in the order taken.
+//
 // Lifecycle: a scene component under its panel; the panel calls UpdateData() whenever it is shown,
-// and the list refreshes itself on every PlayerWorld.AddedPlayerTaskAction while enabled. The task
-// cards join it with the task board.
+// and the list refreshes itself on every PlayerWorld.AddedPlayerTaskAction while enabled. `cards`
+// may be empty (the game panel shows only the counter); otherwise it needs at least
+// Balance.MaxTasksCount cards, as every accepted task takes one.
 #pragma once
+
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -14,6 +19,7 @@ namespace hunt {
 
 class GameObject;
 class PlayerStorage;
+class SelectedTaskCard;
 class Text;
 
 class SelectedTasks : public Component {
@@ -23,6 +29,8 @@ public:
     Ref<Text> countTaskText;
     /// Shown exactly while at least one task is accepted.
     Ref<GameObject> notifyContainer;
+    /// Filled in list order; tasks beyond the last card are not shown.
+    std::vector<Ref<SelectedTaskCard>> cards;
 
     /// Rebuilds the display from the record; does nothing before the record is loaded.
     void UpdateData();

@@ -1,0 +1,168 @@
+#include "game/tasks/Board.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "game/camera/CineCameraController.h"
+#include "game/enemies/EnemiesStorage.h"
+#include "game/frame/Balance.h"
+#include "game/frame/DependencyContainer.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/GameStorage.h"
+#include "game/frame/UIController.h"
+#include "game/hero/PlayerController.h"
+#include "game/player/PlayerStorage.h"
+#include "game/trade/BarEventZone.h"
+#include "game/tasks/BoardButtonClose.h"
+#include "game/tasks/CustomGrid.h"
+#include "game/tasks/TaskView.h"
+#include "game/tasks/TaskViewPool.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/UIUpgradeBuild.h"
+
+namespace hunt {
+
+int Board::MaxTasksCount() const {
+    return gameStorageSO != nullptr ? gameStorageSO->gameParameters.Balance.MaxTasksCount : Balance{}.MaxTasksCount;
+}
+
+void Board::OnEnable() {
+    loadedId_ = GameManager::PlayerLoadedAction.Subscribe(this, [this] { PlayerLoaded(); });
+    loadedTasksId_ = GameManager::PlayerLoadedAction.Subscribe(this, [this] { PlayerTaskChanged(); });
+    if (eventZone) {
+        subscribedZone_ = eventZone;
+        zoneId_ = eventZone->OnInteractedAction.Subscribe(this, [this] { ShowTasks(); });
+    }
+    if (buttonClose) {
+        subscribedButton_ = buttonClose;
+        buttonId_ = buttonClose->OnClickAction.Subscribe(this, [this] { ExitBoard(); });
+    }
+    taskChangedId_ = PlayerTaskChangedAction.Subscribe(this, [this] { PlayerTaskChanged(); });
+    updateBoardId_ = UpdateBoardAction.Subscribe(this, [this] { UpdateBoard(); });
+    upgradeId_ = UIUpgradeBuild::OnUpgradePlayerPropertyAction.Subscribe(
+        this, [this](PlayerPropertyType type) { UpgradedPlayerPrperty(type); });
+    tutorialId_ = TutorialController::TutorialTargetChangedAction.Subscribe(this, [this] { PlayerTaskChanged(); });
+}
+
+void Board::OnDisable() {
+    GameManager::PlayerLoadedAction.Unsubscribe(this, loadedId_);
+    GameManager::PlayerLoadedAction.Unsubscribe(this, loadedTasksId_);
+    PlayerTaskChangedAction.Unsubscribe(this, taskChangedId_);
+    UpdateBoardAction.Unsubscribe(this, updateBoardId_);
+    UIUpgradeBuild::OnUpgradePlayerPropertyAction.Unsubscribe(this, upgradeId_);
+    TutorialController::TutorialTargetChangedAction.Unsubscribe(this, tutorialId_);
+    if (subscribedZone_) subscribedZone_->OnInteractedAction.Unsubscribe(this, zoneId_);
+    if (subscribedButton_) subscribedButton_->OnClickAction.Unsubscribe(this, buttonId_);
+    subscribedZone_ = nullptr;
+    subscribedButton_ = nullptr;
+}
+
+void Board::PlayerLoaded() {
+    if (buttonClose) {
+        buttonClose->Init();
+        buttonClose->ShowButton(false);
+    }
+    if (viewPool) viewPool->Init();
+    UpdateBoard();
+    if (playerStorageSO != nullptr && playerStorageSO->ConcretePlayerData != nullptr) {
+        SetTutorialTargetCompleted(playerStorageSO->ConcretePlayerData->PlayerWorld.IsCompletedSelectTask);
+    }
+}
+
+void Board::UpdateBoard() {
+    if (!viewPool || !grid) return;
+    viewPool->ReserveAll();
+    if (playerStorageSO == nullptr || playerStorageSO->ConcretePlayerData == nullptr) return;
+    // A copy: pinning a card never changes the offers, but a stray listener might.
+    const auto offers = playerStorageSO->ConcretePlayerData->PlayerWorld.AvialableTasks;
+    for (const auto& task : offers) {
+        GridPoint* point = grid->GetFreePoint(false);
+        if (point == nullptr || !point->PointTransform) continue;
+        point->SetBusy(true);
+        TaskView& view = viewPool->GetFreeView();
+        view.Config(*point->PointTransform, point, *this);
+        view.SetData(enemiesStorageSO != nullptr ? enemiesStorageSO->GetMonsterSet(task->MonsterType) : nullptr, task);
+    }
+}
+
+void Board::ShowTasks() {
+    PlayerController* hero = dependencyContainerSO != nullptr ? dependencyContainerSO->PlayerController.get() : nullptr;
+    if (hero != nullptr && playerPoint) hero->ChangePlayerPostion(*playerPoint, kHeroMoveSeconds, WorldType::Hub, true);
+    UIController::ShowUIPanelAloneAction.Raise(UIPanelType::None);
+    CineCameraController::ChangeCameraTargetAction.Raise(CameraType::Board, &transform(), FollowType::All);
+    Ref<Board> self(this);
+    CineCameraController::ChangeCameraAction.Raise(CameraType::Board, kCameraBlendSeconds, [self] {
+        if (!self) return;
+        if (self->buttonClose) self->buttonClose->ShowButton(true);
+        UIController::ShowUIPanelAloneAction.Raise(UIPanelType::SelectTasks);
+    });
+}
+
+void Board::ExitBoard() {
+    if (ShowedTask() != nullptr) return;
+    if (buttonClose) buttonClose->ShowButton(false);
+    UIController::ShowUIPanelAloneAction.Raise(UIPanelType::None);
+    CineCameraController::ChangeCameraAction.Raise(CameraType::GameCamera, kCameraBlendSeconds,
+                                                   [] { UIController::ShowUIPanelAloneAction.Raise(UIPanelType::Game); });
+}
+
+void Board::ShowCard(TaskView& _task) {
+    SetShowedTask(&_task);
+    Transform& card = _task.transform();
+    TweenManager::KillTarget(scene(), &card);
+    const Vector3 front = showPoint ? showPoint->position() : card.position();
+    DOMove(card, front, kCardMoveSeconds).SetEase(Ease::Linear);
+    Ref<Board> self(this);
+    DOScale(card, scaleShowCard, kCardMoveSeconds).SetEase(Ease::Linear).OnComplete([self] {
+        if (self && self->ShowedTask() != nullptr) self->ShowedTask()->ShowedCard(true);
+    });
+}
+
+void Board::RevertCard(std::function<void()> _callback) {
+    TaskView* front = ShowedTask();
+    if (front == nullptr) return;
+    front->ShowedCard(false);
+    Transform& card = front->transform();
+    TweenManager::KillTarget(scene(), &card);
+    DOLocalMove(card, Vector3(0.0f), kCardMoveSeconds).SetEase(Ease::Linear);
+    Ref<Board> self(this);
+    DOScale(card, 1.0f, kCardMoveSeconds).SetEase(Ease::Linear).OnComplete([self, callback = std::move(_callback)] {
+        if (!self) return;
+        self->SetShowedTask(nullptr);
+        if (callback) callback();
+    });
+}
+
+void Board::SetShowedTask(TaskView* _view) {
+    showedTask_ = _view;
+    if (buttonClose) buttonClose->ShowButton(_view == nullptr);
+}
+
+bool Board::TutorialAllowsBoard() const {
+    const TutorialController* tutorial =
+        dependencyContainerSO != nullptr ? dependencyContainerSO->TutorialController.get() : nullptr;
+    // No controller: no tutorial is running. The controller does not yet tell whether it is
+    // completed or which target is current, so a running one lets the board be used as well.
+    return tutorial == nullptr || true;
+}
+
+void Board::PlayerTaskChanged() {
+    if (playerStorageSO == nullptr || playerStorageSO->ConcretePlayerData == nullptr) return;
+    PlayerWorld& world = playerStorageSO->ConcretePlayerData->PlayerWorld;
+    const bool show = world.PlayerTasksCount() < MaxTasksCount() && !world.AvialableTasks.empty() && TutorialAllowsBoard();
+    if (eventZone) eventZone->gameObject().SetActive(show);
+    if (world.PlayerTasksCount() >= 1 && !TutorialTargetCompleted()) {
+        SetTutorialTargetCompleted(true);
+        world.SetCompletedSelectTask();
+    }
+}
+
+void Board::UpgradedPlayerPrperty(PlayerPropertyType _type) {
+    if (_type == PlayerPropertyType::BagSize) PlayerTaskChanged();
+}
+
+}  // namespace hunt

@@ -1,0 +1,275 @@
+#include "game/tasks/TasksBuilder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Assert.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/math/MathUtil.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/frame/GameStorage.h"
+#include "game/tasks/Board.h"
+#include "game/tasks/BoardButtonClose.h"
+#include "game/tasks/CustomGrid.h"
+#include "game/tasks/PanelSelectTasks.h"
+#include "game/tasks/SelectedTaskCard.h"
+#include "game/tasks/SelectedTasks.h"
+#include "game/tasks/TaskView.h"
+#include "game/tasks/TaskViewPool.h"
+#include "game/trade/BarEventZone.h"
+#include "game/trade/ZoneBuilder.h"
+#include "game/ui/WidgetFactory.h"
+
+namespace hunt {
+
+namespace {
+
+constexpr Color kPaper{0.96f, 0.92f, 0.80f, 1.0f};
+constexpr Color kInk{0.16f, 0.11f, 0.07f, 1.0f};
+constexpr Color kPanel{0.07f, 0.13f, 0.10f, 0.85f};
+constexpr Color kGold{0.98f, 0.78f, 0.22f, 1.0f};
+constexpr Color kAccept{0.22f, 0.62f, 0.30f, 1.0f};
+constexpr Color kClose{0.82f, 0.24f, 0.20f, 1.0f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+// Card art, canvas units; 1000 units are one metre on the board.
+constexpr float kCardUnitsToMetres = 0.001f;
+const Vector2 kCardSize{400.0f, 500.0f};
+// Pinned cards on the board's face (local to the station), metres.
+constexpr float kGridLeft = -0.75f;
+constexpr float kGridStep = 0.75f;
+constexpr float kGridTop = 1.76f;
+constexpr float kGridRowStep = 0.6f;
+constexpr float kGridFace = 0.14f;
+
+Image& Picture(RectTransform& rect, const char* sprite, Color color, bool takesPresses = false) {
+    Image& image = rect.gameObject().AddComponent<Image>();
+    image.sprite = Sprite{sprite};
+    image.type = ImageType::Sliced;
+    image.color = color;
+    image.raycastTarget = takesPresses;
+    return image;
+}
+
+Text& Ink(Text& text, Color color) {
+    text.color = color;
+    return text;
+}
+
+Button& PressButton(Scene& scene, Transform& parent, const char* name, Vector2 size, const char* caption,
+                    float fontSize, Color color) {
+    RectTransform& rect = WidgetFactory::Stretch(scene, parent, name);
+    rect.sizeDelta = Vector2(0.0f);
+    Picture(rect, "button", color, true);
+    WidgetFactory::Label(scene, rect, "Label", {0, 0}, size, fontSize, caption);
+    return rect.gameObject().AddComponent<Button>();
+}
+
+// A world canvas facing the board's viewers (the station's +Z).
+RectTransform& BoardCanvas(Scene& scene, Transform& parent, const char* name, Vector2 size, float unitsToMetres) {
+    GameObject& object = CreateUIObject(scene, name, &parent);
+    auto& rect = static_cast<RectTransform&>(object.transform());
+    rect.sizeDelta = size;
+    rect.localPosition = Vector3(0.0f);
+    rect.localRotation = Euler(0.0f, 180.0f, 0.0f);
+    rect.localScale = Vector3(unitsToMetres);
+    object.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+    return rect;
+}
+
+Template TaskCardTemplate(PlayerStorage* playerStorage, GameStorage* gameStorage, EnemiesStorage* enemies) {
+    return Template("TaskCard", [=](Scene& scene, Transform* parent) -> GameObject& {
+        GameObject& root = scene.CreateGameObject("TaskCard", parent);
+        RectTransform& canvas = BoardCanvas(scene, root.transform(), "Canvas", kCardSize, kCardUnitsToMetres);
+        Picture(canvas, "panel_rounded", kPaper, true);
+        auto& trigger = canvas.gameObject().AddComponent<EventTrigger>();
+
+        auto& view = root.AddComponent<TaskView>();
+        view.playerStorageSO = playerStorage;
+        view.gameStorageSO = gameStorage;
+        view.enemiesStorageSO = enemies;
+        view.eventTrigger = &trigger;
+        view.monsterNameText = &Ink(WidgetFactory::Label(scene, canvas, "Name", {0, 195}, {380, 70}, 52, ""), kInk);
+        RectTransform& icon = WidgetFactory::Widget(scene, canvas, "Icon", {0, 45}, {220, 220});
+        view.monsterIconImage = &Picture(icon, "circle", kWhite);
+        view.monsterIconImage->type = ImageType::Simple;
+        view.difficultyText = &WidgetFactory::Label(scene, canvas, "Difficulty", {0, -105}, {380, 60}, 46, "");
+        RectTransform& coin = WidgetFactory::Widget(scene, canvas, "Coin", {-70, -185}, {56, 56});
+        Picture(coin, "circle", kGold).type = ImageType::Simple;
+        view.monsterPriceText = &Ink(WidgetFactory::Label(scene, canvas, "Price", {30, -185}, {160, 64}, 50, "0",
+                                                          TextAnchor::MiddleLeft),
+                                     kInk);
+
+        // Buttons of the front card, outside the paper so they never cover what it says.
+        RectTransform& accept = WidgetFactory::Widget(scene, canvas, "ContainerAccept", {0, -320}, {300, 110});
+        view.buttonAccept = &PressButton(scene, accept, "ButtonAccept", {300, 110}, "ACCEPT", 48, kAccept);
+        RectTransform& close = WidgetFactory::Widget(scene, canvas, "ContainerClose", {185, 235}, {100, 100});
+        view.buttonClose = &PressButton(scene, close, "ButtonClose", {100, 100}, "X", 56, kClose);
+        view.containerAccept = &accept;
+        view.containerClose = &close;
+
+        RectTransform& acceptHand = WidgetFactory::Widget(scene, accept, "Hand", {110, -40}, {80, 80});
+        Picture(acceptHand, "circle", kGold).type = ImageType::Simple;
+        view.buttonAcceptHandContainer = &acceptHand.gameObject();
+        RectTransform& mainHand = WidgetFactory::Widget(scene, canvas, "Hand", {140, -40}, {90, 90});
+        Picture(mainHand, "circle", kGold).type = ImageType::Simple;
+        view.mainHandContainer = &mainHand.gameObject();
+        acceptHand.gameObject().SetActive(false);
+        mainHand.gameObject().SetActive(false);
+        return root;
+    });
+}
+
+BoardButtonClose& BuildCloseButton(Scene& scene, Transform& station) {
+    GameObject& node = scene.CreateGameObject("ButtonClose", &station);
+    node.transform().localPosition = Vector3(0.0f, 0.55f, 0.3f);
+    GameObject& body = scene.CreateGameObject("Body", &node.transform());
+    body.transform().localPosition = Vector3(0.0f, BoardButtonClose::kHiddenHeight, 0.0f);
+    RectTransform& canvas = BoardCanvas(scene, body.transform(), "Canvas", {320, 130}, 0.0015f);
+    auto& close = node.AddComponent<BoardButtonClose>();
+    close.bodyTransform = &body.transform();
+    close.buttonClose = &PressButton(scene, canvas, "Button", {320, 130}, "CLOSE", 60, kClose);
+    return close;
+}
+
+Transform& Node(Scene& scene, Transform& parent, const char* name, Vector3 localPosition, float yRotation = 0.0f) {
+    GameObject& object = scene.CreateGameObject(name, &parent);
+    object.transform().localPosition = localPosition;
+    object.transform().localRotation = Euler(0.0f, yRotation, 0.0f);
+    return object.transform();
+}
+
+SelectedTaskCard& BuildSelectedCard(Scene& scene, Transform& parent, int index, Vector2 position, Vector2 size,
+                                    PlayerStorage* playerStorage, GameStorage* gameStorage, EnemiesStorage* enemies) {
+    const std::string name = "Card_" + std::to_string(index + 1);
+    RectTransform& rect = WidgetFactory::Widget(scene, parent, name.c_str(), position, size, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto& group = rect.gameObject().AddComponent<CanvasGroup>();
+    group.blocksRaycasts = false;
+    RectTransform& content = WidgetFactory::Stretch(scene, rect, "ContainerTask");
+    Picture(content, "panel_rounded", kPaper);
+    auto& card = rect.gameObject().AddComponent<SelectedTaskCard>();
+    card.playerStorageSO = playerStorage;
+    card.gameStorageSO = gameStorage;
+    card.enemiesStorageSO = enemies;
+    card.canvasGroup = &group;
+    card.containerTask = &content.gameObject();
+    const float w = size.x - 20.0f;
+    RectTransform& icon = WidgetFactory::Widget(scene, content, "Icon", {0, 70}, {140, 140});
+    card.monsterIcon = &Picture(icon, "circle", kWhite);
+    card.monsterIcon->type = ImageType::Simple;
+    card.monsterNameText = &Ink(WidgetFactory::Label(scene, content, "Name", {0, -30}, {w, 50}, 40, ""), kInk);
+    card.difficultyText = &WidgetFactory::Label(scene, content, "Difficulty", {0, -80}, {w, 46}, 36, "");
+    RectTransform& coin = WidgetFactory::Widget(scene, content, "Coin", {-50, -130}, {44, 44});
+    Picture(coin, "circle", kGold).type = ImageType::Simple;
+    card.priceText = &Ink(WidgetFactory::Label(scene, content, "Price", {30, -130}, {120, 50}, 40, "0",
+                                               TextAnchor::MiddleLeft),
+                          kInk);
+    return card;
+}
+
+}  // namespace
+
+Board& TasksBuilder::BuildBoard(Scene& scene, Transform& station, PlayerStorage* playerStorage, GameStorage* gameStorage,
+                                DependencyContainer* container, EnemiesStorage* enemies, float zoneRadius) {
+    HUNT_ASSERT(container != nullptr, "TasksBuilder::BuildBoard needs the scene's DependencyContainer");
+    Transform* zoneObject = station.Find("Zone");
+    HUNT_ASSERT(zoneObject != nullptr, "TasksBuilder::BuildBoard needs the station's \"Zone\" child (HubScene builds it)");
+    Scene::BuildScope scope(scene);
+
+    BarEventZone& zone = ZoneBuilder::Build(scene, *zoneObject, *container, gameStorage, zoneRadius);
+
+    // The real cards take the place of the model's paper notes.
+    for (int i = 1; i <= 3; ++i) {
+        if (Transform* note = station.Find("Note_" + std::to_string(i))) note->gameObject().SetActive(false);
+    }
+
+    Vector3 spot = zoneObject->localPosition;
+    spot.y = 0.0f;
+    Transform& playerPoint = Node(scene, station, "PlayerPoint", spot, 180.0f);
+    Transform& showPoint = Node(scene, station, "ShowPoint", {0.0f, 1.45f, 0.9f});
+
+    auto& grid = Node(scene, station, "Grid", Vector3(0.0f)).gameObject().AddComponent<CustomGrid>();
+    for (int row = 0; row < kGridRows; ++row) {
+        for (int column = 0; column < kGridColumns; ++column) {
+            const std::string name = "Point_" + std::to_string(row * kGridColumns + column + 1);
+            const Vector3 at{kGridLeft + kGridStep * static_cast<float>(column),
+                             kGridTop - kGridRowStep * static_cast<float>(row), kGridFace};
+            GridPoint point;
+            point.PointTransform = &Node(scene, grid.transform(), name.c_str(), at);
+            grid.gridPoints.push_back(point);
+        }
+    }
+
+    auto& pool = Node(scene, station, "TaskViewPool", Vector3(0.0f)).gameObject().AddComponent<TaskViewPool>();
+    pool.size = kGridColumns * kGridRows;
+    pool.taskViewTemplate = TaskCardTemplate(playerStorage, gameStorage, enemies);
+
+    // Its own node, made inside the scope, so it wakes with its references set even when the
+    // station is already live; the camera looks at it, the middle of the board's face.
+    auto& board = Node(scene, station, "Board", {0.0f, 1.45f, 0.0f}).gameObject().AddComponent<Board>();
+    board.dependencyContainerSO = container;
+    board.playerStorageSO = playerStorage;
+    board.gameStorageSO = gameStorage;
+    board.enemiesStorageSO = enemies;
+    board.eventZone = &zone;
+    board.playerPoint = &playerPoint;
+    board.showPoint = &showPoint;
+    board.grid = &grid;
+    board.viewPool = &pool;
+    board.buttonClose = &BuildCloseButton(scene, station);
+    return board;
+}
+
+PanelSelectTasks& TasksBuilder::BuildSelectTasksPanel(Scene& scene, Transform& canvas, PlayerStorage* playerStorage,
+                                                      GameStorage* gameStorage, EnemiesStorage* enemies) {
+    Scene::BuildScope scope(scene);
+    RectTransform& root = WidgetFactory::Stretch(scene, canvas, "PanelSelectTasks");
+    auto& panel = root.gameObject().AddComponent<PanelSelectTasks>();
+    RectTransform& container = WidgetFactory::Stretch(scene, root, "PanelContainer");
+    panel.panelContainer = &container.gameObject();
+
+    // Top: what the player is looking at. The middle stays clear for the board itself.
+    RectTransform& header = WidgetFactory::Widget(scene, container, "Header", {0, -60}, {1000, 210}, {0.5f, 1.0f}, {0.5f, 1.0f});
+    Picture(header, "panel_rounded", kPanel);
+    Ink(WidgetFactory::Label(scene, header, "Title", {0, 40}, {960, 90}, 76, "TASK BOARD"), kGold);
+    WidgetFactory::Label(scene, header, "Hint", {0, -50}, {960, 70}, 42, "Tap a task to read it, then accept");
+
+    // Bottom: the accepted hunts, one card each.
+    const int maxTasks = gameStorage != nullptr ? gameStorage->gameParameters.Balance.MaxTasksCount : 3;
+    const int cardCount = std::max(maxTasks, 1);
+    const Vector2 sheetSize{1020.0f, 500.0f};
+    RectTransform& sheet = WidgetFactory::Widget(scene, container, "SelectedTasks", {0, 60}, sheetSize, {0.5f, 0.0f}, {0.5f, 0.0f});
+    Picture(sheet, "panel_rounded", kPanel);
+    auto& list = sheet.gameObject().AddComponent<SelectedTasks>();
+    list.playerStorageSO = playerStorage;
+    panel.selectedTasks = &list;
+    WidgetFactory::Label(scene, sheet, "Caption", {30, -20}, {700, 80}, 48, "ACCEPTED HUNTS", TextAnchor::MiddleLeft,
+                         {0.0f, 1.0f}, {0.0f, 1.0f});
+    RectTransform& badge = WidgetFactory::Widget(scene, sheet, "Notify", {-30, -20}, {80, 80}, {1.0f, 1.0f}, {1.0f, 1.0f});
+    Picture(badge, "circle", kGold).type = ImageType::Simple;
+    list.countTaskText = &Ink(WidgetFactory::Label(scene, badge, "Count", {0, 0}, {80, 80}, 48, "0"), kInk);
+    list.notifyContainer = &badge.gameObject();
+    badge.gameObject().SetActive(false);
+
+    constexpr float kMargin = 30.0f;
+    constexpr float kGap = 20.0f;
+    const float cardWidth = (sheetSize.x - 2.0f * kMargin - kGap * static_cast<float>(cardCount - 1)) / static_cast<float>(cardCount);
+    const Vector2 cardSize{cardWidth, 360.0f};
+    for (int i = 0; i < cardCount; ++i) {
+        const Vector2 at{kMargin + (cardWidth + kGap) * static_cast<float>(i), kMargin};
+        list.cards.emplace_back(&BuildSelectedCard(scene, sheet, i, at, cardSize, playerStorage, gameStorage, enemies));
+    }
+
+    container.gameObject().SetActive(false);
+    return panel;
+}
+
+}  // namespace hunt

@@ -1,0 +1,39 @@
+// Puts the task board and its selection panel together while the scene is built.
+//
+// Lifecycle: call both once per scene inside the scene's build scope (each opens its own scope as
+// well, so components wake with their references set). The storages and the container must
+// outlive the scene; the built objects live as long as the scene.
+#pragma once
+
+namespace hunt {
+
+class Board;
+class DependencyContainer;
+class EnemiesStorage;
+class GameStorage;
+class PanelSelectTasks;
+class PlayerStorage;
+class Scene;
+class Transform;
+
+class TasksBuilder {
+public:
+    /// Grid of the board's cards: columns x rows on the board's face.
+    static constexpr int kGridColumns = 3;
+    static constexpr int kGridRows = 2;
+
+    /// Turns the hub's "TaskBoard" station (board model facing its +Z, with an inactive "Zone"
+    /// child) into a working board: the zone (`zoneRadius` metres, > 0), the hero's spot on the
+    /// zone facing the board, the card grid, the card pool, the front-card point and the close
+    /// button, with the Board on a "Board" child at the middle of the board's face (the board
+    /// camera's target). The zone stays hidden until the board shows it (record loaded, tasks may be taken).
+    /// `container` must not be null.
+    static Board& BuildBoard(Scene& scene, Transform& station, PlayerStorage* playerStorage, GameStorage* gameStorage,
+                             DependencyContainer* container, EnemiesStorage* enemies, float zoneRadius = 1.5f);
+
+    /// The SelectTasks panel stretched over `canvas` (a 1080 x 1920 screen canvas), hidden.
+    static PanelSelectTasks& BuildSelectTasksPanel(Scene& scene, Transform& canvas, PlayerStorage* playerStorage,
+                                                   GameStorage* gameStorage, EnemiesStorage* enemies);
+};
+
+}  // namespace hunt

@@ -1,0 +1,137 @@
+#include "game/trade/SmithyBuild.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Text.h"
+#include "game/frame/DependencyContainer.h"
+#include "game/frame/GameManager.h"
+#include "game/hero/PlayerController.h"
+#include "game/player/PlayerStorage.h"
+#include "game/trade/BarEventZone.h"
+#include "game/trade/ResourcePoolController.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/InventoryList.h"
+
+namespace hunt {
+
+SmithyData* SmithyBuild::buildData() const {
+    if (!loaded_ || playerStorageSO == nullptr || !playerStorageSO->ConcretePlayerData) return nullptr;
+    // Read through the storage every time: the loading screen replaces the record.
+    return &playerStorageSO->ConcretePlayerData->PlayerBuildings.SmithyData;
+}
+
+void SmithyBuild::OnEnable() {
+    loadedId_ = GameManager::PlayerLoadedAction.Subscribe(this, [this] { LoadBuild(); });
+    targetChangedId_ = TutorialController::TutorialTargetChangedAction.Subscribe(this, [this] { CheckBuildVisible(); });
+    targetCompletedId_ =
+        TutorialController::TutorialTargetCompletedAction.Subscribe(this, [this] { CheckBuildVisible(); });
+    ListenInventory(true);
+    if (BarEventZone* zone = eventZone.get()) {
+        subscribedZone_ = zone;
+        zoneId_ = zone->OnInteractedAction.Subscribe(this, [this] { BuyBuild(); });
+    }
+}
+
+void SmithyBuild::OnDisable() {
+    GameManager::PlayerLoadedAction.Unsubscribe(this, loadedId_);
+    TutorialController::TutorialTargetChangedAction.Unsubscribe(this, targetChangedId_);
+    TutorialController::TutorialTargetCompletedAction.Unsubscribe(this, targetCompletedId_);
+    ListenInventory(false);
+    if (BarEventZone* zone = subscribedZone_.get()) zone->OnInteractedAction.Unsubscribe(this, zoneId_);
+    subscribedZone_ = nullptr;
+    priceTween_.Kill();
+}
+
+void SmithyBuild::ListenInventory(bool listen) {
+    if (listen && inventoryId_ == kNoListener) {
+        inventoryId_ = InventoryList::UpdatePlayerInventoryAction.Subscribe(this, [this] { CheckBuildVisible(); });
+    } else if (!listen && inventoryId_ != kNoListener) {
+        InventoryList::UpdatePlayerInventoryAction.Unsubscribe(this, inventoryId_);
+        inventoryId_ = kNoListener;
+    }
+}
+
+void SmithyBuild::LoadBuild() {
+    if (playerStorageSO == nullptr || !playerStorageSO->ConcretePlayerData) return;
+    loaded_ = true;
+    SetPrice(price - buildData()->CollectedCoins);
+    CheckBuildVisible();
+}
+
+void SmithyBuild::SetPrice(int _price) {
+    priceTween_.Kill();
+    priceTween_ = Tweens::Value<float>(static_cast<float>(savePrice), static_cast<float>(_price), kPriceTweenDuration,
+                                       [this](const float& value) {
+                                           savePrice = static_cast<int>(value);
+                                           if (Text* label = priceBuildText.get()) label->text = "x" + std::to_string(savePrice);
+                                       })
+                      .SetEase(Ease::Linear)
+                      .SetLink(*this);
+}
+
+void SmithyBuild::CheckBuildVisible() {
+    const SmithyData* data = buildData();
+    if (data == nullptr) return;
+    // The site waits for its tutorial step; while no tutorial runs it is always on offer.
+    if (GameObject* built = buildContainer.get()) built->SetActive(data->IsBuyed);
+    if (GameObject* site = buyZoneContainer.get()) site->SetActive(!data->IsBuyed);
+    if (BarEventZone* zone = eventZone.get()) zone->gameObject().SetActive(!data->IsBuyed);
+    // The building step is done once bought: the inventory tick has nothing more to tell us.
+    if (data->IsBuyed) ListenInventory(false);
+}
+
+void SmithyBuild::BuyBuild() {
+    StopRoutine(payment_);
+    payment_ = StartRoutine(DropScenario());
+}
+
+bool SmithyBuild::CanDrop() const {
+    const SmithyData* data = buildData();
+    if (data == nullptr || data->IsBuyed) return false;
+    if (playerStorageSO->ConcretePlayerData->PlayerInventory.GetResourceCount(ResourceType::Coin) <= 0) return false;
+    const Joystick* stick = dependencyContainerSO != nullptr ? dependencyContainerSO->CurrencyJoystick.get() : nullptr;
+    if (stick == nullptr) return true;
+    const Vector2 direction = stick->Direction();
+    return glm::dot(direction, direction) < 1e-10f;
+}
+
+Routine SmithyBuild::DropScenario() {
+    while (CanDrop()) {
+        SmithyData& data = *buildData();
+        PlayerInventory& inventory = playerStorageSO->ConcretePlayerData->PlayerInventory;
+        playerCoins = inventory.GetResourceCount(ResourceType::Coin);
+        lastCoins = price - data.CollectedCoins;
+        if (lastCoins <= 0) {
+            data.SetBuyed(true);
+        } else {
+            // The chunk is not capped by what is left to pay: the last one may overpay.
+            const int chunk = DependencyContainer::GetDropCount(std::min(playerCoins, lastCoins));
+            payCoins = playerCoins >= chunk ? chunk : playerCoins;
+            data.AddCollectedCoins(payCoins);
+            co_await VisualDropCoins(payCoins);
+            inventory.DropResource(ResourceType::Coin, payCoins);
+            if (data.CollectedCoins >= price) data.SetBuyed(true);
+        }
+        LoadBuild();
+        co_await WaitSeconds(kChunkPause);
+    }
+}
+
+Routine SmithyBuild::VisualDropCoins(int _count) {
+    const PlayerController* hero =
+        dependencyContainerSO != nullptr ? dependencyContainerSO->PlayerController.get() : nullptr;
+    const Vector3 start = hero != nullptr ? hero->transform().position() : transform().position();
+    Transform* target = buyZoneContainer ? &buyZoneContainer->transform() : &transform();
+    for (int i = 0; i < _count; ++i) {
+        ResourcePoolController::PlayResourceMoveWithJumpAction.Raise(start, target, ResourceType::Coin, nullptr, true,
+                                                                     kCoinLandingDelay);
+        if (i + 1 < _count) co_await WaitSeconds(kCoinInterval);
+    }
+}
+
+}  // namespace hunt

@@ -1,0 +1,178 @@
+// The smithy: paying the construction site in chunks until it is built, and the built smithy
+// opening the upgrade window. The stations are made the way the hub makes them (a station node
+// with an inactive "Zone" child, the smithy itself inactive) and wired by SmithyBuilder.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ui/FloatingJoystick.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/Text.h"
+#include "game/frame/GameManager.h"
+#include "game/trade/BarEventZone.h"
+#include "game/trade/ResourcePoolController.h"
+#include "game/trade/Smithy.h"
+#include "game/trade/SmithyBuild.h"
+#include "game/trade/SmithyBuilder.h"
+#include "game/ui/UpgradeWindowFixture.h"
+
+namespace hunt::test {
+namespace {
+
+class SmithyTest : public UpgradeWindowFixture {
+protected:
+    void SetUp() override {
+        UpgradeWindowFixture::SetUp();
+        Scene::BuildScope scope(*scene);
+        GameObject& hub = Make("Hub");
+        site = &Station(hub, "SmithyConstructionSite");
+        smithy = &Station(hub, "Smithy");
+        smithy->SetActive(false);
+        stations = SmithyBuilder::Build(*scene, site->transform(), smithy->transform(), playerStorage.get(),
+                                        &gameStorage, &dependencies);
+        coinsId = ResourcePoolController::PlayResourceMoveWithJumpAction.Subscribe(
+            this, [this](Vector3, Transform*, ResourceType, std::function<void()>, bool, float) { ++flownCoins; });
+    }
+    void TearDown() override {
+        ResourcePoolController::PlayResourceMoveWithJumpAction.Unsubscribe(this, coinsId);
+        UpgradeWindowFixture::TearDown();
+    }
+
+    GameObject& Station(GameObject& hub, const char* name) {
+        GameObject& station = Make(name, &hub.transform());
+        GameObject& zone = Make("Zone", &station.transform());
+        zone.transform().localPosition = Vector3(0.0f, 0.03f, 2.0f);
+        zone.SetActive(false);
+        return station;
+    }
+
+    SmithyData& Data() { return Record().PlayerBuildings.SmithyData; }
+    BarEventZone& SiteZone() { return *stations.build->eventZone; }
+
+    /// Fires the pay zone and runs until the payment routine is over, noting each chunk paid.
+    std::vector<int> PayAll() {
+        std::vector<int> chunks;
+        int collected = Data().CollectedCoins;
+        SiteZone().OnInteractedAction.Raise();
+        Watch(chunks, collected);
+        for (int frame = 0; frame < 60 * 30; ++frame) {
+            Frames(1);
+            Watch(chunks, collected);
+        }
+        return chunks;
+    }
+    void Watch(std::vector<int>& chunks, int& collected) {
+        if (Data().CollectedCoins == collected) return;
+        chunks.push_back(Data().CollectedCoins - collected);
+        collected = Data().CollectedCoins;
+    }
+
+    GameObject* site = nullptr;
+    GameObject* smithy = nullptr;
+    SmithyStations stations;
+    ListenerId coinsId = kNoListener;
+    int flownCoins = 0;
+};
+
+TEST_F(SmithyTest, BeforeTheRecordIsLoadedNothingIsSwitched) {
+    EXPECT_TRUE(site->activeSelf());
+    EXPECT_FALSE(smithy->activeSelf());
+    EXPECT_FALSE(SiteZone().gameObject().activeSelf());
+    EXPECT_EQ(stations.build->buildData(), nullptr);
+}
+
+struct PayCase {
+    const char* name;
+    int collected;
+    int coins;
+    std::vector<int> chunks;
+    bool bought;
+};
+
+TEST_F(SmithyTest, PaysInChunksUntilBuilt) {
+    const std::vector<PayCase> cases = {
+        {"price in full", 0, 200, {25, 25, 25, 20, 20, 10, 10, 5, 5, 5}, true},
+        {"fewer coins than a chunk pays them all", 110, 7, {5, 2}, false},
+        {"the last chunk is not capped by the price", 147, 10, {5}, true},
+    };
+    for (const PayCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Data() = SmithyData{};
+        Data().AddCollectedCoins(c.collected);
+        SetCoins(c.coins);
+        GameManager::PlayerLoadedAction.Raise();
+        ASSERT_TRUE(SiteZone().gameObject().activeSelf()) << "the pay zone is on offer";
+        flownCoins = 0;
+
+        const std::vector<int> chunks = PayAll();
+        EXPECT_EQ(chunks, c.chunks);
+        int paid = 0;
+        for (int chunk : chunks) paid += chunk;
+        EXPECT_EQ(Coins(), c.coins - paid);
+        EXPECT_EQ(flownCoins, paid) << "one flying coin per coin paid";
+        EXPECT_EQ(Data().CollectedCoins, c.collected + paid);
+        EXPECT_EQ(Data().IsBuyed, c.bought);
+        EXPECT_EQ(site->activeSelf(), !c.bought);
+        EXPECT_EQ(smithy->activeSelf(), c.bought);
+        if (!c.bought) {
+            EXPECT_EQ(stations.build->priceBuildText->text, "x" + std::to_string(150 - Data().CollectedCoins));
+        }
+        smithy->SetActive(false);
+        site->SetActive(true);
+    }
+}
+
+TEST_F(SmithyTest, PaymentEndsWhenTheStickMoves) {
+    Input::Reset();
+    Joystick::OnCreated = nullptr;
+    Joystick::OnDestroyed = nullptr;
+    {
+        Scene::BuildScope scope(*scene);
+        Canvas& canvas = Canvas::Create(*scene, "StickCanvas");
+        dependencies.CurrencyJoystick = &FloatingJoystick::Create(*scene, canvas.transform());
+    }
+    InputScript input(*loop);
+    SetCoins(100);
+    GameManager::PlayerLoadedAction.Raise();
+    SiteZone().OnInteractedAction.Raise();
+    EXPECT_EQ(Data().CollectedCoins, 25) << "a chunk is booked as soon as it starts";
+    input.HoldKey(Key::D);
+    input.Frames(120);
+    input.ReleaseKey(Key::D);
+    EXPECT_EQ(Data().CollectedCoins, 25) << "the chunk in progress ends, no other starts";
+    EXPECT_EQ(Coins(), 75) << "and the coins it booked are taken";
+    EXPECT_FALSE(Data().IsBuyed);
+    Input::Reset();
+}
+
+TEST_F(SmithyTest, AStoredBuiltSmithyStandsAfterLoading) {
+    Data().AddCollectedCoins(150);
+    Data().SetBuyed(true);
+    GameManager::PlayerLoadedAction.Raise();
+    EXPECT_FALSE(site->activeSelf());
+    EXPECT_TRUE(smithy->activeSelf());
+    EXPECT_TRUE(stations.smithy->eventZone->gameObject().activeInHierarchy());
+}
+
+TEST_F(SmithyTest, BuiltSmithyOpensTheWindowBesideTheGamePanel) {
+    Data().SetBuyed(true);
+    GameManager::PlayerLoadedAction.Raise();
+    UIController::ShowUIPanelAloneAction.Raise(UIPanelType::Game);
+    Transform& arrow = *stations.smithy->arrowUpgradeTransform;
+    EXPECT_TRUE(arrow.gameObject().activeSelf());
+
+    stations.smithy->eventZone->OnInteractedAction.Raise();
+    Seconds(1.0f);
+    EXPECT_TRUE(WindowOpen());
+    EXPECT_TRUE(gamePanel->IsShown());
+    EXPECT_FALSE(arrow.gameObject().activeSelf()) << "the arrow hides while the window is open";
+
+    ASSERT_TRUE(Window().buttonClose->Click());
+    Seconds(1.0f);
+    EXPECT_FALSE(WindowOpen());
+    EXPECT_TRUE(arrow.gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace hunt::test

@@ -1,0 +1,149 @@
+// The upgrade window: opening beside the game panel, pages and rows, buying levels, closing.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ui/Text.h"
+#include "game/ui/UpgradeWindowFixture.h"
+
+namespace hunt::test {
+namespace {
+
+using Page = ItemView::UpgradeType;
+
+class UpgradeWindowTest : public UpgradeWindowFixture {};
+
+TEST_F(UpgradeWindowTest, OpensBesideTheGamePanelOnTheUpgradePage) {
+    EXPECT_FALSE(WindowOpen()) << "hidden until the switcher shows it";
+    EXPECT_EQ(Window().itemUpgrades.size(), 10u) << "ten pooled rows made up front";
+    Open();
+    EXPECT_TRUE(WindowOpen());
+    EXPECT_TRUE(gamePanel->IsShown()) << "shown along, not alone";
+    EXPECT_FLOAT_EQ(Window().windowTransform->anchoredPosition.y, 0.0f);
+    EXPECT_EQ(Window().currencyPage, Page::Upgrade);
+    EXPECT_NE(Row(PlayerPropertyType::AttackForce), nullptr);
+    EXPECT_NE(Row(PlayerPropertyType::FindRange), nullptr);
+    EXPECT_EQ(Row(PlayerPropertyType::BagSize), nullptr) << "the bag is on the Personal page";
+    EXPECT_EQ(ShownRows(), 2);
+    ASSERT_FALSE(cameraRequests.empty());
+    EXPECT_EQ(cameraRequests.back(), CameraType::Store);
+}
+
+TEST_F(UpgradeWindowTest, RowsEnterOneAfterAnotherWithAnOvershoot) {
+    UIController::ShowUIPanelAlongAction.Raise(UIPanelType::UpgradeBuild);
+    RectTransform& first = *Row(PlayerPropertyType::AttackForce)->container;
+    RectTransform& second = *Row(PlayerPropertyType::FindRange)->container;
+    Seconds(0.3f);
+    EXPECT_NEAR(first.anchoredPosition.y, ItemView::kOvershootY, 6.0f) << "the first row reaches its overshoot";
+    EXPECT_LT(second.anchoredPosition.y, first.anchoredPosition.y) << "the second starts 0.15 s later";
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(first.anchoredPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(second.anchoredPosition.y, 0.0f);
+}
+
+TEST_F(UpgradeWindowTest, RowShowsLevelPriceAndGain) {
+    SetCoins(100);
+    Open();
+    ItemView& row = *Row(PlayerPropertyType::AttackForce);
+    EXPECT_EQ(row.levelText->text, "lv 1");
+    EXPECT_EQ(row.priceText->text, "25") << "23 rounded to 5";
+    EXPECT_EQ(row.captionText->text, "now 10, next +5");
+    EXPECT_EQ(row.titleText->text, "Title");
+    EXPECT_TRUE(row.buttonUpgrade->interactable);
+}
+
+TEST_F(UpgradeWindowTest, LastLevelShowsMaxAndCannotBeBought) {
+    SetCoins(1000);
+    Record().PlayerPropertiesValues.UpgradeProperty(PlayerPropertyType::FindRange, 3);
+    Open();
+    ItemView& row = *Row(PlayerPropertyType::FindRange);
+    EXPECT_EQ(row.levelText->text, "MAX");
+    EXPECT_EQ(row.priceText->text, "-");
+    EXPECT_EQ(row.captionText->text, "now 8, next +max");
+    EXPECT_FALSE(row.buttonUpgrade->Click());
+    EXPECT_EQ(Coins(), 1000);
+}
+
+TEST_F(UpgradeWindowTest, PersonalPageListsItsOwnRowsAndMarksWhatCanBePaid) {
+    SetCoins(30);  // bag 30 (unrounded 31 for the mark), attack 25 (23), find range 15 (17)
+    Open();
+    PageButton& upgradePage = Window().pageButtons[0];
+    PageButton& personalPage = Window().pageButtons[1];
+    EXPECT_TRUE(upgradePage.notifyTransform->activeSelf());
+    EXPECT_FALSE(personalPage.notifyTransform->activeSelf())
+        << "the mark compares with the unrounded price 31, even though the row's button takes 30";
+    ASSERT_TRUE(personalPage.button->Click());
+    EXPECT_EQ(Window().currencyPage, Page::Personal);
+    EXPECT_EQ(VibrationController::lastMilliseconds, 20);
+    EXPECT_EQ(ShownRows(), 1);
+    ASSERT_NE(Row(PlayerPropertyType::BagSize), nullptr);
+    EXPECT_TRUE(Row(PlayerPropertyType::BagSize)->buttonUpgrade->interactable) << "30 coins pay the rounded 30";
+    EXPECT_EQ(Row(PlayerPropertyType::AttackForce), nullptr);
+}
+
+struct BuyCase {
+    PlayerPropertyType type;
+    Page page;
+    int price;
+    int valueBefore;
+    int valueAfter;
+};
+
+TEST_F(UpgradeWindowTest, BuyingALevelSpendsTheRoundedPriceAndRaisesTheProperty) {
+    const std::vector<BuyCase> cases = {
+        {PlayerPropertyType::AttackForce, Page::Upgrade, 25, 10, 15},
+        {PlayerPropertyType::FindRange, Page::Upgrade, 15, 4, 6},
+        {PlayerPropertyType::BagSize, Page::Personal, 30, 3, 5},
+    };
+    std::vector<PlayerPropertyType> announced;
+    UIUpgradeBuild::OnUpgradePlayerPropertyAction.Subscribe(this, [&](PlayerPropertyType t) { announced.push_back(t); });
+    Open();
+    const Balance& balance = gameStorage.gameParameters.Balance;
+    for (const BuyCase& c : cases) {
+        SCOPED_TRACE(ToString(c.type));
+        SetCoins(100);
+        Window().LoadWindow(c.page, false);
+        EXPECT_EQ(balance.GetCurrencyProprtyValue(c.type), c.valueBefore);
+        ItemView& row = *Row(c.type);
+        ASSERT_TRUE(row.buttonUpgrade->Click());
+        EXPECT_EQ(Coins(), 100 - c.price);
+        EXPECT_EQ(Record().PlayerPropertiesValues.GetPropertyLevel(c.type), 2);
+        EXPECT_EQ(balance.GetCurrencyProprtyValue(c.type), c.valueAfter);
+        ASSERT_FALSE(announced.empty());
+        EXPECT_EQ(announced.back(), c.type);
+        EXPECT_EQ(VibrationController::lastMilliseconds, 20);
+        EXPECT_EQ(Window().currencyPage, c.page) << "the page is rebuilt in place";
+        ItemView& after = *Row(c.type);
+        EXPECT_EQ(after.levelText->text, "lv 2") << "rebuilt with the new level";
+        EXPECT_FLOAT_EQ(after.container->anchoredPosition.y, 0.0f) << "no entrance after a purchase";
+    }
+    EXPECT_EQ(announced.size(), cases.size());
+    UIUpgradeBuild::OnUpgradePlayerPropertyAction.UnsubscribeAll(this);
+}
+
+TEST_F(UpgradeWindowTest, ALevelYouCannotAffordIsRefused) {
+    SetCoins(24);  // attack costs 25 after rounding
+    Open();
+    ItemView& row = *Row(PlayerPropertyType::AttackForce);
+    EXPECT_FALSE(row.buttonUpgrade->interactable);
+    EXPECT_FALSE(row.buttonUpgrade->Click());
+    EXPECT_EQ(Coins(), 24);
+    EXPECT_EQ(Record().PlayerPropertiesValues.GetPropertyLevel(PlayerPropertyType::AttackForce), 1);
+    EXPECT_TRUE(Row(PlayerPropertyType::FindRange)->buttonUpgrade->interactable) << "15 is affordable";
+}
+
+TEST_F(UpgradeWindowTest, CloseReturnsToTheGamePanel) {
+    Open();
+    VibrationController::ResetCounters();
+    ASSERT_TRUE(Window().buttonClose->Click());
+    EXPECT_TRUE(gamePanel->IsShown());
+    EXPECT_EQ(VibrationController::lastMilliseconds, 20);
+    EXPECT_EQ(cameraRequests.back(), CameraType::GameCamera);
+    EXPECT_TRUE(WindowOpen()) << "slides out first";
+    Seconds(Window().animationDuration + 0.1f);
+    EXPECT_FALSE(WindowOpen());
+    EXPECT_FLOAT_EQ(Window().windowTransform->anchoredPosition.y, UIUpgradeBuild::kHiddenY);
+}
+
+}  // namespace
+}  // namespace hunt::test
