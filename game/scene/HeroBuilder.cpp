@@ -18,6 +18,7 @@
 #include "game/hero/PlayerTargetArrow.h"
 #include "game/scene/GameSession.h"
 #include "game/trade/ResourcesStack.h"
+#include "game/trade/ResourcesStorage.h"
 #include "game/world/TracesStepDetector.h"
 
 namespace hunt {
@@ -64,6 +65,9 @@ PlayerController& HeroBuilder::Build(Scene& scene, GameSession& session, const T
     auto& bag = hero.AddComponent<HeroBag>();
     bag.playerStorageSO = &session.playerStorage;
     auto& stack = hero.AddComponent<ResourcesStack>();
+    stack.dependencyContainerSO = &session.dependencyContainer;
+    stack.playerStorageSO = &session.playerStorage;
+    stack.resourcesStorageSO = &ResourcesStorage::BuiltIn();
     hero.AddComponent<ShadowBlob>().radius = 0.55f;
 
     // The model: parts the renderer poses; the game never depends on a pose.

@@ -10,6 +10,7 @@
 #include "game/enemies/EnemiesBuilder.h"
 #include "game/fx/FxBuilder.h"
 #include "game/scene/HubScene.h"
+#include "game/trade/BuyerBuilder.h"
 #include "game/tasks/TasksBuilder.h"
 #include "game/trade/SmithyBuilder.h"
 #include "game/ui/UpgradeWindowBuilder.h"
@@ -26,6 +27,7 @@
 #include "game/frame/UIController.h"
 #include "game/scene/GameSession.h"
 #include "game/ui/GameHudBuilder.h"
+#include "game/ui/PanelsBuilder.h"
 #include "game/ui/GamePanelController.h"
 #include "game/ui/WidgetFactory.h"
 #include "game/world/Hub.h"
@@ -135,6 +137,13 @@ void BuildStations(Scene& scene, GameSession& session, Transform& hub) {
         Canvas& canvas = ScreenCanvas(scene, "TasksCanvas", 15);
         TasksBuilder::BuildSelectTasksPanel(scene, canvas.transform(), player, game, &session.enemiesStorage);
     }
+    for (const auto& station : session.hubLayout.stations) {
+        if (station.kind != HubStationKind::Buyer) continue;
+        if (Transform* stall = hub.Find(station.name)) {
+            BuyerBuilder::Build(scene, *stall, player, game, nullptr, registry, BuyerBuilder::AllHeads(),
+                                station.zoneRadius);
+        }
+    }
     Transform* site = hub.Find("SmithyConstructionSite");
     Transform* smithy = hub.Find("Smithy");
     if (site != nullptr && smithy != nullptr) {
@@ -157,6 +166,11 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
     camera.farClipPlane = 200.0f;
     cameraObject.AddComponent<CameraBrain>();
 
+    // Services first: the pools and effects wake before the stations that use them.
+    FxBuilder::Build(scene, session.soundsStorage, nullptr);
+    EnemiesBuilder::BuildHitPoints(scene, &session.dependencyContainer);
+    TradeBuilder::BuildPools(scene, session.dependencyContainer, nullptr, nullptr);
+
     HubScene::Built hub = HubScene::Build(scene, session.hubLayout);
     built.heroSpawnPoint = hub.heroSpawnPoint;
     auto& hubComponent = hub.root->AddComponent<Hub>();
@@ -167,10 +181,6 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
     BuildStations(scene, session, hub.root->transform());
     VisitorsBuilder::Build(scene, session.dependencyContainer, hub.root->transform(), VisitorsSettings{});
 
-    FxBuilder::Build(scene, session.soundsStorage, nullptr);
-    EnemiesBuilder::BuildHitPoints(scene, &session.dependencyContainer);
-    TradeBuilder::BuildPools(scene, session.dependencyContainer, nullptr, nullptr);
-
     GameObject& manager = scene.CreateGameObject("GameManager");
     auto& gameManager = manager.AddComponent<GameManager>();
     gameManager.playerStorageSO = &session.playerStorage;
@@ -178,6 +188,7 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
     manager.AddComponent<UIController>();
 
     built.gamePanel = &BuildGamePanel(scene, session);
+    PanelsBuilder::Build(scene, &session.playerStorage, &session.gameStorage, &session.dependencyContainer);
     built.promo = &BuildLoadingScreen(scene, session);
     return built;
 }

@@ -7,6 +7,7 @@
 #include "game/frame/DependencyContainer.h"
 #include "game/hero/PlayerController.h"
 #include "game/trade/ResourcePoolController.h"
+#include "game/trade/ResourcesStack.h"
 
 namespace hunt {
 
@@ -41,7 +42,7 @@ void PickUpResource::PickUp(Transform& pointPickUp) {
     if (!canPickUp) return;
     Destruct();
     // The count is booked through the hero's resource stack; this object only shows the flight.
-    // The stack gathers notices once it takes them (ResourcesStack has no notice list yet).
+    if (PlayerController* hero = dependencyContainerSO != nullptr ? dependencyContainerSO->PlayerController.get() : nullptr; hero != nullptr && hero->ResourcesStack) hero->ResourcesStack->ResourcesStackNotifies.AddNotify(ResourceType, RewardedCount);
     ResourcePoolController::PlayResourceMoveAction.Raise(transform().position(), &pointPickUp, ResourceType,
                                                          std::function<void()>{}, false);
 }

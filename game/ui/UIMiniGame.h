@@ -1,19 +1,44 @@
-// The finishing panel: the player swipes down to finish a defeated monster.
+// The finishing panel: the player swipes down to finish a defeated monster. A press that ends
+// more than kSwipeDistance screen pixels below where it began raises SwipedSucceffulyAction; a
+// shorter, sideways or upward swipe does nothing and the panel stays for another try.
 //
-// Lifecycle: a scene component. This header already declares the class's global channels so every
-// part of the game can raise or listen to them; its behaviour lives with the class's subsystem.
+// Lifecycle: a scene component on the panel's canvas; registers as the MiniGame panel when it
+// wakes (and rewires its pointer source then) and leaves the panel list when destroyed. The
+// pointer source must cover the panel and carry a clear raycast-target image.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Types.h"
 #include "engine/signal/Channel.h"
+#include "game/frame/IInterfacePanel.h"
 
 namespace hunt {
 
-class UIMiniGame : public Component {
+class EventTrigger;
+class GameObject;
+
+class UIMiniGame : public Component, public IInterfacePanel {
 public:
     /// The swipe succeeded.
     static inline Channel<> SwipedSucceffulyAction{"UIMiniGame.SwipedSucceffulyAction"};
 
+    /// Screen pixels the pointer must travel down, strictly more than this, to count.
+    static constexpr float kSwipeDistance = 200.0f;
+
+    UIPanelType uiPanelType = UIPanelType::MiniGame;
+    Ref<GameObject> panelContainer;
+    Ref<hunt::EventTrigger> eventTrigger;
+    /// Screen pixels (Y up) where the last press began.
+    Vector2 startMousePosition{0.0f};
+
+    ~UIMiniGame() override;
+
+    UIPanelType PanelType() const override { return uiPanelType; }
+    void Show() override;
+    void Hide() override;
+
+    void Awake() override;
     const char* TypeName() const override { return "UIMiniGame"; }
 };
 

@@ -1,0 +1,158 @@
+#include "game/trade/Buyer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Random.h"
+#include "engine/math/Vector.h"
+#include "engine/ui/Joystick.h"
+#include "game/enemies/HitPointController.h"
+#include "game/frame/DependencyContainer.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/GameStorage.h"
+#include "game/hero/PlayerController.h"
+#include "game/player/PlayerStorage.h"
+#include "game/trade/BarEventZone.h"
+#include "game/trade/EmptyObjectsPool.h"
+#include "game/trade/PickUpsPoolController.h"
+#include "game/trade/ResourcePoolController.h"
+#include "game/trade/ResourcesStorage.h"
+#include "game/tutorial/TutorialController.h"
+
+namespace hunt {
+
+namespace {
+
+Color WarningColor(const GameStorage* storage) {
+    return storage != nullptr ? storage->GameParameters().ColorWarrning : GameParameters{}.ColorWarrning;
+}
+
+Sprite BagIcon(const ResourcesStorage* storage) { return storage != nullptr ? storage->BagIcon : Sprite{}; }
+
+}  // namespace
+
+void Buyer::OnEnable() {
+    if (BarEventZone* zone = eventZone.get()) {
+        subscribedZone_ = zone;
+        zoneId_ = zone->OnInteractedAction.Subscribe(this, [this] { Trade(); });
+    }
+    loadedId_ = GameManager::PlayerLoadedAction.Subscribe(this, [this] { PlayerLoaded(); });
+    tutorialId_ = TutorialController::TutorialTargetChangedAction.Subscribe(this, [this] { TutorialTargetChanged(); });
+}
+
+void Buyer::OnDisable() {
+    if (BarEventZone* zone = subscribedZone_.get()) zone->OnInteractedAction.Unsubscribe(this, zoneId_);
+    subscribedZone_ = nullptr;
+    GameManager::PlayerLoadedAction.Unsubscribe(this, loadedId_);
+    TutorialController::TutorialTargetChangedAction.Unsubscribe(this, tutorialId_);
+    zoneId_ = loadedId_ = tutorialId_ = kNoListener;
+}
+
+void Buyer::Trade() {
+    StopRoutine(tradeRoutine_);
+    tradeRoutine_ = StartRoutine(TradeProcess());
+}
+
+void Buyer::PlayerLoaded() {
+    // Without a tutorial nobody else will announce a target change, so the zone is shown here.
+    TutorialTargetChanged();
+}
+
+void Buyer::TutorialTargetChanged() {
+    if (BarEventZone* zone = eventZone.get()) zone->gameObject().SetActive(true);
+}
+
+PlayerInventory* Buyer::Inventory() const {
+    if (playerStorageSO == nullptr || !playerStorageSO->ConcretePlayerData) return nullptr;
+    return &playerStorageSO->ConcretePlayerData->PlayerInventory;
+}
+
+int Buyer::HeldCount() const {
+    const PlayerInventory* inventory = Inventory();
+    return inventory != nullptr ? inventory->GetResourceCountByTypes(resourceTypesBuy) : 0;
+}
+
+bool Buyer::JoystickAtRest() const {
+    const Joystick* stick = dependencyContainerSO != nullptr ? dependencyContainerSO->CurrencyJoystick.get() : nullptr;
+    return stick == nullptr || IsZero(stick->Direction());
+}
+
+Vector3 Buyer::HeroPosition() const {
+    const PlayerController* hero =
+        dependencyContainerSO != nullptr ? dependencyContainerSO->PlayerController.get() : nullptr;
+    return hero != nullptr ? hero->transform().position() : transform().position();
+}
+
+Routine Buyer::TradeProcess() {
+    const int countCoins = kCountCoins;
+    const Color warning = WarningColor(gameStorageSO);
+    const Sprite bagIcon = BagIcon(resourcesStorageSO);
+    if (HeldCount() == 0) {
+        HitPointController::PlayHitPointStringAction.Raise(transform().position() + Vector3(0.0f, 1.0f, 0.0f),
+                                                           std::string("BAG EMPTY"), warning, bagIcon, 1.3f);
+    }
+    int dropped = 0;
+    while (HeldCount() > 0 && JoystickAtRest()) {
+        // The inventory is fetched afresh on every head: the wait below may outlive any pointer.
+        PlayerInventory& inventory = *Inventory();
+        auto item = std::find_if(inventory.inventoryItems.begin(), inventory.inventoryItems.end(),
+                                 [this](const InventoryItem& i) {
+                                     return i.Count > 0 && std::find(resourceTypesBuy.begin(), resourceTypesBuy.end(),
+                                                                     i.ResourceType) != resourceTypesBuy.end();
+                                 });
+        const ResourceType type = item->ResourceType;
+        const int dropPrice = item->Count > 0 ? item->TotalPrice / item->Count : 0;
+        item->AddPrice(-dropPrice);
+        inventory.DropResource(type, 1);
+        ++dropped;
+        ResourcePoolController::PlayResourceMoveAction.Raise(HeroPosition() + Vector3(0.0f, 1.5f, 0.0f), &transform(),
+                                                             type, std::function<void()>{}, true);
+        co_await WaitSeconds(kHeadFlightWait);
+        for (int i = 0; i < countCoins; ++i) DropCoin(dropPrice / countCoins);
+        co_await WaitSeconds(kNextHeadWait);
+    }
+    if (dropped == 0) co_return;
+    HitPointController::PlayHitPointAction.Raise(HeroPosition() + Vector3(0.0f, 1.5f, 0.0f), -dropped, warning, bagIcon,
+                                                 1.5f);
+    if (playerStorageSO != nullptr && playerStorageSO->ConcretePlayerData) {
+        playerStorageSO->ConcretePlayerData->PlayerWorld.SetCompletedSellResources();
+    }
+}
+
+void Buyer::DropCoin(int reward) {
+    const Vector3 self = transform().position();
+    const Vector3 s = Random::InsideUnitSphere();
+    const Vector3 landing(self.x + centerDropOffset.x + s.x * radiusDrop, 0.0f,
+                          self.z + centerDropOffset.z + s.z * radiusDrop);
+    const Vector3 rotation(0.0f, Random::Range(0.0f, 180.0f), 0.0f);
+
+    EmptyObjectsPool* pool = dependencyContainerSO != nullptr ? dependencyContainerSO->EmptyObjectsPool.get() : nullptr;
+    if (pool == nullptr) {
+        PickUpsPoolController::CreatePickUpAction.Raise(landing, rotation, ResourceType::Coin, reward, WorldType::Hub);
+        return;
+    }
+    EmptyObject& node = pool->GetFreeEmptyObject();
+    node.SetBusy(true);
+    Transform* point = node.Object.get();
+    point->SetPosition(landing);
+    // The pool's list may grow before the coin lands, so the entry is kept by index.
+    const std::size_t index = static_cast<std::size_t>(&node - pool->objectsPool.data());
+    Ref<EmptyObjectsPool> poolRef(pool);
+    Ref<Transform> pointRef(point);
+    ResourcePoolController::PlayResourceMoveAction.Raise(
+        self + Vector3(0.0f, 1.0f, 0.0f), point, ResourceType::Coin,
+        std::function<void()>([poolRef, pointRef, index, rotation, reward] {
+            if (Transform* landed = pointRef.get()) {
+                PickUpsPoolController::CreatePickUpAction.Raise(landed->position(), rotation, ResourceType::Coin,
+                                                                reward, WorldType::Hub);
+            }
+            if (EmptyObjectsPool* owner = poolRef.get()) owner->objectsPool[index].SetBusy(false);
+        }),
+        false);
+}
+
+}  // namespace hunt

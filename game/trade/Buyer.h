@@ -1,0 +1,82 @@
+// A buyer in the hub: standing still in its zone sells the hero's heads of the kinds it takes,
+// one after the other, each at the average value stored with that kind, paid as five coins that
+// burst onto the ground around the buyer (from there the pick-ups and the hero's resource stack
+// take over). Selling stops once the hero moves or holds none of those heads.
+//
+// Lifecycle: a component on the buyer's station (BuyerBuilder makes it). While enabled it listens
+// to its zone, GameManager::PlayerLoadedAction and TutorialController::TutorialTargetChangedAction.
+// The zone is shown once the player is loaded. A trade is a routine; a new firing of the zone
+// restarts it. Missing pieces are tolerated: no record means nothing to sell, no joystick counts
+// as a resting stick, no EmptyObjectsPool drops the coins in place without their flight.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Types.h"
+#include "engine/routine/Routine.h"
+#include "engine/signal/Channel.h"
+#include "game/player/ResourceType.h"
+
+namespace hunt {
+
+class BarEventZone;
+class DependencyContainer;
+class GameStorage;
+class PlayerInventory;
+class PlayerStorage;
+class ResourcesStorage;
+
+class Buyer : public Component {
+public:
+    /// Coins one sold head is paid in.
+    static constexpr int kCountCoins = 5;
+    /// Seconds the head flies before the coins burst out.
+    static constexpr float kHeadFlightWait = 0.3f;
+    /// Seconds after a coin burst before the next head.
+    static constexpr float kNextHeadWait = 0.15f;
+
+    /// Gives the hero, the joystick, the tutorial and the EmptyObjectsPool.
+    DependencyContainer* dependencyContainerSO = nullptr;
+    /// Gives the inventory and the world progress.
+    PlayerStorage* playerStorageSO = nullptr;
+    /// Gives BagIcon for the markers.
+    const ResourcesStorage* resourcesStorageSO = nullptr;
+    /// Gives GameParameters::ColorWarrning for the markers.
+    const GameStorage* gameStorageSO = nullptr;
+    /// Metres from the buyer to the centre of the coins' landing area; y is ignored.
+    Vector3 centerDropOffset{0.0f};
+    /// Metres, >= 0: radius of the coins' landing area.
+    float radiusDrop = 2.0f;
+    /// Kinds of heads this buyer takes.
+    std::vector<ResourceType> resourceTypesBuy;
+    Ref<BarEventZone> eventZone;
+
+    /// Starts a trade afresh.
+    void Trade();
+    void PlayerLoaded();
+    /// Shows the zone. The tutorial (when there is one) may later keep it hidden until its step.
+    void TutorialTargetChanged();
+    bool IsTrading() const { return IsRoutineRunning(tradeRoutine_); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    const char* TypeName() const override { return "Buyer"; }
+
+private:
+    Routine TradeProcess();
+    PlayerInventory* Inventory() const;
+    int HeldCount() const;
+    bool JoystickAtRest() const;
+    Vector3 HeroPosition() const;
+    void DropCoin(int reward);
+
+    RoutineHandle tradeRoutine_;
+    Ref<BarEventZone> subscribedZone_;
+    ListenerId zoneId_ = kNoListener;
+    ListenerId loadedId_ = kNoListener;
+    ListenerId tutorialId_ = kNoListener;
+};
+
+}  // namespace hunt

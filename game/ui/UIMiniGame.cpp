@@ -1,0 +1,34 @@
+#include "game/ui/UIMiniGame.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/EventTrigger.h"
+#include "game/frame/UIController.h"
+
+namespace hunt {
+
+UIMiniGame::~UIMiniGame() {
+    UIController::Remove(this);
+    // The entries call back into this panel; a pointer source that outlives it must not.
+    if (eventTrigger) eventTrigger->triggers.clear();
+}
+
+void UIMiniGame::Awake() {
+    Init();
+    if (!eventTrigger) return;
+    eventTrigger->triggers.clear();
+    eventTrigger->AddEntry(EventTriggerType::PointerDown,
+                           [this](const PointerEventData& data) { startMousePosition = data.position; });
+    eventTrigger->AddEntry(EventTriggerType::PointerUp, [this](const PointerEventData& data) {
+        if (data.position.y < startMousePosition.y - kSwipeDistance) SwipedSucceffulyAction.Raise();
+    });
+}
+
+void UIMiniGame::Show() {
+    if (panelContainer) panelContainer->SetActive(true);
+}
+
+void UIMiniGame::Hide() {
+    if (panelContainer) panelContainer->SetActive(false);
+}
+
+}  // namespace hunt

@@ -1,0 +1,106 @@
+// The buyer: heads leave the bag one at a time at their kind's average stored value, each paid as
+// five coins that land around the buyer and reach the inventory through the hero's stack.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/frame/GameManager.h"
+#include "game/trade/BarEventZone.h"
+#include "game/trade/Buyer.h"
+#include "game/trade/BuyerBuilder.h"
+#include "TradeFixture.h"
+
+namespace hunt::test {
+namespace {
+
+class BuyerTest : public TradeFixture {
+protected:
+    void SetUp() override {
+        TradeFixture::SetUp();
+        Scene::BuildScope scope(*scene);
+        GameObject& station = Make("Buyer_01");
+        station.transform().SetPosition(Vector3(6.0f, 0.0f, 0.0f));
+        GameObject& zone = Make("Zone", &station.transform());
+        zone.transform().localPosition = Vector3(0.0f, 0.03f, 2.0f);
+        zone.SetActive(false);
+        buyer = &BuyerBuilder::Build(*scene, station.transform(), playerStorage.get(), &storage,
+                                     &ResourcesStorage::BuiltIn(), &container, {ResourceType::Wolf_Head});
+    }
+
+    void AddHead(ResourceType type, int price) {
+        Inventory().AddResource(type, 1);
+        Inventory().GetInventoryItem(type)->AddPrice(price);
+    }
+    void Fire() { buyer->eventZone->OnInteractedAction.Raise(); }
+    const InventoryItem& Wolves() { return *Inventory().GetInventoryItem(ResourceType::Wolf_Head); }
+
+    Buyer* buyer = nullptr;
+};
+
+TEST_F(BuyerTest, TheZoneIsShownOnceThePlayerIsLoaded) {
+    EXPECT_FALSE(buyer->eventZone->gameObject().activeSelf());
+    GameManager::PlayerLoadedAction.Raise();
+    EXPECT_TRUE(buyer->eventZone->gameObject().activeSelf());
+}
+
+TEST_F(BuyerTest, HeadsAreSoldOneAtATimeAtTheirAverageValueForCoins) {
+    AddHead(ResourceType::Wolf_Head, 10);
+    AddHead(ResourceType::Wolf_Head, 13);
+    Fire();
+    // The first head left at once, at 23 / 2 = 11, leaving 12 for the last one.
+    EXPECT_EQ(Wolves().Count, 1);
+    EXPECT_EQ(Wolves().TotalPrice, 12);
+    Seconds(0.2f);
+    EXPECT_EQ(Wolves().Count, 1) << "the next head waits for the coins of the first";
+    Seconds(0.4f);
+    EXPECT_EQ(Wolves().Count, 0);
+    EXPECT_EQ(Wolves().TotalPrice, 0);
+
+    Seconds(6.0f);
+    EXPECT_FALSE(buyer->IsTrading());
+    // Five pick-ups of 11 / 5 = 2 and five of 12 / 5 = 2.
+    EXPECT_EQ(Coins(), 20);
+    int soldMarkers = 0;
+    for (const auto& m : markers) {
+        if (m.count < 0) {
+            ++soldMarkers;
+            EXPECT_EQ(m.count, -2);
+            EXPECT_FLOAT_EQ(m.scale, 1.5f);
+        }
+    }
+    EXPECT_EQ(soldMarkers, 1);
+    EXPECT_TRUE(playerStorage->ConcretePlayerData->PlayerWorld.IsCompletedSellResources);
+}
+
+TEST_F(BuyerTest, ABuyerWithNothingToBuyOnlySaysTheBagIsEmpty) {
+    AddHead(ResourceType::Deer_Head, 40);  // this buyer takes wolves only
+    Fire();
+    Seconds(3.0f);
+    EXPECT_EQ(Inventory().GetResourceCount(ResourceType::Deer_Head), 1);
+    EXPECT_EQ(Coins(), 0);
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_EQ(markers[0].text, "BAG EMPTY");
+    EXPECT_NEAR(markers[0].position.y, buyer->transform().position().y + 1.0f, 1e-4f);
+    EXPECT_FALSE(playerStorage->ConcretePlayerData->PlayerWorld.IsCompletedSellResources);
+}
+
+TEST_F(BuyerTest, MovingAwayStopsSellingAfterTheCurrentHead) {
+    for (int price : {10, 10, 10}) AddHead(ResourceType::Wolf_Head, price);
+    StartPlaying();
+    Fire();
+    PushStick(Vector2(1.0f, 0.0f));
+    Seconds(3.0f);
+    ReleaseStick();
+    EXPECT_FALSE(buyer->IsTrading());
+    EXPECT_EQ(Wolves().Count, 2);
+    EXPECT_EQ(Wolves().TotalPrice, 20);
+    EXPECT_EQ(Coins(), 10) << "the head already sold still pays its five coins";
+    std::vector<int> sold;
+    for (const auto& m : markers) {
+        if (m.count < 0) sold.push_back(m.count);
+    }
+    EXPECT_EQ(sold, std::vector<int>{-1});
+}
+
+}  // namespace
+}  // namespace hunt::test
