@@ -13,6 +13,7 @@
 #include "app/HeadlessRunner.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/DebugOverlay.h"
+#include "engine/render/WorldPointerRays.h"
 #include "app/SampleScene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/Window.h"
@@ -81,6 +82,8 @@ int RunHeadless(const CommandLine& cl) {
                 cl.seconds ? FormatSeconds(*cl.seconds).c_str() : " (Ctrl+C to stop)",
                 static_cast<unsigned long long>(seed), store->path().c_str());
     GameSession session(GameSession::DefaultContentDirectory(), *store);
+    // Taps on world-space canvases (the task board's cards) go through the main camera here too.
+    InstallCameraPointerRays();
     long frames = 0;
     {
         Scene scene;

@@ -26,6 +26,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/ShadowBlob.h"
+#include "engine/render/WorldPointerRays.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
 
@@ -118,6 +119,8 @@ bool SceneRenderer::Attach(Window& window, std::string* error) {
     gpu->painter.Init();
     gpu_ = std::move(gpu);
     window_ = &window;
+    // Taps on boards standing in the world go through the camera this renderer draws with.
+    InstallCameraPointerRays();
     overlayHook_ = window.AddEventHook([this](const SDL_Event& event) {
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && event.key.repeat == 0) {
             showDebugOverlay = !showDebugOverlay;

@@ -7,7 +7,8 @@
 // then (w, h) / scale canvas units, and world space of a screen canvas is screen pixels (origin
 // lower-left, +Y up). World canvases sit in the 3D world where their transform puts them (a health
 // bar over a monster): their units are local units of their transform, so its scale turns them into
-// metres; they are drawn by the renderer in the 3D pass and take no pointer events.
+// metres; they are drawn by the renderer in the 3D pass and take pointer events through the main
+// camera (EventSystem::SetWorldRayProvider).
 //
 // Draw order: screen canvases by `sortingOrder`, then by creation; inside a canvas, parents before
 // children and earlier siblings before later ones, so later siblings are on top. A Canvas below

@@ -1,6 +1,10 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -50,8 +54,9 @@ void Send(GameObject& object, F&& call) {
     for (I* handler : targets) call(*handler);
 }
 
-/// Raycast-target graphics of `node`'s branch under the point, in draw order.
-void CollectHits(const Transform& node, const Vector2& point, bool raycastsAllowed, Canvas& canvas,
+/// Raycast-target graphics of `node`'s branch whose rect `contains` the pointer, in draw order.
+template <class Contains>
+void CollectHits(const Transform& node, const Contains& contains, bool raycastsAllowed, Canvas& canvas,
                  std::vector<RaycastResult>& out) {
     GameObject& object = node.gameObject();
     if (!object.activeInHierarchy()) return;
@@ -63,13 +68,34 @@ void CollectHits(const Transform& node, const Vector2& point, bool raycastsAllow
     if (raycastsAllowed) {
         if (const auto* rt = dynamic_cast<const RectTransform*>(&node)) {
             for (Graphic* g : object.GetComponents<Graphic>()) {
-                if (g->raycastTarget && g->isActiveAndEnabled() && rt->ContainsScreenPoint(point)) {
-                    out.push_back({g, &object, &canvas});
-                }
+                if (g->raycastTarget && g->isActiveAndEnabled() && contains(*rt)) out.push_back({g, &object, &canvas});
             }
         }
     }
-    for (const Transform* child : node.children()) CollectHits(*child, point, raycastsAllowed, canvas, out);
+    for (const Transform* child : node.children()) CollectHits(*child, contains, raycastsAllowed, canvas, out);
+}
+
+/// Where a world ray meets the plane of a widget: the point in the widget's own space and the
+/// distance along the ray (in lengths of `direction`). False when the ray runs along the plane,
+/// points away from it, or the widget is collapsed.
+bool RayToLocal(const RectTransform& rt, const Vector3& origin, const Vector3& direction, Vector2& local,
+                float& distance) {
+    // Each widget is cut on its own plane, so one lifted off the board by a z offset or tilted
+    // is still hit where it is drawn.
+    const Matrix4x4 m = rt.RectToWorldMatrix();
+    const Vector3 u(m[0]);
+    const Vector3 v(m[1]);
+    const Vector3 p(m[3]);
+    const glm::mat3 system(u, v, -direction);
+    const float det = glm::determinant(system);
+    // Relative to the axes' lengths, so a canvas scaled to centimetres is not taken for parallel.
+    const float scale = glm::length(u) * glm::length(v) * glm::length(direction);
+    if (!(scale > 0.0f) || std::abs(det) <= 1e-6f * scale) return false;
+    const Vector3 s = glm::inverse(system) * (origin - p);
+    if (s.z < 0.0f) return false;
+    local = {s.x, s.y};
+    distance = s.z;
+    return true;
 }
 
 }  // namespace
@@ -109,11 +135,40 @@ std::vector<Canvas*> EventSystem::Canvases() const {
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition) const {
     std::vector<RaycastResult> results;
     const auto canvases = Canvases();
+    const auto onScreen = [&](const RectTransform& rt) { return rt.ContainsScreenPoint(screenPosition); };
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas& canvas = **it;
         if (canvas.renderMode != RenderMode::ScreenSpace) continue;
         std::vector<RaycastResult> hits;
-        CollectHits(canvas.transform(), screenPosition, true, canvas, hits);
+        CollectHits(canvas.transform(), onScreen, true, canvas, hits);
+        results.insert(results.end(), hits.rbegin(), hits.rend());
+    }
+
+    Vector3 origin{0.0f};
+    Vector3 direction{0.0f};
+    if (!worldRays_ || !worldRays_(screenPosition, origin, direction)) return results;
+    struct WorldCanvas {
+        Canvas* canvas;
+        float distance;
+    };
+    std::vector<WorldCanvas> world;
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas& canvas = **it;
+        if (canvas.renderMode != RenderMode::WorldSpace) continue;
+        Vector2 local;
+        float distance = 0.0f;
+        if (RayToLocal(canvas.rectTransform(), origin, direction, local, distance)) world.push_back({&canvas, distance});
+    }
+    std::stable_sort(world.begin(), world.end(),
+                     [](const WorldCanvas& a, const WorldCanvas& b) { return a.distance < b.distance; });
+    const auto onRay = [&](const RectTransform& rt) {
+        Vector2 local;
+        float distance = 0.0f;
+        return RayToLocal(rt, origin, direction, local, distance) && rt.rect().Contains(local);
+    };
+    for (const WorldCanvas& w : world) {
+        std::vector<RaycastResult> hits;
+        CollectHits(w.canvas->transform(), onRay, true, *w.canvas, hits);
         results.insert(results.end(), hits.rbegin(), hits.rend());
     }
     return results;

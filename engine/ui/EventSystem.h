@@ -15,13 +15,20 @@
 // takes goes to the top-most active joystick whose rect holds the point. Each pointer is handled
 // on its own, so one finger can steer while another taps a button.
 //
-// World canvases take no pointer events (they are display only: bars and markers over the world).
+// World canvases (a board standing in the world) take pointers through a ray into the world: the
+// ray provider turns a screen point into a world ray (the render module sets it to the main
+// camera; engine/ui cannot see cameras), each world canvas's plane is cut by it, and the widgets are
+// tested at the local point under the same rules. Screen canvases come first, as they are drawn
+// over the world; then world canvases whose plane the ray meets nearest first. Without a provider,
+// or when it gives no ray (no camera), world canvases take nothing.
 //
 // Lifecycle: a scene system, created by the first Canvas or Joystick that is enabled; canvases
 // and joysticks add themselves while enabled. Destroyed with the scene.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -50,16 +57,24 @@ struct PointerTarget {
     bool free() const { return graphic == nullptr; }
 };
 
+/// Screen point (pixels, origin lower-left) to a world ray: fills `origin` and a non-zero
+/// `direction` and returns true, or returns false when there is no ray (no camera).
+using WorldRayProvider = std::function<bool(const Vector2& screenPosition, Vector3& origin, Vector3& direction)>;
+
 class EventSystem final : public SceneSystem {
 public:
+    /// Shared by every scene (there is one main camera). Null turns world pointer input off.
+    static void SetWorldRayProvider(WorldRayProvider provider) { worldRays_ = std::move(provider); }
+    static bool HasWorldRayProvider() { return static_cast<bool>(worldRays_); }
+
     explicit EventSystem(Scene& scene);
     ~EventSystem() override;
 
     void Step(FrameStep step) override;
     const char* SystemName() const override { return "EventSystem"; }
 
-    /// Every raycast-target graphic under the point on screen canvases, top-most first,
-    /// interactable or not.
+    /// Every raycast-target graphic under the point, top-most first (screen canvases, then world
+    /// canvases nearest first), interactable or not.
     std::vector<RaycastResult> RaycastAll(const Vector2& screenPosition) const;
     /// Where a press at the point would go (see the routing rules above).
     PointerTarget Resolve(const Vector2& screenPosition) const;
@@ -104,6 +119,8 @@ private:
     std::vector<Joystick*> joysticks_;
     std::vector<PointerSlot> pointers_;
     std::uint64_t lastSequence_ = 0;
+
+    static inline WorldRayProvider worldRays_;
 };
 
 }  // namespace hunt

@@ -2,7 +2,14 @@
 
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/WorldPointerRays.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/RectTransform.h"
+#include "game/tasks/TaskView.h"
 #include "game/frame/UIController.h"
 #include "game/hero/PlayerController.h"
 #include "game/scene/GameSession.h"
@@ -71,6 +78,41 @@ TEST_F(HubStationsTest, AZoneThatAppearsAroundTheStandingHeroStillCounts) {
     Seconds(3.0f);
     ASSERT_FALSE(panels.empty()) << "the zone never noticed the hero standing in it";
     EXPECT_EQ(panels.back(), UIPanelType::SelectTasks);
+}
+
+}  // namespace
+}  // namespace hunt
+
+namespace hunt {
+namespace {
+
+Vector2 ScreenPointOf(const Component& widget) {
+    const auto* rect = dynamic_cast<const RectTransform*>(&widget.transform());
+    EXPECT_NE(rect, nullptr) << widget.name() << " is not a widget";
+    if (rect == nullptr) return {-1, -1};
+    auto corners = rect->WorldCorners();
+    Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    Vector3 screen = Camera::main()->WorldToScreenPoint(centre);
+    return {screen.x, screen.y};
+}
+
+TEST_F(HubStationsTest, APlayerTapsACardOnTheBoardAndAcceptsTheHunt) {
+    InstallCameraPointerRays();
+    InputScript fingers(*loop);
+    StandAt("TaskBoard");
+    Seconds(3.0f);
+    ASSERT_EQ(panels.back(), UIPanelType::SelectTasks);
+    TaskView* card = nullptr;
+    for (TaskView* view : scene->FindObjectsOfType<TaskView>()) {
+        if (view->IsBusy()) card = view;
+    }
+    ASSERT_NE(card, nullptr) << "the board shows no card";
+    fingers.Tap(ScreenPointOf(*card->eventTrigger));
+    Seconds(0.5f);
+    ASSERT_TRUE(card->buttonAccept->gameObject().activeInHierarchy()) << "tapping the card brings it to the front";
+    fingers.Tap(ScreenPointOf(*card->buttonAccept));
+    Seconds(0.5f);
+    EXPECT_EQ(session->playerStorage.ConcretePlayerData->PlayerWorld.PlayerTasks.size(), 1u) << "the hunt was accepted";
 }
 
 }  // namespace
