@@ -2,80 +2,20 @@
 // half a second over and over. Reports the time per frame and the heap allocations per frame in
 // steady state (counter `allocs_per_frame`; the budget is 0).
 //
-// Allocations are counted by replacing the global operator new/delete in this program. Set
-// HUNT_BENCH_TRACE_ALLOCS=1 to print a backtrace of the first few allocations made inside a
-// measured frame (build with -g; resolve addresses with addr2line -Cfe build/bench/bench_frame).
+// Allocations are counted by bench/support/AllocationCounter (HUNT_BENCH_TRACE_ALLOCS=1 prints
+// where the first few allocations inside a measured frame come from).
 #include <benchmark/benchmark.h>
-#include <execinfo.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
+#include "support/AllocationCounter.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-
-namespace {
-
-bool g_counting = false;
-std::size_t g_allocations = 0;
-int g_tracesLeft = 0;
-bool g_tracing = false;
-
-void NoteAllocation() {
-    if (!g_counting) return;
-    ++g_allocations;
-    if (g_tracesLeft > 0 && !g_tracing) {
-        g_tracing = true;  // backtrace() may allocate the first time
-        --g_tracesLeft;
-        void* frames[48];
-        const int depth = backtrace(frames, 48);
-        std::fprintf(stderr, "---- allocation inside a measured frame ----\n");
-        backtrace_symbols_fd(frames, depth, 2);
-        g_tracing = false;
-    }
-}
-
-void* Allocate(std::size_t size) {
-    NoteAllocation();
-    void* p = std::malloc(size != 0 ? size : 1);
-    if (p == nullptr) throw std::bad_alloc();
-    return p;
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    NoteAllocation();
-    const auto align = static_cast<std::size_t>(alignment);
-    void* p = std::aligned_alloc(align, ((size != 0 ? size : 1) + align - 1) / align * align);
-    if (p == nullptr) throw std::bad_alloc();
-    return p;
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    NoteAllocation();
-    return std::malloc(size != 0 ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    NoteAllocation();
-    return std::malloc(size != 0 ? size : 1);
-}
-void* operator new(std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
-void* operator new[](std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace hunt {
 namespace {
@@ -97,8 +37,7 @@ void BM_Frame(benchmark::State& state) {
     const auto routineCount = static_cast<int>(state.range(1));
     Time::Reset();
     // Counted too, only to show the counter is wired (building a scene must allocate).
-    g_allocations = 0;
-    g_counting = true;
+    bench::AllocationCounter::Begin();
     Scene scene;
     FrameLoop loop(scene);
     for (int i = 0; i < routineCount; ++i) scene.CreateGameObject("waiter").AddComponent<Waiter>();
@@ -110,22 +49,23 @@ void BM_Frame(benchmark::State& state) {
     }
     // Long enough for every routine to have waited and resumed several times and every tween to
     // have turned round, so pools and lists have reached their steady size.
-    g_counting = false;
-    const std::size_t setupAllocations = g_allocations;
+    const std::size_t setupAllocations = bench::AllocationCounter::Pause();
     loop.RunFrames(240);
 
     TweenManager& tweens = scene.GetSystem<TweenManager>();
-    if (const char* trace = std::getenv("HUNT_BENCH_TRACE_ALLOCS"); trace != nullptr && *trace == '1') g_tracesLeft = 5;
-    g_allocations = 0;
+    bench::AllocationCounter::Begin(true);
+    bench::AllocationCounter::Pause();
     std::int64_t frames = 0;
     for (auto _ : state) {
-        g_counting = true;
+        bench::AllocationCounter::Resume();
         loop.RunFrame(FrameLoop::kHeadlessFrameSeconds);
-        g_counting = false;
+        bench::AllocationCounter::Pause();
         ++frames;
     }
-    g_tracesLeft = 0;
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations) / static_cast<double>(frames);
+    const std::size_t frameAllocations = bench::AllocationCounter::Count();
+    bench::AllocationCounter::Begin();
+    bench::AllocationCounter::Pause();
+    state.counters["allocs_per_frame"] = static_cast<double>(frameAllocations) / static_cast<double>(frames);
     state.counters["setup_allocs"] = static_cast<double>(setupAllocations);
     state.counters["tweens"] = static_cast<double>(tweens.ActiveCount());
     state.counters["routines"] = static_cast<double>(scene.routines().RunningCount());
