@@ -1,6 +1,8 @@
 #include "app/HeadlessRunner.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <cstdio>
 
 #include "engine/app/Application.h"
@@ -15,8 +17,13 @@ long HeadlessRunner::Run(Scene& scene, const HeadlessOptions& options) {
         options.seconds ? static_cast<long>(std::lround(*options.seconds / options.frameSeconds)) : -1;
     long frames = 0;
     float nextReport = options.progressEverySeconds;
+    const auto started = std::chrono::steady_clock::now();
     while (maxFrames < 0 || frames < maxFrames) {
         if (Application::quitRequested()) break;
+        if (options.realTime) {
+            const auto due = started + std::chrono::duration<double>(static_cast<double>(frames) * options.frameSeconds);
+            std::this_thread::sleep_until(due);
+        }
         loop.RunFrame(options.frameSeconds);
         Application::Deliver(scene);
         ++frames;

@@ -16,6 +16,9 @@ struct HeadlessOptions {
     std::optional<float> seconds;        ///< game seconds to run; unset = until quit
     float frameSeconds = 1.0f / 60.0f;   ///< fixed frame time
     float progressEverySeconds = 5.0f;   ///< how often a progress line is printed
+    /// Keep pace with the wall clock (a person watching); off = as fast as the machine goes
+    /// (tests, balance runs, benchmarks).
+    bool realTime = false;
     /// Extra words for the progress line (e.g. the game's state); may be empty.
     std::function<std::string()> describe;
 };

@@ -96,6 +96,8 @@ int RunHeadless(const CommandLine& cl) {
         }
         HeadlessOptions options;
         options.seconds = cl.seconds;
+        // An open-ended run is someone watching: keep to the clock. A timed run goes flat out.
+        options.realTime = !cl.seconds.has_value();
         options.describe = [&reporter, bot] {
             std::string line = reporter.Describe();
             if (bot != nullptr) line += ", stations reached " + std::to_string(bot->reachedCount());
