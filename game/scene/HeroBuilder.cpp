@@ -61,7 +61,15 @@ PlayerController& HeroBuilder::Build(Scene& scene, GameSession& session, const T
     sensor.isTrigger = true;
     sensor.radius = detector.detectorRange;
     detector.sphereTrigger = &sensor;
-    auto& tracks = hero.AddComponent<TracesStepDetector>();
+    // The track sensor sits on an untagged child: a trigger on the hero himself would be tagged
+    // "Player" and wake every interaction zone within its reach.
+    GameObject& tracksSensor = scene.CreateGameObject("TracksSensor", &hero.transform());
+    auto& tracksTrigger = tracksSensor.AddComponent<SphereCollider>();
+    tracksTrigger.isTrigger = true;
+    auto& tracks = tracksSensor.AddComponent<TracesStepDetector>();
+    tracks.gameStorageSO = &session.gameStorage;
+    tracks.sphereTrigger = &tracksTrigger;
+    tracksTrigger.radius = tracks.detectingRange;
     auto& bag = hero.AddComponent<HeroBag>();
     bag.playerStorageSO = &session.playerStorage;
     auto& stack = hero.AddComponent<ResourcesStack>();

@@ -1,1 +1,80 @@
 #include "game/world/TracesStepDetector.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/GameStorage.h"
+#include "game/frame/Tags.h"
+#include "game/ui/UIUpgradeBuild.h"
+#include "game/world/PathPoint.h"
+#include "game/world/StepTraces.h"
+
+namespace hunt {
+
+void TracesStepDetector::OnEnable() {
+    loadedId_ = GameManager::PlayerLoadedAction.Subscribe(this, [this] { PrepareToLevel(); });
+    upgradeId_ = UIUpgradeBuild::OnUpgradePlayerPropertyAction.Subscribe(
+        this, [this](PlayerPropertyType type) { OnUpgradePlayerProperty(type); });
+}
+
+void TracesStepDetector::OnDisable() {
+    GameManager::PlayerLoadedAction.Unsubscribe(this, loadedId_);
+    UIUpgradeBuild::OnUpgradePlayerPropertyAction.Unsubscribe(this, upgradeId_);
+    loadedId_ = kNoListener;
+    upgradeId_ = kNoListener;
+}
+
+void TracesStepDetector::PrepareToLevel() { OnUpgradePlayerProperty(PlayerPropertyType::FindRange); }
+
+void TracesStepDetector::OnUpgradePlayerProperty(PlayerPropertyType _type) {
+    if (_type != PlayerPropertyType::FindRange || gameStorageSO == nullptr) return;
+    SetRange(static_cast<float>(gameStorageSO->GameParameters().Balance.GetCurrencyProprtyValue(_type)));
+}
+
+void TracesStepDetector::SetRange(float _range) {
+    detectingRange = _range;
+    if (SphereCollider* sphere = sphereTrigger.get()) sphere->radius = _range;
+}
+
+void TracesStepDetector::SetStepTraces(StepTraces* _traces) {
+    detectedPoints.clear();
+    currencyStepTraces = _traces;
+}
+
+void TracesStepDetector::OnTriggerEnter(Collider& other) {
+    if (!other.gameObject().CompareTag(Tags::PathPoint())) return;
+    detectedPoint = other.gameObject().GetComponent<PathPoint>();
+    if (detectedPoint == nullptr || currencyStepTraces.get() == nullptr) return;
+    if (detectedPoint->ParentStepTraces != currencyStepTraces.get()) return;
+    if (std::find(detectedPoints.begin(), detectedPoints.end(), detectedPoint) == detectedPoints.end()) {
+        detectedPoints.push_back(detectedPoint);
+    }
+}
+
+void TracesStepDetector::LateUpdate() {
+    StepTraces* traces = currencyStepTraces.get();
+    if (traces != nullptr && traces->IsGenerated) CalculateDetector(*traces);
+}
+
+void TracesStepDetector::CalculateDetector(StepTraces& traces) {
+    resultPoints.clear();
+    const Vector3 here = transform().position();
+    const float dropDistance = detectingRange + kDropMargin;
+    std::erase_if(detectedPoints, [&](PathPoint* point) {
+        if (glm::length(point->transform().position() - here) > dropDistance) return true;
+        if (std::find(resultPoints.begin(), resultPoints.end(), point) == resultPoints.end()) {
+            resultPoints.push_back(point);
+        }
+        return false;
+    });
+    if (detectedPoints.empty() && preTracePointsCount != 0) OnExitFindTracersAction.Raise();
+    if (!detectedPoints.empty() && preTracePointsCount == 0 && !traces.IsCompletedFinding) {
+        OnEnterFindTracersAction.Raise();
+    }
+    preTracePointsCount = static_cast<int>(detectedPoints.size());
+    traces.ShowSteps(resultPoints);
+}
+
+}  // namespace hunt
