@@ -113,7 +113,11 @@ void Canvas::UpdateCanvas() {
 }
 
 void Canvas::UpdateCanvases(const Scene& scene) {
-    for (Canvas* canvas : SortedCanvases(scene)) canvas->UpdateCanvas();
+    // Layout order does not matter between root canvases; UpdateCanvas skips the rest.
+    const auto* events = scene.FindSystem<EventSystem>();
+    if (events == nullptr) return;
+    const auto& canvases = events->RegisteredCanvases();
+    for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->UpdateCanvas();
 }
 
 std::vector<Canvas*> Canvas::SortedCanvases(const Scene& scene) {

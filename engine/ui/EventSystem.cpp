@@ -301,14 +301,14 @@ void EventSystem::Step(FrameStep step) {
     if (step != FrameStep::Input) return;
     Canvas::UpdateCanvases(scene());
     // A copy: a handler may feed input (scripts do) while the events are replayed.
-    const std::vector<PointerEvent> events = Input::PointerEvents();
-    for (const PointerEvent& e : events) {
+    eventScratch_ = Input::PointerEvents();
+    for (const PointerEvent& e : eventScratch_) {
         if (e.frame != Time::frameCount || e.sequence <= lastSequence_) continue;
         lastSequence_ = e.sequence;
         Dispatch(e);
     }
-    const std::vector<Joystick*> joysticks = joysticks_;
-    for (Joystick* j : joysticks) {
+    joystickScratch_ = joysticks_;
+    for (Joystick* j : joystickScratch_) {
         if (std::find(joysticks_.begin(), joysticks_.end(), j) != joysticks_.end() && j->isActiveAndEnabled()) {
             j->StepDevices();
         }

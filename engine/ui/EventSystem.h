@@ -90,6 +90,8 @@ public:
 
     /// The enabled root canvases in draw order (back to front).
     std::vector<Canvas*> Canvases() const;
+    /// Every canvas known to the system, in registration order (no sorting, no copy).
+    const std::vector<Canvas*>& RegisteredCanvases() const { return canvases_; }
     /// Enabled joysticks, in the order they were enabled.
     const std::vector<Joystick*>& joysticks() const { return joysticks_; }
 
@@ -116,6 +118,9 @@ private:
     PointerEventData MakeData(const PointerSlot& slot, const Vector2& delta) const;
 
     std::vector<Canvas*> canvases_;
+    // Reused every frame so a steady frame allocates nothing.
+    std::vector<PointerEvent> eventScratch_;
+    std::vector<Joystick*> joystickScratch_;
     std::vector<Joystick*> joysticks_;
     std::vector<PointerSlot> pointers_;
     std::uint64_t lastSequence_ = 0;
