@@ -35,7 +35,6 @@ namespace {
 constexpr Color kPaper{0.96f, 0.92f, 0.80f, 1.0f};
 constexpr Color kInk{0.16f, 0.11f, 0.07f, 1.0f};
 constexpr Color kPanel{0.07f, 0.13f, 0.10f, 0.85f};
-constexpr Color kGold{0.98f, 0.78f, 0.22f, 1.0f};
 constexpr Color kAccept{0.22f, 0.62f, 0.30f, 1.0f};
 constexpr Color kClose{0.82f, 0.24f, 0.20f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -50,15 +49,6 @@ constexpr float kGridTop = 1.76f;
 constexpr float kGridRowStep = 0.6f;
 constexpr float kGridFace = 0.14f;
 
-Image& Picture(RectTransform& rect, const char* sprite, Color color, bool takesPresses = false) {
-    Image& image = rect.gameObject().AddComponent<Image>();
-    image.sprite = Sprite{sprite};
-    image.type = ImageType::Sliced;
-    image.color = color;
-    image.raycastTarget = takesPresses;
-    return image;
-}
-
 Text& Ink(Text& text, Color color) {
     text.color = color;
     return text;
@@ -68,7 +58,7 @@ Button& PressButton(Scene& scene, Transform& parent, const char* name, Vector2 s
                     float fontSize, Color color) {
     RectTransform& rect = WidgetFactory::Stretch(scene, parent, name);
     rect.sizeDelta = Vector2(0.0f);
-    Picture(rect, "button", color, true);
+    WidgetFactory::Picture(rect, "button", color, true);
     WidgetFactory::Label(scene, rect, "Label", {0, 0}, size, fontSize, caption);
     return rect.gameObject().AddComponent<Button>();
 }
@@ -89,7 +79,7 @@ Template TaskCardTemplate(PlayerStorage* playerStorage, GameStorage* gameStorage
     return Template("TaskCard", [=](Scene& scene, Transform* parent) -> GameObject& {
         GameObject& root = scene.CreateGameObject("TaskCard", parent);
         RectTransform& canvas = BoardCanvas(scene, root.transform(), "Canvas", kCardSize, kCardUnitsToMetres);
-        Picture(canvas, "panel_rounded", kPaper, true);
+        WidgetFactory::Picture(canvas, "panel_rounded", kPaper, true);
         auto& trigger = canvas.gameObject().AddComponent<EventTrigger>();
 
         auto& view = root.AddComponent<TaskView>();
@@ -99,11 +89,11 @@ Template TaskCardTemplate(PlayerStorage* playerStorage, GameStorage* gameStorage
         view.eventTrigger = &trigger;
         view.monsterNameText = &Ink(WidgetFactory::Label(scene, canvas, "Name", {0, 195}, {380, 70}, 52, ""), kInk);
         RectTransform& icon = WidgetFactory::Widget(scene, canvas, "Icon", {0, 45}, {220, 220});
-        view.monsterIconImage = &Picture(icon, "circle", kWhite);
+        view.monsterIconImage = &WidgetFactory::Picture(icon, "circle", kWhite);
         view.monsterIconImage->type = ImageType::Simple;
         view.difficultyText = &WidgetFactory::Label(scene, canvas, "Difficulty", {0, -105}, {380, 60}, 46, "");
         RectTransform& coin = WidgetFactory::Widget(scene, canvas, "Coin", {-70, -185}, {56, 56});
-        Picture(coin, "circle", kGold).type = ImageType::Simple;
+        WidgetFactory::Picture(coin, "circle", WidgetFactory::kGold).type = ImageType::Simple;
         view.monsterPriceText = &Ink(WidgetFactory::Label(scene, canvas, "Price", {30, -185}, {160, 64}, 50, "0",
                                                           TextAnchor::MiddleLeft),
                                      kInk);
@@ -117,10 +107,10 @@ Template TaskCardTemplate(PlayerStorage* playerStorage, GameStorage* gameStorage
         view.containerClose = &close;
 
         RectTransform& acceptHand = WidgetFactory::Widget(scene, accept, "Hand", {110, -40}, {80, 80});
-        Picture(acceptHand, "circle", kGold).type = ImageType::Simple;
+        WidgetFactory::Picture(acceptHand, "circle", WidgetFactory::kGold).type = ImageType::Simple;
         view.buttonAcceptHandContainer = &acceptHand.gameObject();
         RectTransform& mainHand = WidgetFactory::Widget(scene, canvas, "Hand", {140, -40}, {90, 90});
-        Picture(mainHand, "circle", kGold).type = ImageType::Simple;
+        WidgetFactory::Picture(mainHand, "circle", WidgetFactory::kGold).type = ImageType::Simple;
         view.mainHandContainer = &mainHand.gameObject();
         acceptHand.gameObject().SetActive(false);
         mainHand.gameObject().SetActive(false);
@@ -154,7 +144,7 @@ SelectedTaskCard& BuildSelectedCard(Scene& scene, Transform& parent, int index, 
     auto& group = rect.gameObject().AddComponent<CanvasGroup>();
     group.blocksRaycasts = false;
     RectTransform& content = WidgetFactory::Stretch(scene, rect, "ContainerTask");
-    Picture(content, "panel_rounded", kPaper);
+    WidgetFactory::Picture(content, "panel_rounded", kPaper);
     auto& card = rect.gameObject().AddComponent<SelectedTaskCard>();
     card.playerStorageSO = playerStorage;
     card.gameStorageSO = gameStorage;
@@ -163,12 +153,12 @@ SelectedTaskCard& BuildSelectedCard(Scene& scene, Transform& parent, int index, 
     card.containerTask = &content.gameObject();
     const float w = size.x - 20.0f;
     RectTransform& icon = WidgetFactory::Widget(scene, content, "Icon", {0, 70}, {140, 140});
-    card.monsterIcon = &Picture(icon, "circle", kWhite);
+    card.monsterIcon = &WidgetFactory::Picture(icon, "circle", kWhite);
     card.monsterIcon->type = ImageType::Simple;
     card.monsterNameText = &Ink(WidgetFactory::Label(scene, content, "Name", {0, -30}, {w, 50}, 40, ""), kInk);
     card.difficultyText = &WidgetFactory::Label(scene, content, "Difficulty", {0, -80}, {w, 46}, 36, "");
     RectTransform& coin = WidgetFactory::Widget(scene, content, "Coin", {-50, -130}, {44, 44});
-    Picture(coin, "circle", kGold).type = ImageType::Simple;
+    WidgetFactory::Picture(coin, "circle", WidgetFactory::kGold).type = ImageType::Simple;
     card.priceText = &Ink(WidgetFactory::Label(scene, content, "Price", {30, -130}, {120, 50}, 40, "0",
                                                TextAnchor::MiddleLeft),
                           kInk);
@@ -238,8 +228,8 @@ PanelSelectTasks& TasksBuilder::BuildSelectTasksPanel(Scene& scene, Transform& c
 
     // Top: what the player is looking at. The middle stays clear for the board itself.
     RectTransform& header = WidgetFactory::Widget(scene, container, "Header", {0, -60}, {1000, 210}, {0.5f, 1.0f}, {0.5f, 1.0f});
-    Picture(header, "panel_rounded", kPanel);
-    Ink(WidgetFactory::Label(scene, header, "Title", {0, 40}, {960, 90}, 76, "TASK BOARD"), kGold);
+    WidgetFactory::Picture(header, "panel_rounded", kPanel);
+    Ink(WidgetFactory::Label(scene, header, "Title", {0, 40}, {960, 90}, 76, "TASK BOARD"), WidgetFactory::kGold);
     WidgetFactory::Label(scene, header, "Hint", {0, -50}, {960, 70}, 42, "Tap a task to read it, then accept");
 
     // Bottom: the accepted hunts, one card each.
@@ -247,14 +237,14 @@ PanelSelectTasks& TasksBuilder::BuildSelectTasksPanel(Scene& scene, Transform& c
     const int cardCount = std::max(maxTasks, 1);
     const Vector2 sheetSize{1020.0f, 500.0f};
     RectTransform& sheet = WidgetFactory::Widget(scene, container, "SelectedTasks", {0, 60}, sheetSize, {0.5f, 0.0f}, {0.5f, 0.0f});
-    Picture(sheet, "panel_rounded", kPanel);
+    WidgetFactory::Picture(sheet, "panel_rounded", kPanel);
     auto& list = sheet.gameObject().AddComponent<SelectedTasks>();
     list.playerStorageSO = playerStorage;
     panel.selectedTasks = &list;
     WidgetFactory::Label(scene, sheet, "Caption", {30, -20}, {700, 80}, 48, "ACCEPTED HUNTS", TextAnchor::MiddleLeft,
                          {0.0f, 1.0f}, {0.0f, 1.0f});
     RectTransform& badge = WidgetFactory::Widget(scene, sheet, "Notify", {-30, -20}, {80, 80}, {1.0f, 1.0f}, {1.0f, 1.0f});
-    Picture(badge, "circle", kGold).type = ImageType::Simple;
+    WidgetFactory::Picture(badge, "circle", WidgetFactory::kGold).type = ImageType::Simple;
     list.countTaskText = &Ink(WidgetFactory::Label(scene, badge, "Count", {0, 0}, {80, 80}, 48, "0"), kInk);
     list.notifyContainer = &badge.gameObject();
     badge.gameObject().SetActive(false);

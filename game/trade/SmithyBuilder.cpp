@@ -15,11 +15,12 @@
 #include "game/trade/SmithyBuild.h"
 #include "game/trade/ZoneBuilder.h"
 
+#include "game/ui/WidgetFactory.h"
+
 namespace hunt {
 
 namespace {
 
-constexpr Color kGold{0.98f, 0.78f, 0.22f, 1.0f};
 constexpr Color kArrow{0.98f, 0.85f, 0.25f, 1.0f};
 constexpr float kCanvasUnits = 200.0f;
 
@@ -37,7 +38,7 @@ Text& PriceLabel(Scene& scene, Transform& zone, float radius) {
     Text& label = labelObject.AddComponent<Text>();
     label.fontSize = 56.0f;
     label.alignment = TextAnchor::MiddleCenter;
-    label.color = kGold;
+    label.color = WidgetFactory::kGold;
     label.raycastTarget = false;
     label.text = "x0";
     return label;
@@ -90,7 +91,7 @@ SmithyStations SmithyBuilder::Build(Scene& scene, Transform& constructionSite, T
     effect.duration = 0.6f;
     effect.rateOverTime = 0.0f;
     effect.bursts = {ParticleBurst{0.0f, 30}};
-    effect.startColor = kGold;
+    effect.startColor = WidgetFactory::kGold;
     effect.startLifetime = ParticleRange{0.8f};
     effect.startSpeed = ParticleRange{3.0f};
     effect.gravityModifier = 0.5f;

@@ -29,9 +29,6 @@ namespace {
 // The game's palette: dark green glass panels, gold for coins and the title, cyan for found
 // tracks, red for "off", white text.
 constexpr Color kPanel{0.07f, 0.13f, 0.10f, 0.78f};
-constexpr Color kButton{0.20f, 0.50f, 0.40f, 1.0f};
-constexpr Color kGold{0.98f, 0.78f, 0.22f, 1.0f};
-constexpr Color kCyan{0.30f, 0.86f, 0.92f, 1.0f};
 constexpr Color kTrack{0.03f, 0.06f, 0.05f, 0.9f};
 constexpr Color kOffShade{0.05f, 0.05f, 0.05f, 0.55f};
 constexpr Color kOffMark{0.90f, 0.25f, 0.22f, 1.0f};
@@ -40,15 +37,6 @@ const Vector2 kTopLeft{0.0f, 1.0f};
 const Vector2 kTopRight{1.0f, 1.0f};
 const Vector2 kTopCenter{0.5f, 1.0f};
 const Vector2 kCenter{0.5f, 0.5f};
-
-Image& Picture(RectTransform& rect, const char* sprite, Color color, bool takesPresses = false) {
-    Image& image = rect.gameObject().AddComponent<Image>();
-    image.sprite = Sprite{sprite};
-    image.type = ImageType::Sliced;
-    image.color = color;
-    image.raycastTarget = takesPresses;
-    return image;
-}
 
 // Labels and widgets default their anchors to the centre, as every builder here expects.
 Text& Label(Scene& scene, Transform& parent, const char* name, Vector2 position, Vector2 size, float fontSize,
@@ -60,7 +48,7 @@ Text& Label(Scene& scene, Transform& parent, const char* name, Vector2 position,
 Button& PressButton(Scene& scene, Transform& parent, const char* name, Vector2 position, Vector2 size,
                     const char* caption, float fontSize, Vector2 anchor = kCenter, Vector2 pivot = kCenter) {
     RectTransform& rect = WidgetFactory::Widget(scene, parent, name, position, size, anchor, pivot);
-    Picture(rect, "button", kButton, true);
+    WidgetFactory::Picture(rect, "button", WidgetFactory::kButton, true);
     Label(scene, rect, "Label", {0, 0}, size, fontSize, caption);
     return rect.gameObject().AddComponent<Button>();
 }
@@ -71,9 +59,9 @@ Image& SettingSwitch(Scene& scene, Transform& drawer, const char* name, float y,
     Button& made = PressButton(scene, drawer, name, {15, y}, {140, 120}, caption, 30, kTopLeft, kTopLeft);
     button = &made;
     RectTransform& off = WidgetFactory::Stretch(scene, made.transform(), "Off");
-    Image& shade = Picture(off, "button", kOffShade);
+    Image& shade = WidgetFactory::Picture(off, "button", kOffShade);
     RectTransform& mark = WidgetFactory::Widget(scene, off, "Cross", {-6, -6}, {44, 44}, kTopRight, kTopRight);
-    Picture(mark, "cross", kOffMark).type = ImageType::Simple;
+    WidgetFactory::Picture(mark, "cross", kOffMark).type = ImageType::Simple;
     off.gameObject().SetActive(false);
     return shade;
 }
@@ -88,8 +76,8 @@ InfoBarController& BuildTopBar(Scene& scene, Transform& canvas, PlayerStorage* p
     RectTransform& container = WidgetFactory::Stretch(scene, root, "TopBarContainer");
     RectTransform& strip = WidgetFactory::Widget(scene, container, "TopBar", {0, InfoBarController::kBarRestY}, {1040, 150},
                                   kTopCenter, kTopCenter);
-    Picture(strip, "panel_rounded", kPanel, true);
-    Label(scene, strip, "Title", {0, 0}, {400, 100}, 64, "<b>HUNT</b>").color = kGold;
+    WidgetFactory::Picture(strip, "panel_rounded", kPanel, true);
+    Label(scene, strip, "Title", {0, 0}, {400, 100}, 64, "<b>HUNT</b>").color = WidgetFactory::kGold;
 
     Button& settings = PressButton(scene, strip, "SettingsButton", {25, 0}, {130, 120}, "\u2261", 80,
                                    {0.0f, 0.5f}, {0.0f, 0.5f});
@@ -97,7 +85,7 @@ InfoBarController& BuildTopBar(Scene& scene, Transform& canvas, PlayerStorage* p
     // The drawer hangs under the settings button and slides out from the left edge.
     RectTransform& drawer = WidgetFactory::Widget(scene, strip, "SettingsPanel", {InfoBarController::kDrawerClosedX, -20},
                                    {170, 435}, {0.0f, 0.0f}, kTopLeft);
-    Picture(drawer, "panel_rounded", kPanel, true);
+    WidgetFactory::Picture(drawer, "panel_rounded", kPanel, true);
     RectTransform& switches = WidgetFactory::Stretch(scene, drawer, "SettingsContainer");
     Image& musicOff = SettingSwitch(scene, switches, "MusicButton", -15, "Music", bar.musicButton);
     Image& soundOff = SettingSwitch(scene, switches, "SoundButton", -150, "Sounds", bar.soundButton);
@@ -118,7 +106,7 @@ InfoBarController& BuildTopBar(Scene& scene, Transform& canvas, PlayerStorage* p
 InventoryItemView& BuildRow(Scene& scene, Transform& body, ResourceType type, const ResourcesStorage& resources) {
     RectTransform& rect = WidgetFactory::Widget(scene, body, ToString(type), {0, 0}, {250, 96}, kTopLeft, kTopLeft);
     rect.gameObject().AddComponent<LayoutElement>().preferredHeight = 96;
-    Picture(rect, "panel_rounded", kPanel);
+    WidgetFactory::Picture(rect, "panel_rounded", kPanel);
     auto& row = rect.gameObject().AddComponent<InventoryItemView>();
     row.ResourceType = type;
     row.resourcesStorageSO = &resources;
@@ -126,7 +114,7 @@ InventoryItemView& BuildRow(Scene& scene, Transform& body, ResourceType type, co
     row.countFormat = "<size=40>x</size>{0}";
 
     RectTransform& icon = WidgetFactory::Widget(scene, rect, "Icon", {14, 0}, {72, 72}, {0.0f, 0.5f}, {0.0f, 0.5f});
-    Image& iconImage = Picture(icon, "circle", Color::white());
+    Image& iconImage = WidgetFactory::Picture(icon, "circle", Color::white());
     iconImage.type = ImageType::Simple;
     iconImage.preserveAspect = true;
     if (const Resource* resource = resources.Resources.GetResource(type)) {
@@ -140,7 +128,7 @@ InventoryItemView& BuildRow(Scene& scene, Transform& body, ResourceType type, co
     RectTransform& movement = WidgetFactory::Widget(scene, rect, "Movement", {-12, 0}, {150, 80}, {0.0f, 0.5f}, {1.0f, 0.5f});
     Text& movementText = Label(scene, movement, "Text", {0, 0}, {150, 80}, 52, "", TextAnchor::MiddleRight);
     movementText.fontStyle = FontStyle::Bold;
-    movementText.color = kGold;
+    movementText.color = WidgetFactory::kGold;
 
     row.iconImage = &iconImage;
     row.countText = &count;
@@ -175,14 +163,14 @@ FindProgress& BuildFindProgress(Scene& scene, Transform& canvas) {
     auto& progress = root.gameObject().AddComponent<FindProgress>();
 
     RectTransform& box = WidgetFactory::Widget(scene, root, "Container", {-60, -230}, {520, 130}, kTopCenter, kTopCenter);
-    Picture(box, "panel_rounded", kPanel);
+    WidgetFactory::Picture(box, "panel_rounded", kPanel);
     Text& distance = Label(scene, box, "Distance", {0, -8}, {480, 60}, 44, "00m.", TextAnchor::MiddleCenter,
                            kTopCenter, kTopCenter);
 
     RectTransform& track = WidgetFactory::Widget(scene, box, "Slider", {0, 18}, {460, 36}, {0.5f, 0.0f}, {0.5f, 0.0f});
-    Picture(track, "pill", kTrack);
+    WidgetFactory::Picture(track, "pill", kTrack);
     RectTransform& fill = WidgetFactory::Widget(scene, track, "Fill", {0, 0}, {0, 0});
-    Picture(fill, "pill", kCyan);
+    WidgetFactory::Picture(fill, "pill", WidgetFactory::kCyan);
     Slider& slider = track.gameObject().AddComponent<Slider>();
     slider.interactable = false;
     slider.fillRect = &fill;
@@ -196,13 +184,13 @@ FindProgress& BuildFindProgress(Scene& scene, Transform& canvas) {
 
 SelectedTasks& BuildTasksBadge(Scene& scene, Transform& panelContainer, PlayerStorage* playerStorage) {
     RectTransform& rect = WidgetFactory::Widget(scene, panelContainer, "SelectedTasks", {45, -230}, {200, 96}, kTopLeft, kTopLeft);
-    Picture(rect, "panel_rounded", kPanel);
+    WidgetFactory::Picture(rect, "panel_rounded", kPanel);
     auto& tasks = rect.gameObject().AddComponent<SelectedTasks>();
     tasks.playerStorageSO = playerStorage;
     Label(scene, rect, "Caption", {18, 0}, {110, 60}, 32, "Tasks", TextAnchor::MiddleLeft, {0.0f, 0.5f},
           {0.0f, 0.5f});
     RectTransform& badge = WidgetFactory::Widget(scene, rect, "Notify", {-14, 0}, {64, 64}, {1.0f, 0.5f}, {1.0f, 0.5f});
-    Picture(badge, "circle", kGold).type = ImageType::Simple;
+    WidgetFactory::Picture(badge, "circle", WidgetFactory::kGold).type = ImageType::Simple;
     Text& count = Label(scene, badge, "Count", {0, 0}, {64, 64}, 38, "0");
     count.color = kPanel;
     count.color.a = 1.0f;
@@ -229,7 +217,7 @@ GameHudBuilder::Built GameHudBuilder::Build(Scene& scene, GamePanelController& p
                                     kTopLeft);
     RectTransform& hint = WidgetFactory::Widget(scene, panelContainer, "AttackTutorial", {0, 560}, {860, 120}, {0.5f, 0.0f},
                                  {0.5f, 0.0f});
-    Picture(hint, "panel_rounded", kPanel);
+    WidgetFactory::Picture(hint, "panel_rounded", kPanel);
     Label(scene, hint, "Text", {0, 0}, {820, 100}, 44, "Let go of the stick to attack!");
     CanvasGroup& hintGroup = hint.gameObject().AddComponent<CanvasGroup>();
     hintGroup.alpha = 0.0f;

@@ -27,10 +27,7 @@ namespace {
 constexpr Color kShade{0.03f, 0.06f, 0.05f, 0.82f};
 constexpr Color kDeathShade{0.22f, 0.02f, 0.02f, 0.85f};
 constexpr Color kLoadingBackground{0.07f, 0.13f, 0.10f, 1.0f};
-constexpr Color kButton{0.20f, 0.50f, 0.40f, 1.0f};
-constexpr Color kGold{0.98f, 0.78f, 0.22f, 1.0f};
 constexpr Color kDanger{0.95f, 0.30f, 0.26f, 1.0f};
-constexpr Color kCyan{0.30f, 0.86f, 0.92f, 1.0f};
 constexpr Color kTrack{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
@@ -39,18 +36,9 @@ constexpr float kButtonFont = 64.0f;
 constexpr float kTitleFont = 96.0f;
 constexpr float kHintFont = 48.0f;
 
-Image& Picture(RectTransform& rect, const char* sprite, Color color, bool takesPresses) {
-    Image& image = rect.gameObject().AddComponent<Image>();
-    image.sprite = Sprite{sprite};
-    image.type = ImageType::Sliced;
-    image.color = color;
-    image.raycastTarget = takesPresses;
-    return image;
-}
-
 Button& PressButton(Scene& scene, Transform& parent, const char* name, Vector2 position, const char* caption) {
     RectTransform& rect = WidgetFactory::Widget(scene, parent, name, position, kButtonSize);
-    Picture(rect, "button", kButton, true);
+    WidgetFactory::Picture(rect, "button", WidgetFactory::kButton, true);
     WidgetFactory::Label(scene, rect, "Label", {0, 0}, kButtonSize, kButtonFont, caption).fontStyle = FontStyle::Bold;
     return rect.gameObject().AddComponent<Button>();
 }
@@ -65,7 +53,7 @@ struct PanelRoot {
 PanelRoot MakePanel(Scene& scene, Transform& canvas, const char* name, Color shade) {
     RectTransform& root = WidgetFactory::Stretch(scene, canvas, name);
     RectTransform& container = WidgetFactory::Stretch(scene, root, "Container");
-    Picture(container, "", shade, true).type = ImageType::Simple;
+    WidgetFactory::Picture(container, "", shade, true).type = ImageType::Simple;
     container.gameObject().SetActive(false);
     return {&root.gameObject(), &container};
 }
@@ -97,7 +85,7 @@ Panel& HomePanel(Scene& scene, Transform& canvas, const char* name, Color shade,
 
 ResultPanelController& BuildResult(Scene& scene, Transform& canvas) {
     PanelRoot made = MakePanel(scene, canvas, "ResultPanel", kShade);
-    Title(scene, *made.container, "HUNT OVER", kGold);
+    Title(scene, *made.container, "HUNT OVER", WidgetFactory::kGold);
     Hint(scene, *made.container, "Back to the hunt", 120);
     Button& back = PressButton(scene, *made.container, "BackButton", {0, -220}, "CONTINUE");
     auto& panel = made.root->AddComponent<ResultPanelController>();
@@ -110,11 +98,11 @@ UIMiniGame& BuildMiniGame(Scene& scene, Transform& canvas) {
     RectTransform& root = WidgetFactory::Stretch(scene, canvas, "MiniGamePanel");
     RectTransform& container = WidgetFactory::Stretch(scene, root, "Container");
     // Clear but hit: the swipe may start anywhere on the screen, over the monster.
-    Picture(container, "", kClear, true).type = ImageType::Simple;
+    WidgetFactory::Picture(container, "", kClear, true).type = ImageType::Simple;
     auto& trigger = container.gameObject().AddComponent<EventTrigger>();
     RectTransform& badge = WidgetFactory::Widget(scene, container, "HintBadge", {0, 260}, {620, 360}, {0.5f, 0.0f},
                                                  {0.5f, 0.0f});
-    Picture(badge, "panel_rounded", kShade, false);
+    WidgetFactory::Picture(badge, "panel_rounded", kShade, false);
     Text& arrow = WidgetFactory::Label(scene, badge, "Arrow", {0, 50}, {300, 200}, 180, "\u2193");
     arrow.color = kDanger;
     WidgetFactory::Label(scene, badge, "Hint", {0, -110}, {600, 90}, 60, "SWIPE DOWN").fontStyle = FontStyle::Bold;
@@ -129,19 +117,19 @@ UIMiniGame& BuildMiniGame(Scene& scene, Transform& canvas) {
 ChangeLocationPanel& BuildChangeLocation(Scene& scene, Transform& canvas, DependencyContainer* dependencies) {
     RectTransform& root = WidgetFactory::Stretch(scene, canvas, "ChangeLocationPanel");
     RectTransform& container = WidgetFactory::Stretch(scene, root, "Container");
-    Picture(container, "", kLoadingBackground, true).type = ImageType::Simple;
+    WidgetFactory::Picture(container, "", kLoadingBackground, true).type = ImageType::Simple;
     auto& group = container.gameObject().AddComponent<CanvasGroup>();
     Text& title = WidgetFactory::Label(scene, container, "Title", {0, 200}, {900, 180}, 140, "HUNT");
     title.fontStyle = FontStyle::Bold;
-    title.color = kGold;
+    title.color = WidgetFactory::kGold;
     WidgetFactory::Label(scene, container, "Travelling", {0, -160}, {900, 80}, kHintFont, "Travelling...");
 
     const float padding = 12.0f;
     RectTransform& track = WidgetFactory::Widget(scene, container, "LoadingBar", {0, -260},
                                                  {PanelsBuilder::kLoadingBarWidth + 2 * padding, 64});
-    Picture(track, "pill", kTrack, false);
+    WidgetFactory::Picture(track, "pill", kTrack, false);
     RectTransform& fill = WidgetFactory::Widget(scene, track, "Fill", {padding, 0}, {0, 40}, {0.0f, 0.5f}, {0.0f, 0.5f});
-    Picture(fill, "pill", kCyan, false);
+    WidgetFactory::Picture(fill, "pill", WidgetFactory::kCyan, false);
     container.gameObject().SetActive(false);
 
     auto& panel = root.gameObject().AddComponent<ChangeLocationPanel>();
@@ -168,7 +156,7 @@ PanelsBuilder::Built PanelsBuilder::Build(Scene& scene, PlayerStorage* /*playerS
     // the first one registered: the result panel goes first, as LevelFinishAction expects it.
     built.result = &BuildResult(scene, panels.transform());
     built.levelEnd = &HomePanel<LevelEndPanel>(scene, panels.transform(), "LevelEndPanel", kShade, "LOCATION CLEARED",
-                                               kGold, "Time to sell the trophies", dependencies);
+                                               WidgetFactory::kGold, "Time to sell the trophies", dependencies);
     built.miniGame = &BuildMiniGame(scene, panels.transform());
 
     Canvas& changeLocation = Canvas::Create(scene, "ChangeLocationCanvas");

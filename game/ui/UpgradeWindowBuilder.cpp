@@ -23,9 +23,7 @@ namespace {
 // The HUD's palette: dark green glass, green buttons, gold for coins and the selection.
 constexpr Color kWindow{0.07f, 0.13f, 0.10f, 0.94f};
 constexpr Color kRow{0.12f, 0.22f, 0.17f, 1.0f};
-constexpr Color kButton{0.20f, 0.50f, 0.40f, 1.0f};
 constexpr Color kBuy{0.25f, 0.65f, 0.30f, 1.0f};
-constexpr Color kGold{0.98f, 0.78f, 0.22f, 1.0f};
 constexpr Color kMark{0.90f, 0.25f, 0.22f, 1.0f};
 constexpr Color kCaption{0.80f, 0.88f, 0.84f, 1.0f};
 
@@ -39,18 +37,9 @@ constexpr Vector2 kCenter{0.5f, 0.5f};
 constexpr Vector2 kWindowSize{1000.0f, 1560.0f};
 constexpr float kRowHeight = 280.0f;
 
-Image& Picture(RectTransform& rect, const char* sprite, Color color, bool takesPresses = false) {
-    Image& image = rect.gameObject().AddComponent<Image>();
-    image.sprite = Sprite{sprite};
-    image.type = ImageType::Sliced;
-    image.color = color;
-    image.raycastTarget = takesPresses;
-    return image;
-}
-
 GameObject& Hand(Scene& scene, Transform& parent, Vector2 position) {
     RectTransform& hand = WidgetFactory::Widget(scene, parent, "TutorialHand", position, {110, 110});
-    Picture(hand, "hand", Color::white()).type = ImageType::Simple;
+    WidgetFactory::Picture(hand, "hand", Color::white()).type = ImageType::Simple;
     hand.gameObject().SetActive(false);
     return hand.gameObject();
 }
@@ -67,26 +56,26 @@ Template RowTemplate(ItemView::UpgradeType type, PlayerStorage* playerStorage, D
         layout.preferredHeight = kRowHeight;
 
         RectTransform& body = WidgetFactory::Stretch(scene, rootRect, "Container");
-        Picture(body, "panel", kRow);
+        WidgetFactory::Picture(body, "panel", kRow);
         RectTransform& icon = WidgetFactory::Widget(scene, body, "Icon", {30, 0}, {180, 180}, kLeft, kLeft);
-        Image& iconImage = Picture(icon, "circle", Color::white());
+        Image& iconImage = WidgetFactory::Picture(icon, "circle", Color::white());
         iconImage.type = ImageType::Simple;
         iconImage.preserveAspect = true;
         Text& title = WidgetFactory::Label(scene, body, "Title", {240, -30}, {380, 70}, 46, "", TextAnchor::MiddleLeft,
                                            kTopLeft, kTopLeft);
         Text& level = WidgetFactory::Label(scene, body, "Level", {630, -30}, {150, 70}, 40, "", TextAnchor::MiddleLeft,
                                            kTopLeft, kTopLeft);
-        level.color = kGold;
+        level.color = WidgetFactory::kGold;
         Text& caption = WidgetFactory::Label(scene, body, "Caption", {240, -110}, {400, 140}, 34, "",
                                              TextAnchor::UpperLeft, kTopLeft, kTopLeft);
         caption.color = kCaption;
         caption.wrap = true;
 
         RectTransform& buy = WidgetFactory::Widget(scene, body, "BuyButton", {-30, 0}, {260, 150}, kRight, kRight);
-        Picture(buy, "button", kBuy, true);
+        WidgetFactory::Picture(buy, "button", kBuy, true);
         Button& buyButton = buy.gameObject().AddComponent<Button>();
         RectTransform& coin = WidgetFactory::Widget(scene, buy, "NeedResource", {25, 0}, {70, 70}, kLeft, kLeft);
-        Image& coinImage = Picture(coin, "coin", Color::white());
+        Image& coinImage = WidgetFactory::Picture(coin, "coin", Color::white());
         coinImage.type = ImageType::Simple;
         Text& price = WidgetFactory::Label(scene, buy, "Price", {-20, 0}, {150, 90}, 48, "", TextAnchor::MiddleRight,
                                            kRight, kRight);
@@ -122,7 +111,7 @@ PageButton MakePageButton(Scene& scene, Transform& parent, ItemView::UpgradeType
 
     GameObject& buttonObject = CreateUIObject(scene, "Button", &holder);
     auto& buttonRect = static_cast<RectTransform&>(buttonObject.transform());
-    Picture(buttonRect, "button", page.colorDefault, true);
+    WidgetFactory::Picture(buttonRect, "button", page.colorDefault, true);
     auto& element = buttonObject.AddComponent<LayoutElement>();
     element.preferredHeight = static_cast<float>(page.layoutHeightDefault);
     Button& button = buttonObject.AddComponent<Button>();
@@ -131,7 +120,7 @@ PageButton MakePageButton(Scene& scene, Transform& parent, ItemView::UpgradeType
     label.color = page.textDefault;
 
     RectTransform& mark = WidgetFactory::Widget(scene, buttonRect, "Notify", {-10, -10}, {48, 48}, kTopRight, kTopRight);
-    Picture(mark, "circle", kMark).type = ImageType::Simple;
+    WidgetFactory::Picture(mark, "circle", kMark).type = ImageType::Simple;
     mark.gameObject().SetActive(false);
 
     page.button = &button;
@@ -155,17 +144,17 @@ UpgradeWindowBuilder::Built UpgradeWindowBuilder::Build(Scene& scene, PlayerStor
     RectTransform& panel = WidgetFactory::Stretch(scene, canvas.transform(), "UpgradePanel");
     RectTransform& dim = WidgetFactory::Stretch(scene, panel, "Background");
     // Takes presses, so nothing under the window reacts while it is open.
-    Image& background = Picture(dim, "white", Color{0, 0, 0, 0}, true);
+    Image& background = WidgetFactory::Picture(dim, "white", Color{0, 0, 0, 0}, true);
     background.type = ImageType::Simple;
 
     RectTransform& window = WidgetFactory::Widget(scene, panel, "Window", {0, 0}, kWindowSize);
-    Picture(window, "panel", kWindow, true);
+    WidgetFactory::Picture(window, "panel", kWindow, true);
     Text& title = WidgetFactory::Label(scene, window, "Title", {0, -40}, {700, 100}, 72, "SMITHY",
                                        TextAnchor::MiddleCenter, kTopCenter, kTopCenter);
-    title.color = kGold;
+    title.color = WidgetFactory::kGold;
 
     RectTransform& close = WidgetFactory::Widget(scene, window, "CloseButton", {-20, -20}, {140, 140}, kTopRight, kTopRight);
-    Picture(close, "button", kButton, true);
+    WidgetFactory::Picture(close, "button", WidgetFactory::kButton, true);
     WidgetFactory::Label(scene, close, "Label", {0, 0}, {140, 140}, 72, "X");
     Button& closeButton = close.gameObject().AddComponent<Button>();
 

@@ -18,6 +18,15 @@ RectTransform& WidgetFactory::Stretch(Scene& scene, Transform& parent, const cha
     return rect;
 }
 
+Image& WidgetFactory::Picture(RectTransform& rect, const char* sprite, Color color, bool takesPresses) {
+    Image& image = rect.gameObject().AddComponent<Image>();
+    image.sprite = Sprite{sprite};
+    image.type = ImageType::Sliced;
+    image.color = color;
+    image.raycastTarget = takesPresses;
+    return image;
+}
+
 Text& WidgetFactory::Label(Scene& scene, Transform& parent, const char* name, Vector2 position, Vector2 size,
                            float fontSize, std::string text, TextAnchor alignment, Vector2 anchor, Vector2 pivot) {
     RectTransform& rect = Widget(scene, parent, name, position, size, anchor, pivot);

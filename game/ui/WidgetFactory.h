@@ -1,5 +1,6 @@
-// Small builders for the game's interface trees (the loading screen, the HUD): a widget with
-// anchors and size, a widget stretched over its parent, a text label.
+// Small builders for the game's interface trees (the loading screen, the HUD, the panels): a
+// widget with anchors and size, a widget stretched over its parent, a picture, a text label; and
+// the interface palette every panel shares.
 //
 // Plain functions; call them inside a scene build scope so the widgets wake once complete.
 #pragma once
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -14,6 +16,11 @@ namespace hunt {
 
 class WidgetFactory {
 public:
+    // The interface palette: green buttons, gold for coins and titles, cyan for found tracks.
+    static constexpr Color kButton{0.20f, 0.50f, 0.40f, 1.0f};
+    static constexpr Color kGold{0.98f, 0.78f, 0.22f, 1.0f};
+    static constexpr Color kCyan{0.30f, 0.86f, 0.92f, 1.0f};
+
     static constexpr Vector2 kCenter{0.5f, 0.5f};
 
     /// A widget anchored at `anchor` (0..1 of the parent), placed by its `pivot`, canvas units.
@@ -21,6 +28,8 @@ public:
                                  Vector2 anchor = kCenter, Vector2 pivot = kCenter);
     /// A widget covering its parent.
     static RectTransform& Stretch(Scene& scene, Transform& parent, const char* name);
+    /// A sliced picture of a named sprite on `rect`; takes presses only when asked.
+    static Image& Picture(RectTransform& rect, const char* sprite, Color color, bool takesPresses = false);
     /// A one-line label that takes no presses.
     static Text& Label(Scene& scene, Transform& parent, const char* name, Vector2 position, Vector2 size,
                        float fontSize, std::string text, TextAnchor alignment = TextAnchor::MiddleCenter,
