@@ -14,7 +14,6 @@
 #include "game/trade/Smithy.h"
 #include "game/trade/SmithyBuild.h"
 #include "game/trade/ZoneBuilder.h"
-
 #include "game/ui/WidgetFactory.h"
 
 namespace hunt {
