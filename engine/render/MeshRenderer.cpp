@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Rotation.h"
 
 namespace hunt {
 
@@ -23,6 +25,15 @@ Bounds MeshRenderer::bounds() const {
         extents += glm::abs(column) * half[axis];
     }
     return Bounds{center - extents, center + extents};
+}
+
+GameObject& CreateMeshPart(Scene& scene, Transform& parent, std::string name, std::shared_ptr<Mesh> mesh,
+                           const Color& color, Vector3 position, Vector3 euler) {
+    GameObject& part = scene.CreateGameObject(std::move(name), &parent);
+    part.transform().localPosition = position;
+    part.transform().localRotation = Euler(euler);
+    if (mesh) part.AddComponent<MeshRenderer>(std::move(mesh), color);
+    return part;
 }
 
 }  // namespace hunt

@@ -6,11 +6,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
 namespace hunt {
+
+class Scene;
 
 class MeshRenderer : public Renderer {
 public:
@@ -24,5 +27,10 @@ public:
 
     const char* TypeName() const override { return "MeshRenderer"; }
 };
+
+/// A child object of `parent` that draws `mesh` in `color` at a local position and Euler rotation
+/// (degrees): one part of a model built in code. A null mesh makes an empty attachment point.
+GameObject& CreateMeshPart(Scene& scene, Transform& parent, std::string name, std::shared_ptr<Mesh> mesh,
+                           const Color& color, Vector3 position, Vector3 euler = Vector3(0.0f));
 
 }  // namespace hunt

@@ -35,15 +35,6 @@ constexpr Color kSteel{0.82f, 0.84f, 0.88f, 1.0f};
 constexpr Color kHandle{0.40f, 0.26f, 0.14f, 1.0f};
 constexpr Color kArrow{0.95f, 0.80f, 0.25f, 1.0f};
 
-GameObject& Part(Scene& scene, Transform& parent, const char* name, std::shared_ptr<Mesh> mesh, const Color& color,
-                 Vector3 position, Vector3 euler = Vector3(0.0f)) {
-    GameObject& part = scene.CreateGameObject(name, &parent);
-    part.transform().localPosition = position;
-    part.transform().localRotation = Euler(euler);
-    if (mesh) part.AddComponent<MeshRenderer>(std::move(mesh), color);
-    return part;
-}
-
 }  // namespace
 
 PlayerController& HeroBuilder::Build(Scene& scene, GameSession& session, const Transform& spawnPoint) {
@@ -82,15 +73,15 @@ PlayerController& HeroBuilder::Build(Scene& scene, GameSession& session, const T
     GameObject& model = scene.CreateGameObject("Model", &hero.transform());
     Transform& m = model.transform();
     auto& animator = model.AddComponent<Animator>();
-    GameObject& body = Part(scene, m, "Body", Mesh::Capsule(0.32f, 1.0f, 10), kTunic, {0, 0.95f, 0});
-    GameObject& head = Part(scene, m, "Head", Mesh::Sphere(0.26f, 12, 8), kSkin, {0, 1.65f, 0});
-    Part(scene, head.transform(), "HatBrim", Mesh::Cylinder(0.36f, 0.05f, 12), kHat, {0, 0.16f, 0});
-    Part(scene, head.transform(), "Hat", Mesh::Cone(0.24f, 0.42f, 10), kHat, {0, 0.38f, 0});
-    GameObject& leftArm = Part(scene, m, "LeftArm", Mesh::Capsule(0.09f, 0.6f, 6), kTunic, {-0.4f, 1.05f, 0});
-    GameObject& rightArm = Part(scene, m, "RightArm", Mesh::Capsule(0.09f, 0.6f, 6), kTunic, {0.4f, 1.05f, 0});
-    GameObject& leftLeg = Part(scene, m, "LeftLeg", Mesh::Capsule(0.11f, 0.6f, 6), kTrousers, {-0.15f, 0.3f, 0});
-    GameObject& rightLeg = Part(scene, m, "RightLeg", Mesh::Capsule(0.11f, 0.6f, 6), kTrousers, {0.15f, 0.3f, 0});
-    Part(scene, body.transform(), "Bag", Mesh::Box({0.5f, 0.55f, 0.28f}), kBag, {0, 0.1f, -0.36f});
+    GameObject& body = CreateMeshPart(scene, m, "Body", Mesh::Capsule(0.32f, 1.0f, 10), kTunic, {0, 0.95f, 0});
+    GameObject& head = CreateMeshPart(scene, m, "Head", Mesh::Sphere(0.26f, 12, 8), kSkin, {0, 1.65f, 0});
+    CreateMeshPart(scene, head.transform(), "HatBrim", Mesh::Cylinder(0.36f, 0.05f, 12), kHat, {0, 0.16f, 0});
+    CreateMeshPart(scene, head.transform(), "Hat", Mesh::Cone(0.24f, 0.42f, 10), kHat, {0, 0.38f, 0});
+    GameObject& leftArm = CreateMeshPart(scene, m, "LeftArm", Mesh::Capsule(0.09f, 0.6f, 6), kTunic, {-0.4f, 1.05f, 0});
+    GameObject& rightArm = CreateMeshPart(scene, m, "RightArm", Mesh::Capsule(0.09f, 0.6f, 6), kTunic, {0.4f, 1.05f, 0});
+    GameObject& leftLeg = CreateMeshPart(scene, m, "LeftLeg", Mesh::Capsule(0.11f, 0.6f, 6), kTrousers, {-0.15f, 0.3f, 0});
+    GameObject& rightLeg = CreateMeshPart(scene, m, "RightLeg", Mesh::Capsule(0.11f, 0.6f, 6), kTrousers, {0.15f, 0.3f, 0});
+    CreateMeshPart(scene, body.transform(), "Bag", Mesh::Box({0.5f, 0.55f, 0.28f}), kBag, {0, 0.1f, -0.36f});
     auto& pose = model.AddComponent<CharacterPose>();
     pose.animator = &animator;
     pose.body = &body.transform();
@@ -104,14 +95,14 @@ PlayerController& HeroBuilder::Build(Scene& scene, GameSession& session, const T
     // hand and one on the back.
     auto& tools = model.AddComponent<HeroTools>();
     tools.playerStorageSO = &session.playerStorage;
-    GameObject& swordInHand = Part(scene, rightArm.transform(), "SwordInHand", nullptr, kSteel, {0, -0.32f, 0.1f}, {90, 0, 0});
-    Part(scene, swordInHand.transform(), "Blade", Mesh::Box({0.08f, 0.9f, 0.03f}), kSteel, {0, 0.5f, 0});
-    Part(scene, swordInHand.transform(), "Hilt", Mesh::Box({0.26f, 0.06f, 0.06f}), kHandle, {0, 0.05f, 0});
-    GameObject& swordOnBack = Part(scene, body.transform(), "SwordOnBack", Mesh::Box({0.07f, 0.9f, 0.03f}), kSteel,
+    GameObject& swordInHand = CreateMeshPart(scene, rightArm.transform(), "SwordInHand", nullptr, kSteel, {0, -0.32f, 0.1f}, {90, 0, 0});
+    CreateMeshPart(scene, swordInHand.transform(), "Blade", Mesh::Box({0.08f, 0.9f, 0.03f}), kSteel, {0, 0.5f, 0});
+    CreateMeshPart(scene, swordInHand.transform(), "Hilt", Mesh::Box({0.26f, 0.06f, 0.06f}), kHandle, {0, 0.05f, 0});
+    GameObject& swordOnBack = CreateMeshPart(scene, body.transform(), "SwordOnBack", Mesh::Box({0.07f, 0.9f, 0.03f}), kSteel,
                                    {0.2f, 0.1f, -0.52f}, {0, 0, 30});
-    GameObject& toolInHand = Part(scene, rightArm.transform(), "TrackToolInHand", Mesh::Cylinder(0.05f, 0.8f, 6), kHandle,
+    GameObject& toolInHand = CreateMeshPart(scene, rightArm.transform(), "TrackToolInHand", Mesh::Cylinder(0.05f, 0.8f, 6), kHandle,
                                   {0, -0.32f, 0.15f}, {70, 0, 0});
-    GameObject& toolOnBack = Part(scene, body.transform(), "TrackToolOnBack", Mesh::Cylinder(0.04f, 0.8f, 6), kHandle,
+    GameObject& toolOnBack = CreateMeshPart(scene, body.transform(), "TrackToolOnBack", Mesh::Cylinder(0.04f, 0.8f, 6), kHandle,
                                   {-0.2f, 0.1f, -0.52f}, {0, 0, -30});
     tools.toolSets.push_back({HeroToolType::Sword, HeroTools::SwordType::Monster,
                               {HeroTools::Tool{1, &swordInHand, &swordOnBack, nullptr}}});
@@ -132,7 +123,7 @@ PlayerController& HeroBuilder::Build(Scene& scene, GameSession& session, const T
 
     GameObject& arrowObject = scene.CreateGameObject("TargetArrow", &hero.transform());
     auto& arrow = arrowObject.AddComponent<PlayerTargetArrow>();
-    GameObject& arrowBody = Part(scene, arrowObject.transform(), "ArrowBody", Mesh::Cone(0.25f, 0.6f, 3), kArrow,
+    GameObject& arrowBody = CreateMeshPart(scene, arrowObject.transform(), "ArrowBody", Mesh::Cone(0.25f, 0.6f, 3), kArrow,
                                  {0, 0.05f, 1.2f}, {90, 0, 0});
     arrow.bodyTransfrom = &arrowBody.transform();
 

@@ -41,28 +41,19 @@ constexpr std::array<Outfit, 5> kOutfits{{
     {{0.58f, 0.38f, 0.30f, 1}, {0.36f, 0.32f, 0.28f, 1}, {0.50f, 0.46f, 0.38f, 1}, {0.90f, 0.74f, 0.60f, 1}, Headwear::Cap},
 }};
 
-GameObject& Part(Scene& scene, Transform& parent, const char* name, std::shared_ptr<Mesh> mesh, const Color& color,
-                 Vector3 position, Vector3 euler = Vector3(0.0f)) {
-    GameObject& part = scene.CreateGameObject(name, &parent);
-    part.transform().localPosition = position;
-    part.transform().localRotation = Euler(euler);
-    if (mesh) part.AddComponent<MeshRenderer>(std::move(mesh), color);
-    return part;
-}
-
 void BuildHeadwear(Scene& scene, Transform& head, const Outfit& outfit) {
     switch (outfit.kind) {
         case Headwear::StrawHat:
-            Part(scene, head, "HatBrim", Mesh::Cylinder(0.42f, 0.04f, 14), outfit.headwear, {0, 0.14f, 0});
-            Part(scene, head, "HatCrown", Mesh::Cylinder(0.2f, 0.16f, 12), outfit.headwear, {0, 0.24f, 0});
+            CreateMeshPart(scene, head, "HatBrim", Mesh::Cylinder(0.42f, 0.04f, 14), outfit.headwear, {0, 0.14f, 0});
+            CreateMeshPart(scene, head, "HatCrown", Mesh::Cylinder(0.2f, 0.16f, 12), outfit.headwear, {0, 0.24f, 0});
             break;
         case Headwear::Cap:
-            Part(scene, head, "Cap", Mesh::Sphere(0.25f, 12, 6), outfit.headwear, {0, 0.1f, -0.02f});
-            Part(scene, head, "CapPeak", Mesh::Box({0.3f, 0.03f, 0.16f}), outfit.headwear, {0, 0.1f, 0.24f});
+            CreateMeshPart(scene, head, "Cap", Mesh::Sphere(0.25f, 12, 6), outfit.headwear, {0, 0.1f, -0.02f});
+            CreateMeshPart(scene, head, "CapPeak", Mesh::Box({0.3f, 0.03f, 0.16f}), outfit.headwear, {0, 0.1f, 0.24f});
             break;
         case Headwear::Kerchief:
-            Part(scene, head, "Kerchief", Mesh::Sphere(0.255f, 12, 6), outfit.headwear, {0, 0.06f, -0.03f});
-            Part(scene, head, "KerchiefKnot", Mesh::Sphere(0.07f, 6, 4), outfit.headwear, {0, -0.06f, -0.25f});
+            CreateMeshPart(scene, head, "Kerchief", Mesh::Sphere(0.255f, 12, 6), outfit.headwear, {0, 0.06f, -0.03f});
+            CreateMeshPart(scene, head, "KerchiefKnot", Mesh::Sphere(0.07f, 6, 4), outfit.headwear, {0, -0.06f, -0.25f});
             break;
     }
 }
@@ -86,13 +77,13 @@ GameObject& BuildVisitor(Scene& scene, Transform* parent, DependencyContainer& c
     animator.AddFloat(VisitorAnimatorController::kIdleTypeParameter);
     animator.AddFloat(VisitorAnimatorController::kWalkTypeParameter);
 
-    GameObject& body = Part(scene, m, "Body", Mesh::Capsule(0.3f, 0.95f, 10), outfit.tunic, {0, 0.92f, 0});
-    GameObject& head = Part(scene, m, "Head", Mesh::Sphere(0.24f, 12, 8), outfit.skin, {0, 1.58f, 0});
+    GameObject& body = CreateMeshPart(scene, m, "Body", Mesh::Capsule(0.3f, 0.95f, 10), outfit.tunic, {0, 0.92f, 0});
+    GameObject& head = CreateMeshPart(scene, m, "Head", Mesh::Sphere(0.24f, 12, 8), outfit.skin, {0, 1.58f, 0});
     BuildHeadwear(scene, head.transform(), outfit);
-    GameObject& leftArm = Part(scene, m, "LeftArm", Mesh::Capsule(0.08f, 0.56f, 6), outfit.tunic, {-0.37f, 1.0f, 0});
-    GameObject& rightArm = Part(scene, m, "RightArm", Mesh::Capsule(0.08f, 0.56f, 6), outfit.tunic, {0.37f, 1.0f, 0});
-    GameObject& leftLeg = Part(scene, m, "LeftLeg", Mesh::Capsule(0.1f, 0.58f, 6), outfit.trousers, {-0.14f, 0.29f, 0});
-    GameObject& rightLeg = Part(scene, m, "RightLeg", Mesh::Capsule(0.1f, 0.58f, 6), outfit.trousers, {0.14f, 0.29f, 0});
+    GameObject& leftArm = CreateMeshPart(scene, m, "LeftArm", Mesh::Capsule(0.08f, 0.56f, 6), outfit.tunic, {-0.37f, 1.0f, 0});
+    GameObject& rightArm = CreateMeshPart(scene, m, "RightArm", Mesh::Capsule(0.08f, 0.56f, 6), outfit.tunic, {0.37f, 1.0f, 0});
+    GameObject& leftLeg = CreateMeshPart(scene, m, "LeftLeg", Mesh::Capsule(0.1f, 0.58f, 6), outfit.trousers, {-0.14f, 0.29f, 0});
+    GameObject& rightLeg = CreateMeshPart(scene, m, "RightLeg", Mesh::Capsule(0.1f, 0.58f, 6), outfit.trousers, {0.14f, 0.29f, 0});
 
     auto& pose = model.AddComponent<CharacterPose>();
     pose.animator = &animator;
