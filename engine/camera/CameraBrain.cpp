@@ -1,6 +1,8 @@
 #include "engine/camera/CameraBrain.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraSystem.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Scalar.h"
@@ -29,9 +31,10 @@ float CameraBrain::BlendProgress() const {
     return Clamp01(blendElapsed_ / blend_.time);
 }
 
-void CameraBrain::LateUpdate() { ManualUpdate(ignoreTimeScale ? Time::unscaledDeltaTime : Time::deltaTime); }
+void CameraBrain::OnEnable() { scene().GetSystem<CameraSystem>().Add(*this); }
 
 void CameraBrain::OnDisable() {
+    if (CameraSystem* system = scene().FindSystem<CameraSystem>()) system->Remove(*this);
     if (VirtualCamera* cam = live_.get()) cam->live_ = false;
     // Coming back, the brain cuts to whatever is live then instead of blending from a stale shot.
     live_ = nullptr;

@@ -1,4 +1,5 @@
-// Drives the real camera from the virtual cameras of its scene: each LateUpdate it updates them,
+// Drives the real camera from the virtual cameras of its scene: each frame, after every LateUpdate
+// (the camera step, CameraSystem), it updates them,
 // picks the live one (highest priority, ties to the most recently activated) and writes its shot
 // into this object's transform and the Camera's lens. When the live camera changes, it blends
 // position, rotation and lens from the old shot to the new over `defaultBlend`.
@@ -46,9 +47,9 @@ public:
     /// The shot written into the camera by the last update.
     const CameraState& CurrentState() const { return output_; }
 
-    void LateUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
-    /// One brain step of `deltaTime` seconds; LateUpdate calls it with the frame time.
+    /// One brain step of `deltaTime` seconds; the camera step calls it with the frame time.
     void ManualUpdate(float deltaTime);
 
     const char* TypeName() const override { return "CameraBrain"; }

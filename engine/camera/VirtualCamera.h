@@ -4,7 +4,7 @@
 // activated (enabled, or Prioritize()d).
 //
 // Lifecycle: a plain component. Enabling it (or activating its object) counts as activating it.
-// The brain calls UpdateCameraState every LateUpdate; the virtual camera then moves its own
+// The brain calls UpdateCameraState every frame in the camera step (after every LateUpdate); the virtual camera then moves its own
 // transform onto the shot (noise excluded), so game code may read where it is.
 #pragma once
 

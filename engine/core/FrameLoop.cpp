@@ -15,6 +15,8 @@ void FrameLoop::RunFrame(float realSeconds) {
     scene_.routines().Resume();              // 5. routines whose wait is over
     scene_.StepSystems(FrameStep::Tweens);   // 6. tweens and their callbacks
     scene_.RunLateUpdates();                 // 7. after the frame's updates
+    scene_.StepSystems(FrameStep::Camera);   // 7b. cameras show this frame's positions, whatever
+                                             //     order objects were created in
     scene_.StepSystems(FrameStep::Audio);
     scene_.FlushDestroyed();                 // 8. destroyed objects go
     scene_.StepSystems(FrameStep::Render);   // 9. draw (only a window registers a renderer)

@@ -16,7 +16,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSystem.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace hunt {
 

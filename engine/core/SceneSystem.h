@@ -15,6 +15,7 @@ enum class FrameStep {
     Physics,     // fixed steps, trigger enter/exit
     Navigation,  // crowd update, agents write their transforms
     Tweens,      // tweens advance and run their callbacks
+    Camera,      // camera brains move the real camera, after every LateUpdate
     Audio,       // sources advance their play heads
     Render,      // draw (window mode only)
 };

@@ -26,15 +26,28 @@ constexpr ListenerId kNoListener = 0;
 /// What every channel can tell without knowing its argument types (debug overlay, leak checks).
 class ChannelBase {
 public:
-    virtual ~ChannelBase() = default;
+    virtual ~ChannelBase() {
+        if (life_) *life_ = false;
+    }
     virtual std::size_t ListenerCount() const = 0;
+    /// Removes the listener `id`, whoever owns it. Returns whether one left.
+    virtual bool RemoveListener(ListenerId id) = 0;
     virtual void UnsubscribeAll(const void* owner) = 0;
     /// Calls `visit(owner)` for each live listener.
     virtual void ForEachOwner(const std::function<void(const void* owner)>& visit) const = 0;
     const std::string& name() const { return name_; }
+    /// A flag that turns false when this channel is destroyed, so a holder of a subscription to a
+    /// per-object event can tell whether the event still exists (made on first use).
+    const std::shared_ptr<bool>& LifeToken() {
+        if (!life_) life_ = std::make_shared<bool>(true);
+        return life_;
+    }
 
 protected:
     std::string name_;
+
+private:
+    std::shared_ptr<bool> life_;
 };
 
 /// Every named channel registers here so tools can list them (names are "Class.Member").
@@ -76,6 +89,8 @@ public:
         }
         return false;
     }
+
+    bool RemoveListener(ListenerId id) override { return Unsubscribe(nullptr, id); }
 
     /// Removes every listener of `owner`.
     void UnsubscribeAll(const void* owner) override {

@@ -19,7 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Types.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/signal/Channel.h"
 #include "engine/tween/Tween.h"
 #include "game/camera/CameraType.h"

@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/signal/Channel.h"
 #include "game/frame/IInterfacePanel.h"
 

@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
 #include "game/hero/AnimationSetValue.h"
 #include "game/hero/AttackAnimationSet.h"

@@ -22,7 +22,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/signal/Channel.h"
 
 namespace hunt {

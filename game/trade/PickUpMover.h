@@ -14,7 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Types.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace hunt {
 

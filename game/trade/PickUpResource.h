@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Types.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/player/ResourceType.h"
 #include "game/trade/PickUpObject.h"
 

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/signal/Channel.h"
 #include "game/trade/ResourcesStackNotify.h"
 

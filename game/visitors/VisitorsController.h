@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 #include "engine/nav/NavMeshHit.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/signal/Channel.h"
 
 namespace hunt {

@@ -17,7 +17,7 @@
 #include "engine/core/Template.h"
 #include "engine/math/Gradient.h"
 #include "engine/math/Types.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/signal/Channel.h"
 
 namespace hunt {

@@ -66,6 +66,22 @@ TEST_F(CameraBrainTest, FirstCameraIsCutToAndFollowsItsTarget) {
     ExpectNear(Forward(camera->transform().rotation()), Normalized(Vector3(0, -10, 10)));
 }
 
+// Walks its object one metre along x in every LateUpdate, as the hero does.
+struct LateWalker : Component {
+    void LateUpdate() override { transform().SetPosition(transform().position() + Vector3(1, 0, 0)); }
+    const char* TypeName() const override { return "LateWalker"; }
+};
+
+TEST_F(CameraBrainTest, ShowsThisFramesPositionOfATargetMovedInLateUpdateAfterIt) {
+    // The walker is created after the camera, so its LateUpdate runs after the brain's would.
+    target->gameObject().AddComponent<LateWalker>();
+    AddVirtual("hub", 10, {0, 10, -10}, 8.0f);
+    for (int frame = 0; frame < 5; ++frame) {
+        Frames(1);
+        ExpectNear(camera->transform().position() - target->position(), {0, 10, -10});
+    }
+}
+
 TEST_F(CameraBrainTest, BlendLandsOnTheNewCameraAfterTheBlendTime) {
     AddVirtual("hub", 10, {0, 10, -10}, 8.0f);
     Frames(1);

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace hunt {
 
