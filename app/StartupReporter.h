@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "game/frame/UIPanelType.h"
+#include "game/types/UIPanelType.h"
 
 namespace hunt {
 

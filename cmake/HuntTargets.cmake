@@ -66,3 +66,40 @@ function(hunt_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()
+
+# hunt_game_layer(name FOLDERS folder...): the game folders of one layer as hunt_game_<name>, linked
+# to the layer below it. Call bottom first; HUNT_GAME_LAYERS collects "layer:folder,folder" entries
+# for the include check and HUNT_GAME_TOP names the last layer made.
+macro(hunt_game_layer name)
+  cmake_parse_arguments(LAYER "" "" "FOLDERS" ${ARGN})
+  set(layer_dirs ${LAYER_FOLDERS})
+  list(TRANSFORM layer_dirs PREPEND game/)
+  set(layer_deps hunt_engine)
+  if(HUNT_GAME_TOP)
+    set(layer_deps ${HUNT_GAME_TOP})
+  endif()
+  hunt_library(hunt_game_${name} DIRS ${layer_dirs} DEPS ${layer_deps})
+  add_dependencies(hunt_game_${name} hunt_game_layer_check)
+  list(JOIN LAYER_FOLDERS "," layer_folders)
+  list(APPEND HUNT_GAME_LAYERS "${name}:${layer_folders}")
+  foreach(folder ${LAYER_FOLDERS})
+    set(HUNT_GAME_LAYER_OF_${folder} hunt_game_${name})
+  endforeach()
+  set(HUNT_GAME_TOP hunt_game_${name})
+endmacro()
+
+# The include check runs before any game layer compiles, and again whenever a source changes.
+function(hunt_game_layer_check_target)
+  file(GLOB_RECURSE checked CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/game/*.h ${PROJECT_SOURCE_DIR}/game/*.cpp
+       ${PROJECT_SOURCE_DIR}/engine/*.h ${PROJECT_SOURCE_DIR}/engine/*.cpp)
+  list(JOIN HUNT_GAME_LAYERS "|" layers)
+  set(stamp ${CMAKE_BINARY_DIR}/game-layers.ok)
+  add_custom_command(OUTPUT ${stamp}
+                     COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} "-DLAYERS=${layers}" -DSTAMP=${stamp}
+                             -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+                     DEPENDS ${checked} ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+                             ${PROJECT_SOURCE_DIR}/game/Layers.cmake
+                     COMMENT "Checking that game/ includes run down its layers" VERBATIM)
+  add_custom_target(hunt_game_layer_check_run DEPENDS ${stamp})
+  add_dependencies(hunt_game_layer_check hunt_game_layer_check_run)
+endfunction()

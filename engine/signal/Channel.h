@@ -94,15 +94,18 @@ public:
 
     /// Removes every listener of `owner`.
     void UnsubscribeAll(const void* owner) override {
+        // Mark first and compact once: compacting inside the loop would skip the next listener.
         for (auto& listener : listeners_) {
-            if (listener.live && listener.owner == owner) Kill(listener);
+            if (listener.live && listener.owner == owner) MarkDead(listener);
         }
+        if (raiseDepth_ == 0 && deadCount_ > 0) Compact();
     }
 
     void Clear() {
         for (auto& listener : listeners_) {
-            if (listener.live) Kill(listener);
+            if (listener.live) MarkDead(listener);
         }
+        if (raiseDepth_ == 0 && deadCount_ > 0) Compact();
     }
 
     void Raise(Args... args) {
@@ -151,10 +154,13 @@ private:
         bool live;
     };
 
-    void Kill(Listener& listener) {
+    void MarkDead(Listener& listener) {
         listener.live = false;
         --liveCount_;
         ++deadCount_;
+    }
+    void Kill(Listener& listener) {
+        MarkDead(listener);
         if (raiseDepth_ == 0) Compact();
     }
 

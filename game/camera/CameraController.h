@@ -13,24 +13,14 @@
 #include "engine/math/Types.h"
 #include "engine/signal/Channel.h"
 #include "engine/tween/Tween.h"
+#include "game/events/CameraControllerEvents.h"
 
 namespace hunt {
 
 class Camera;
 
-class CameraController : public Component {
+class CameraController : public Component, public CameraControllerEvents {
 public:
-    /// Follow a node.
-    static inline Channel<Transform*> SetTargetAction{"CameraController.SetTargetAction"};
-    /// Tween to a position and Euler angles, then call back.
-    static inline Channel<Vector3, Vector3, std::function<void()>> SetTweenCameraPositionAction{"CameraController.SetTweenCameraPositionAction"};
-    /// Jump to a position and Euler angles.
-    static inline Channel<Vector3, Vector3> SetCameraPositionAction{"CameraController.SetCameraPositionAction"};
-    /// Orthographic (true) or perspective.
-    static inline Channel<bool> SetOrthographicAction{"CameraController.SetOrthographicAction"};
-    /// Tween the lens size, then call back.
-    static inline Channel<float, std::function<void()>> SetOrthographicSizeAction{"CameraController.SetOrthographicSizeAction"};
-
     /// Seconds a lens size tween takes.
     static constexpr float kOrthographicSizeTweenSeconds = 0.5f;
 

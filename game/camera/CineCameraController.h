@@ -22,7 +22,8 @@
 #include "engine/core/Routine.h"
 #include "engine/signal/Channel.h"
 #include "engine/tween/Tween.h"
-#include "game/camera/CameraType.h"
+#include "game/types/CameraType.h"
+#include "game/events/CineCameraControllerEvents.h"
 
 namespace hunt {
 
@@ -60,21 +61,8 @@ struct ShakeSetting {
     float frequencyGain = 1.0f;  ///< >= 0
 };
 
-class CineCameraController : public Component {
+class CineCameraController : public Component, public CineCameraControllerEvents {
 public:
-    /// Shake for the given seconds.
-    static inline Channel<ShakeType, float> PlayShakeAction{"CineCameraController.PlayShakeAction"};
-    /// New follow offset of the game camera.
-    static inline Channel<Vector3> ChangeCameraOffsetAction{"CineCameraController.ChangeCameraOffsetAction"};
-    /// New lens size of a camera.
-    static inline Channel<CameraType, float> ChangeCameraOrphograhicSizeAction{"CineCameraController.ChangeCameraOrphograhicSizeAction"};
-    /// Switch to a camera over the given seconds, then call back (may be empty).
-    static inline Channel<CameraType, float, std::function<void()>> ChangeCameraAction{"CineCameraController.ChangeCameraAction"};
-    /// New follow and/or look-at target of a camera.
-    static inline Channel<CameraType, Transform*, FollowType> ChangeCameraTargetAction{"CineCameraController.ChangeCameraTargetAction"};
-    /// Place a camera.
-    static inline Channel<CameraType, Vector3> ChangeCameraPositionAction{"CineCameraController.ChangeCameraPositionAction"};
-
     /// Seconds the follow offset takes to reach a new value.
     static constexpr float kOffsetTweenSeconds = 1.0f;
 

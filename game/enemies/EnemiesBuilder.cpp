@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ui/WidgetFactory.h"
+#include "game/kit/WidgetFactory.h"
 
 namespace hunt {
 

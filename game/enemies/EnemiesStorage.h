@@ -26,7 +26,7 @@
 #include "game/enemies/DifficultyColorGradation.h"
 #include "game/enemies/MonsterSet.h"
 #include "game/frame/ContentLoader.h"
-#include "game/player/MonsterType.h"
+#include "game/types/MonsterType.h"
 
 namespace hunt {
 

@@ -17,18 +17,14 @@
 #include "engine/signal/Channel.h"
 #include "engine/ui/Image.h"
 #include "game/enemies/HitPointObject.h"
+#include "game/events/HitPointControllerEvents.h"
 
 namespace hunt {
 
 class DependencyContainer;
 
-class HitPointController : public Component {
+class HitPointController : public Component, public HitPointControllerEvents {
 public:
-    /// A number at a point: position, count, colour, icon, scale.
-    static inline Channel<Vector3, int, Color, Sprite, float> PlayHitPointAction{"HitPointController.PlayHitPointAction"};
-    /// A text at a point: position, text, colour, icon, scale.
-    static inline Channel<Vector3, std::string, Color, Sprite, float> PlayHitPointStringAction{"HitPointController.PlayHitPointStringAction"};
-
     /// Where the current camera is found; markers turn to it. Without one (or without a current
     /// camera) they turn to Camera::main(), and stay as they are when there is none.
     DependencyContainer* dependencyContainerSO = nullptr;

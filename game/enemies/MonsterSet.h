@@ -10,7 +10,7 @@
 
 #include "engine/core/Template.h"
 #include "engine/ui/Image.h"
-#include "game/player/MonsterType.h"
+#include "game/types/MonsterType.h"
 
 namespace hunt {
 

@@ -5,7 +5,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/VibrationController.h"
-#include "game/fx/SoundManager.h"
+#include "game/events/SoundManagerEvents.h"
 #include "game/player/PlayerStorage.h"
 
 namespace hunt {
@@ -48,7 +48,7 @@ void GameManager::FinishLevel(LevelResult) {
 }
 
 void GameManager::PlayMusic() {
-    SoundManager::PlaySomeSoundContinuous.Raise(SoundType::MainMelody, [] { return true; });
+    SoundManagerEvents::PlaySomeSoundContinuous.Raise(SoundType::MainMelody, [] { return true; });
 }
 
 }  // namespace hunt

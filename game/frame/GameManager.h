@@ -8,22 +8,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/signal/Channel.h"
+#include "game/events/GameManagerEvents.h"
 
 namespace hunt {
 
 class DependencyContainer;
 class PlayerStorage;
 
-enum class LevelResult { Win = 0, Lose = 1 };
-
-class GameManager : public Component {
+class GameManager : public Component, public GameManagerEvents {
 public:
-    static inline Channel<> GameStartAction{"GameManager.GameStartAction"};
-    static inline Channel<> PlayerLoadedAction{"GameManager.PlayerLoadedAction"};
-    static inline Channel<> PrepareLevelAction{"GameManager.PrepareLevelAction"};
-    static inline Channel<> LevelStartAction{"GameManager.LevelStartAction"};
-    static inline Channel<LevelResult> LevelFinishAction{"GameManager.LevelFinishAction"};
-
     /// Tween room reserved when enabled.
     static constexpr int kTweenCapacity = 2500;
     static constexpr int kSequenceCapacity = 100;

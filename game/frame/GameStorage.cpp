@@ -7,7 +7,6 @@ namespace hunt {
 void GameStorage::ConnectPlayerStorage(PlayerStorage& playerStorage) {
     gameParameters.Balance.playerStorageSO = &playerStorage;
     gameParameters.Balance.EnemiesBalance.playerStorageSO = &playerStorage;
-    playerStorage.gameStorageSO = this;
 }
 
 }  // namespace hunt

@@ -4,7 +4,7 @@
 // leaves the list when it is destroyed (UIController::Remove), so a rebuilt scene starts clean.
 #pragma once
 
-#include "game/frame/UIPanelType.h"
+#include "game/types/UIPanelType.h"
 
 namespace hunt {
 

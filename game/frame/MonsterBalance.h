@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/math/AnimationCurve.h"
-#include "game/player/ResourceType.h"
+#include "game/types/ResourceType.h"
 
 namespace hunt {
 

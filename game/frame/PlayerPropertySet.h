@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/math/AnimationCurve.h"
-#include "game/player/PlayerPropertyType.h"
-#include "game/player/ResourceType.h"
+#include "game/types/PlayerPropertyType.h"
+#include "game/types/ResourceType.h"
 
 namespace hunt {
 

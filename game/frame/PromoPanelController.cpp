@@ -1,5 +1,7 @@
 #include "game/frame/PromoPanelController.h"
 
+#include "game/frame/PlayerSettings.h"
+
 #include "engine/app/Application.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -72,7 +74,11 @@ Routine PromoPanelController::TextRoutine() {
 
 Routine PromoPanelController::LoadRoutine() {
     co_await WaitSeconds(0.1f);
-    if (playerStorageSO != nullptr) playerStorageSO->LoadPlayer();
+    if (playerStorageSO != nullptr) {
+        playerStorageSO->LoadPlayer();
+        // Before anyone hears PlayerLoadedAction: its listeners start the melody and sounds.
+        if (playerStorageSO->ConcretePlayerData) PlayerSettings::Apply(*playerStorageSO->ConcretePlayerData);
+    }
     co_await NextFrame();
     GameManager::PlayerLoadedAction.Raise();
     GameManager::PrepareLevelAction.Raise();

@@ -2,7 +2,7 @@
 // rounded to 5. Plain record inside SellResourcesBalance.
 #pragma once
 
-#include "game/player/ResourceType.h"
+#include "game/types/ResourceType.h"
 
 namespace hunt {
 

@@ -10,14 +10,12 @@
 #include "engine/core/Component.h"
 #include "engine/signal/Channel.h"
 #include "game/frame/IInterfacePanel.h"
+#include "game/events/UIControllerEvents.h"
 
 namespace hunt {
 
-class UIController : public Component {
+class UIController : public Component, public UIControllerEvents {
 public:
-    static inline Channel<UIPanelType> ShowUIPanelAloneAction{"UIController.ShowUIPanelAloneAction"};
-    static inline Channel<UIPanelType> ShowUIPanelAlongAction{"UIController.ShowUIPanelAlongAction"};
-
     static std::vector<IInterfacePanel*>& InterfacePanels();
     /// Called by a panel that goes away, so the static list never holds a dangling panel.
     static void Remove(IInterfacePanel* panel);

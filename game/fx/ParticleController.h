@@ -15,7 +15,8 @@
 #include "engine/math/Types.h"
 #include "engine/signal/Channel.h"
 #include "game/fx/ParticleObject.h"
-#include "game/fx/ParticleType.h"
+#include "game/types/ParticleType.h"
+#include "game/events/ParticleControllerEvents.h"
 
 namespace hunt {
 
@@ -25,15 +26,8 @@ struct ParticleTemplate {
     Template effect;
 };
 
-class ParticleController : public Component {
+class ParticleController : public Component, public ParticleControllerEvents {
 public:
-    /// Play at a point.
-    static inline Channel<Vector3, ParticleType> PlayParticleAction{"ParticleController.PlayParticleAction"};
-    /// Play at a point with Euler angles.
-    static inline Channel<Vector3, Vector3, ParticleType> PlayParticleRotationAction{"ParticleController.PlayParticleRotationAction"};
-    /// Play at a point tinted with a colour.
-    static inline Channel<Vector3, ParticleType, Color> PlayParticleWitColorAction{"ParticleController.PlayParticleWitColorAction"};
-
     /// Where the warm-up plays happen: out of sight below the world.
     static inline const Vector3 kWarmUpPosition{0.0f, -100.0f, 0.0f};
 

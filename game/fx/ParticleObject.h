@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/fx/ParticleType.h"
+#include "game/types/ParticleType.h"
 
 namespace hunt {
 

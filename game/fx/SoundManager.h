@@ -16,25 +16,20 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/signal/Channel.h"
+#include "game/frame/PlayerSettings.h"
 #include "game/fx/AudioSourceObject.h"
-#include "game/fx/SoundType.h"
+#include "game/types/SoundType.h"
 #include "game/fx/SoundsStorage.h"
+#include "game/events/SoundManagerEvents.h"
 
 namespace hunt {
 
-class SoundManager : public Component {
+class SoundManager : public Component, public SoundManagerEvents {
 public:
-    /// Music and sounds switches; true until the player's settings are applied.
-    static inline bool CanPlayMusic = true;
-    static inline bool CanPlaySounds = true;
+    /// Music and sounds switches; true until the player's settings are applied (PlayerSettings).
+    static inline bool& CanPlayMusic = PlayerSettings::CanPlayMusic;
+    static inline bool& CanPlaySounds = PlayerSettings::CanPlaySounds;
 
-    static inline Channel<SoundType> PlaySomeSoundOnce{"SoundManager.PlaySomeSoundOnce"};
-    /// Plays while the condition holds (tested as the sound loops).
-    static inline Channel<SoundType, std::function<bool()>> PlaySomeSoundContinuous{
-        "SoundManager.PlaySomeSoundContinuous"};
-    static inline Channel<SoundType> StopSomeSoundNow{"SoundManager.StopSomeSoundNow"};
-    static inline Channel<> StopAllSoundNow{"SoundManager.StopAllSoundNow"};
-    static inline Channel<> StopAllSoundWithoutMelodyNow{"SoundManager.StopAllSoundWithoutMelodyNow"};
 
     /// An object with an AudioSource and an AudioSourceObject: what the pool is made of by default.
     static Template DefaultSourceTemplate();

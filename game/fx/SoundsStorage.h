@@ -25,7 +25,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "game/frame/ContentLoader.h"
-#include "game/fx/SoundType.h"
+#include "game/types/SoundType.h"
 
 namespace hunt {
 

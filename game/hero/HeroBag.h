@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/player/ResourceType.h"
+#include "game/types/ResourceType.h"
 
 namespace hunt {
 

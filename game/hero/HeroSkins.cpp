@@ -2,7 +2,7 @@
 
 #include "game/frame/GameManager.h"
 #include "game/player/PlayerStorage.h"
-#include "game/ui/UIUpgradeBuild.h"
+#include "game/events/UIUpgradeBuildEvents.h"
 
 namespace hunt {
 
@@ -19,13 +19,13 @@ void HeroSkins::ChangedPropertyValue(PlayerPropertyType playerProperty) {
 
 void HeroSkins::OnEnable() {
     GameManager::PlayerLoadedAction.Subscribe(this, [this] { PlayerLoaded(); });
-    UIUpgradeBuild::OnUpgradePlayerPropertyAction.Subscribe(
+    UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Subscribe(
         this, [this](PlayerPropertyType playerProperty) { ChangedPropertyValue(playerProperty); });
 }
 
 void HeroSkins::OnDisable() {
     GameManager::PlayerLoadedAction.UnsubscribeAll(this);
-    UIUpgradeBuild::OnUpgradePlayerPropertyAction.UnsubscribeAll(this);
+    UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.UnsubscribeAll(this);
 }
 
 }  // namespace hunt

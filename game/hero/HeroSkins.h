@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/player/PlayerPropertyType.h"
+#include "game/types/PlayerPropertyType.h"
 
 namespace hunt {
 

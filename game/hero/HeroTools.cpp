@@ -2,7 +2,7 @@
 
 #include "game/frame/GameManager.h"
 #include "game/player/PlayerStorage.h"
-#include "game/ui/UIUpgradeBuild.h"
+#include "game/events/UIUpgradeBuildEvents.h"
 
 namespace hunt {
 
@@ -63,13 +63,13 @@ void HeroTools::PlayerLoaded() { UpgradePlayerProperty(PlayerPropertyType::Attac
 
 void HeroTools::OnEnable() {
     GameManager::PlayerLoadedAction.Subscribe(this, [this] { PlayerLoaded(); });
-    UIUpgradeBuild::OnUpgradePlayerPropertyAction.Subscribe(
+    UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Subscribe(
         this, [this](PlayerPropertyType propertyType) { UpgradePlayerProperty(propertyType); });
 }
 
 void HeroTools::OnDisable() {
     GameManager::PlayerLoadedAction.UnsubscribeAll(this);
-    UIUpgradeBuild::OnUpgradePlayerPropertyAction.UnsubscribeAll(this);
+    UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.UnsubscribeAll(this);
 }
 
 }  // namespace hunt

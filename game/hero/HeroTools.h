@@ -12,8 +12,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/hero/HeroToolType.h"
-#include "game/player/PlayerPropertyType.h"
+#include "game/types/HeroToolType.h"
+#include "game/types/PlayerPropertyType.h"
 
 namespace hunt {
 

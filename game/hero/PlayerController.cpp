@@ -24,9 +24,8 @@
 #include "game/hero/HeroStats.h"
 #include "game/hero/HeroTools.h"
 #include "game/hero/PlayerTargetArrow.h"
-#include "game/trade/PickUpObject.h"
-#include "game/ui/UIUpgradeBuild.h"
-#include "game/world/TracesStepDetector.h"
+#include "game/events/UIUpgradeBuildEvents.h"
+#include "game/hero/TracesSensor.h"
 
 namespace hunt {
 
@@ -57,10 +56,10 @@ void PlayerController::Awake() {
 void PlayerController::OnEnable() {
     prepareId_ = GameManager::PrepareLevelAction.Subscribe(this, [this] { PrepareToLevel(); });
     pointerUpId_ = Joystick::PointerUpAction.Subscribe(this, [this] { PointerUp(); });
-    upgradeId_ = UIUpgradeBuild::OnUpgradePlayerPropertyAction.Subscribe(
+    upgradeId_ = UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Subscribe(
         this, [this](PlayerPropertyType type) { OnUpgradePlayerProperty(type); });
     subscribedDetector_ = StepDetector;
-    if (TracesStepDetector* detector = subscribedDetector_.get()) {
+    if (TracesSensor* detector = subscribedDetector_.get()) {
         enterTracesId_ = detector->OnEnterFindTracersAction.Subscribe(this, [this] { OnEnterFindTracers(); });
         exitTracesId_ = detector->OnExitFindTracersAction.Subscribe(this, [this] { OnExitFindTracers(); });
     }
@@ -74,8 +73,8 @@ void PlayerController::OnEnable() {
 void PlayerController::OnDisable() {
     GameManager::PrepareLevelAction.Unsubscribe(this, prepareId_);
     Joystick::PointerUpAction.Unsubscribe(this, pointerUpId_);
-    UIUpgradeBuild::OnUpgradePlayerPropertyAction.Unsubscribe(this, upgradeId_);
-    if (TracesStepDetector* detector = subscribedDetector_.get()) {
+    UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Unsubscribe(this, upgradeId_);
+    if (TracesSensor* detector = subscribedDetector_.get()) {
         detector->OnEnterFindTracersAction.Unsubscribe(this, enterTracesId_);
         detector->OnExitFindTracersAction.Unsubscribe(this, exitTracesId_);
     }
@@ -310,11 +309,6 @@ Routine PlayerController::DeathSequence() {
     UIController::ShowUIPanelAloneAction.Raise(UIPanelType::None);
     co_await WaitSeconds(kDeathPanelDelay);
     UIController::ShowUIPanelAloneAction.Raise(UIPanelType::Death);
-}
-
-void PlayerController::OnTriggerEnter(Collider& other) {
-    if (!other.CompareTag(Tags::PickUp())) return;
-    if (PickUpObject* pickUp = other.GetComponent<PickUpObject>()) pickUp->PickUp(transform());
 }
 
 }  // namespace hunt

@@ -21,8 +21,9 @@
 #include "engine/core/Routine.h"
 #include "engine/signal/Channel.h"
 #include "engine/tween/Tween.h"
-#include "game/player/PlayerPropertyType.h"
-#include "game/player/WorldType.h"
+#include "game/types/PlayerPropertyType.h"
+#include "game/types/WorldType.h"
+#include "game/events/PlayerControllerEvents.h"
 
 namespace hunt {
 
@@ -37,13 +38,10 @@ class HeroStats;
 class IEnemy;
 class PlayerTargetArrow;
 class ResourcesStack;
-class TracesStepDetector;
+class TracesSensor;
 
-class PlayerController : public Component {
+class PlayerController : public Component, public PlayerControllerEvents {
 public:
-    /// The hero's world changed (hub, a location, the tutorial).
-    static inline Channel<WorldType> ChangedWorldAction{"PlayerController.ChangedWorldAction"};
-
     /// Per second: how fast the hero's rotation follows the stick.
     static constexpr float kFacingRate = 15.0f;
     /// Per second: how fast the move blend follows running / standing.
@@ -60,7 +58,7 @@ public:
     /// Camera zooms.
     GameStorage* gameStorageSO = nullptr;
     Ref<hunt::AnimationController> AnimationController;
-    Ref<TracesStepDetector> StepDetector;
+    Ref<TracesSensor> StepDetector;
     Ref<hunt::HeroBag> HeroBag;
     Ref<hunt::PlayerTargetArrow> PlayerTargetArrow;
     Ref<hunt::ResourcesStack> ResourcesStack;
@@ -126,7 +124,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
-    void OnTriggerEnter(Collider& other) override;
     const char* TypeName() const override { return "PlayerController"; }
 
 private:
@@ -142,7 +139,7 @@ private:
     RoutineHandle regeneration_;
     Tween dizzinessTimer_;
     // What OnEnable subscribed to, so OnDisable leaves the same objects even if the fields changed.
-    Ref<TracesStepDetector> subscribedDetector_;
+    Ref<TracesSensor> subscribedDetector_;
     Ref<hunt::HeroStats> subscribedStats_;
     ListenerId prepareId_ = kNoListener;
     ListenerId pointerUpId_ = kNoListener;

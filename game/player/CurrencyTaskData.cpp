@@ -1,6 +1,6 @@
 #include "game/player/CurrencyTaskData.h"
 
-#include "game/tasks/Board.h"
+#include "game/events/BoardEvents.h"
 #include "game/player/PlayerWorld.h"
 
 namespace hunt {
@@ -16,7 +16,7 @@ void CurrencyTaskData::SetCompletedTask(bool _completed) {
     // The first raise may free this task (a finished task leaves PlayerTasks, and the list may have
     // held the last reference), so nothing below touches a member.
     PlayerWorld::AddedPlayerTaskAction.Raise();
-    Board::PlayerTaskChangedAction.Raise();
+    BoardEvents::PlayerTaskChangedAction.Raise();
 }
 
 }  // namespace hunt

@@ -5,7 +5,7 @@
 // Plain stored record, owned by PlayerInventory's list.
 #pragma once
 
-#include "game/player/ResourceType.h"
+#include "game/types/ResourceType.h"
 
 namespace hunt {
 

@@ -2,13 +2,7 @@
 
 #include <algorithm>
 
-#include "game/frame/VibrationController.h"
-
 namespace hunt {
-
-namespace {
-constexpr int kAddVibrationMilliseconds = 15;
-}
 
 void PlayerInventory::AddResource(ResourceType resourceType, int count) {
     if (InventoryItem* item = GetInventoryItem(resourceType)) {
@@ -17,7 +11,6 @@ void PlayerInventory::AddResource(ResourceType resourceType, int count) {
     } else {
         inventoryItems.emplace_back(resourceType, count);
     }
-    VibrationController::Vibrate(kAddVibrationMilliseconds);
 }
 
 bool PlayerInventory::DropResource(ResourceType resourceType, int dropCount) {

@@ -17,7 +17,7 @@ public:
     std::vector<InventoryItem> inventoryItems;
 
     /// Adds `count` (any value, applied unchanged) to the entry's Count and Total, creating the
-    /// entry when missing; then a 15 ms vibration.
+    /// entry when missing.
     void AddResource(ResourceType resourceType, int count);
     /// False when the type was never held. Otherwise Count drops by dropCount but not below 0,
     /// Total stays, and the answer is true even when fewer were held.

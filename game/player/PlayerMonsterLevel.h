@@ -2,7 +2,7 @@
 // health, damage and head price. Plain stored record inside PlayerWorld.
 #pragma once
 
-#include "game/player/ResourceType.h"
+#include "game/types/ResourceType.h"
 
 namespace hunt {
 

@@ -1,7 +1,7 @@
 // The upgrade level of one hero property. Plain stored record inside PlayerPropertiesValues.
 #pragma once
 
-#include "game/player/PlayerPropertyType.h"
+#include "game/types/PlayerPropertyType.h"
 
 namespace hunt {
 

@@ -5,9 +5,6 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
-#include "game/frame/GameStorage.h"
-#include "game/frame/VibrationController.h"
-#include "game/fx/SoundManager.h"
 #include "game/player/PlayerDataJson.h"
 
 namespace hunt {
@@ -57,7 +54,6 @@ void PlayerStorage::LoadPlayer() {
             ConcretePlayerData->DateLastRateTry = utcNow();
         }
     }
-    ApplyPlayerSettings();
 }
 
 void PlayerStorage::StartFreshRecord() { ConcretePlayerData = std::make_unique<PlayerData>(); }
@@ -92,27 +88,19 @@ void PlayerStorage::DropAll() {
     ClearedGameDataAction.Raise();
 }
 
-void PlayerStorage::ApplyPlayerSettings() {
-    const PlayerData& record = Record();
-    SoundManager::CanPlayMusic = record.IsMusicOn;
-    SoundManager::CanPlaySounds = record.IsSoundOn;
-    VibrationController::CanVibration = record.IsVibrationOn;
-}
-
 void PlayerStorage::TryRateUS(int _rate) {
     PlayerData& record = Record();
     record.DateLastRateTry = utcNow();
     record.IsRateUs = _rate == 5;
 }
 
-bool PlayerStorage::PlayerCanRate() const {
-    HUNT_ASSERT(gameStorageSO != nullptr, "the rate prompt needs the game storage: call GameStorage::ConnectPlayerStorage");
+bool PlayerStorage::PlayerCanRate(int firstDelaySeconds, int retryDelaySeconds) const {
     const PlayerData& record = Record();
     int delaySeconds = 0;
     if (record.RateTries == 0) {
-        delaySeconds = gameStorageSO->GameBaseParameters().ReRateUsDelta();
+        delaySeconds = firstDelaySeconds;
     } else if (record.RateTries == 1 || record.RateTries == 2) {
-        delaySeconds = gameStorageSO->GameBaseParameters().SecondReRateUsDelta();
+        delaySeconds = retryDelaySeconds;
     } else {
         return false;
     }

@@ -19,16 +19,12 @@
 #include "engine/signal/Channel.h"
 #include "engine/store/PrefsStore.h"
 #include "game/player/PlayerData.h"
+#include "game/events/PlayerStorageEvents.h"
 
 namespace hunt {
 
-class GameStorage;
-
-class PlayerStorage {
+class PlayerStorage : public PlayerStorageEvents {
 public:
-    /// A fresh record was made and its inventory cleared. Nothing listens today.
-    static inline Channel<> ClearedGameDataAction{"PlayerStorage.ClearedGameDataAction"};
-
     static constexpr const char* kDefaultSaveKey = "_playerSave_template";
     /// Infix of the key an unreadable stored text is kept under.
     static constexpr const char* kUnreadableInfix = ".unreadable.";
@@ -37,8 +33,6 @@ public:
     PlayerStorage(const PlayerStorage&) = delete;
     PlayerStorage& operator=(const PlayerStorage&) = delete;
 
-    /// The configuration; only the rate prompt reads it (set by GameStorage::ConnectPlayerStorage).
-    GameStorage* gameStorageSO = nullptr;
     /// The preferences key of the record.
     std::string prefsSaveString = kDefaultSaveKey;
     /// The record in memory, or null before loading.
@@ -46,21 +40,20 @@ public:
     /// The UTC clock (tests set a fixed one).
     std::function<std::chrono::system_clock::time_point()> utcNow = [] { return std::chrono::system_clock::now(); };
 
-    /// Reads the stored record, or starts a new player (see the header comment), then applies the
-    /// settings. Warnings about members of the wrong type go to the log.
+    /// Reads the stored record, or starts a new player (see the header comment). Warnings about
+    /// members of the wrong type go to the log. The loader above applies the record's settings.
     void LoadPlayer();
     /// Writes the record (nothing without one). False when nothing was written or the store
     /// could not save (logged).
     bool SavePlayer();
     /// Empties the record's inventory and raises ClearedGameDataAction.
     void DropAll();
-    /// Copies the music, sound and vibration settings to the sound manager and vibration flags.
-    void ApplyPlayerSettings();
 
     /// Records a rate prompt answer now: IsRateUs becomes (_rate == 5).
     void TryRateUS(int _rate);
-    /// Whether the rate prompt may show now (delays from GameBaseParameters).
-    bool PlayerCanRate() const;
+    /// Whether the rate prompt may show now: `firstDelaySeconds` after the last try before the first
+    /// prompt, `retryDelaySeconds` before the second and third (GameBaseParameters' two delays).
+    bool PlayerCanRate(int firstDelaySeconds, int retryDelaySeconds) const;
 
     PrefsStore& store() const { return store_; }
 

@@ -16,16 +16,12 @@
 #include "game/player/CurrencyTaskData.h"
 #include "game/player/PlayerMonsterLevel.h"
 #include "game/player/TaskData.h"
+#include "game/events/PlayerWorldEvents.h"
 
 namespace hunt {
 
-class PlayerWorld {
+class PlayerWorld : public PlayerWorldEvents {
 public:
-    /// A task was taken or a taken task changed state.
-    static inline Channel<> AddedPlayerTaskAction{"PlayerWorld.AddedPlayerTaskAction"};
-    /// A robber was killed; robbers re-read their health and damage.
-    static inline Channel<> AddedRobbersLevelAction{"PlayerWorld.AddedRobbersLevelAction"};
-
     // ---- stored, in stored order ----
     /// The player has used a teleport to a location at least once.
     bool IsUsedTeleportToWitches = false;

@@ -2,9 +2,9 @@
 // to hunt. Plain stored record; PlayerWorld keeps the offered ones in AvialableTasks.
 #pragma once
 
-#include "game/player/InterestType.h"
-#include "game/player/MonsterType.h"
-#include "game/player/WorldType.h"
+#include "game/types/InterestType.h"
+#include "game/types/MonsterType.h"
+#include "game/types/WorldType.h"
 
 namespace hunt {
 

@@ -17,8 +17,8 @@
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerTargetArrow.h"
 #include "game/scene/GameSession.h"
-#include "game/trade/ResourcesStack.h"
-#include "game/trade/ResourcesStorage.h"
+#include "game/resources/ResourcesStack.h"
+#include "game/resources/ResourcesStorage.h"
 #include "game/world/TracesStepDetector.h"
 
 namespace hunt {

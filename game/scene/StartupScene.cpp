@@ -14,7 +14,7 @@
 #include "game/tasks/TasksBuilder.h"
 #include "game/trade/SmithyBuilder.h"
 #include "game/ui/UpgradeWindowBuilder.h"
-#include "game/trade/TradeBuilder.h"
+#include "game/resources/ResourcesBuilder.h"
 #include "game/visitors/VisitorsBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -29,7 +29,7 @@
 #include "game/ui/GameHudBuilder.h"
 #include "game/ui/PanelsBuilder.h"
 #include "game/ui/GamePanelController.h"
-#include "game/ui/WidgetFactory.h"
+#include "game/kit/WidgetFactory.h"
 #include "game/world/Hub.h"
 
 namespace hunt {
@@ -169,7 +169,7 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
     // Services first: the pools and effects wake before the stations that use them.
     FxBuilder::Build(scene, session.soundsStorage, nullptr);
     EnemiesBuilder::BuildHitPoints(scene, &session.dependencyContainer);
-    TradeBuilder::BuildPools(scene, session.dependencyContainer, nullptr, nullptr);
+    ResourcesBuilder::BuildPools(scene, session.dependencyContainer, nullptr, nullptr);
 
     HubScene::Built hub = HubScene::Build(scene, session.hubLayout);
     built.heroSpawnPoint = hub.heroSpawnPoint;

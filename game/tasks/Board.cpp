@@ -16,13 +16,13 @@
 #include "game/frame/UIController.h"
 #include "game/hero/PlayerController.h"
 #include "game/player/PlayerStorage.h"
-#include "game/trade/BarEventZone.h"
+#include "game/world/BarEventZone.h"
 #include "game/tasks/BoardButtonClose.h"
 #include "game/tasks/CustomGrid.h"
 #include "game/tasks/TaskView.h"
 #include "game/tasks/TaskViewPool.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/ui/UIUpgradeBuild.h"
+#include "game/events/UIUpgradeBuildEvents.h"
 
 namespace hunt {
 
@@ -43,7 +43,7 @@ void Board::OnEnable() {
     }
     taskChangedId_ = PlayerTaskChangedAction.Subscribe(this, [this] { PlayerTaskChanged(); });
     updateBoardId_ = UpdateBoardAction.Subscribe(this, [this] { UpdateBoard(); });
-    upgradeId_ = UIUpgradeBuild::OnUpgradePlayerPropertyAction.Subscribe(
+    upgradeId_ = UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Subscribe(
         this, [this](PlayerPropertyType type) { UpgradedPlayerPrperty(type); });
     tutorialId_ = TutorialController::TutorialTargetChangedAction.Subscribe(this, [this] { PlayerTaskChanged(); });
 }
@@ -53,7 +53,7 @@ void Board::OnDisable() {
     GameManager::PlayerLoadedAction.Unsubscribe(this, loadedTasksId_);
     PlayerTaskChangedAction.Unsubscribe(this, taskChangedId_);
     UpdateBoardAction.Unsubscribe(this, updateBoardId_);
-    UIUpgradeBuild::OnUpgradePlayerPropertyAction.Unsubscribe(this, upgradeId_);
+    UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Unsubscribe(this, upgradeId_);
     TutorialController::TutorialTargetChangedAction.Unsubscribe(this, tutorialId_);
     if (subscribedZone_) subscribedZone_->OnInteractedAction.Unsubscribe(this, zoneId_);
     if (subscribedButton_) subscribedButton_->OnClickAction.Unsubscribe(this, buttonId_);

@@ -17,7 +17,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/signal/Channel.h"
-#include "game/player/PlayerPropertyType.h"
+#include "game/types/PlayerPropertyType.h"
+#include "game/events/BoardEvents.h"
 
 namespace hunt {
 
@@ -31,13 +32,8 @@ class PlayerStorage;
 class TaskView;
 class TaskViewPool;
 
-class Board : public Component {
+class Board : public Component, public BoardEvents {
 public:
-    /// The held tasks changed.
-    static inline Channel<> PlayerTaskChangedAction{"Board.PlayerTaskChangedAction"};
-    /// Rebuild the board's offers.
-    static inline Channel<> UpdateBoardAction{"Board.UpdateBoardAction"};
-
     /// Seconds: the hero's walk onto the board's spot, the camera blends, a card's trip to the front.
     static constexpr float kHeroMoveSeconds = 1.0f;
     static constexpr float kCameraBlendSeconds = 0.5f;

@@ -5,8 +5,8 @@
 // Plain functions over the configuration and the player record; no state.
 #pragma once
 
-#include "game/player/MonsterType.h"
-#include "game/player/ResourceType.h"
+#include "game/types/MonsterType.h"
+#include "game/types/ResourceType.h"
 
 namespace hunt {
 

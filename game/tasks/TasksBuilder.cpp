@@ -24,9 +24,9 @@
 #include "game/tasks/SelectedTasks.h"
 #include "game/tasks/TaskView.h"
 #include "game/tasks/TaskViewPool.h"
-#include "game/trade/BarEventZone.h"
-#include "game/trade/ZoneBuilder.h"
-#include "game/ui/WidgetFactory.h"
+#include "game/world/BarEventZone.h"
+#include "game/world/ZoneBuilder.h"
+#include "game/kit/WidgetFactory.h"
 
 namespace hunt {
 

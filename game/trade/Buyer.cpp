@@ -16,11 +16,11 @@
 #include "game/frame/GameStorage.h"
 #include "game/hero/PlayerController.h"
 #include "game/player/PlayerStorage.h"
-#include "game/trade/BarEventZone.h"
-#include "game/trade/EmptyObjectsPool.h"
-#include "game/trade/PickUpsPoolController.h"
-#include "game/trade/ResourcePoolController.h"
-#include "game/trade/ResourcesStorage.h"
+#include "game/world/BarEventZone.h"
+#include "game/resources/EmptyObjectsPool.h"
+#include "game/resources/PickUpsPoolController.h"
+#include "game/resources/ResourcePoolController.h"
+#include "game/resources/ResourcesStorage.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace hunt {

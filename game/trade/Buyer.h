@@ -17,7 +17,7 @@
 #include "engine/math/Types.h"
 #include "engine/core/Routine.h"
 #include "engine/signal/Channel.h"
-#include "game/player/ResourceType.h"
+#include "game/types/ResourceType.h"
 
 namespace hunt {
 

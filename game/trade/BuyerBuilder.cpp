@@ -9,10 +9,10 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/trade/BarEventZone.h"
+#include "game/world/BarEventZone.h"
 #include "game/trade/Buyer.h"
-#include "game/trade/ResourcesStorage.h"
-#include "game/trade/ZoneBuilder.h"
+#include "game/resources/ResourcesStorage.h"
+#include "game/world/ZoneBuilder.h"
 
 namespace hunt {
 

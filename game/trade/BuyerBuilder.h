@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "game/player/ResourceType.h"
+#include "game/types/ResourceType.h"
 
 namespace hunt {
 

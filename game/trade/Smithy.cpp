@@ -5,8 +5,8 @@
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/UIController.h"
 #include "game/hero/PlayerController.h"
-#include "game/trade/BarEventZone.h"
-#include "game/ui/UIUpgradeBuild.h"
+#include "game/world/BarEventZone.h"
+#include "game/events/UIUpgradeBuildEvents.h"
 
 namespace hunt {
 
@@ -17,7 +17,7 @@ void Smithy::OnEnable() {
     }
     aloneId_ = UIController::ShowUIPanelAloneAction.Subscribe(this, [this](UIPanelType p) { ChangedUI(p); });
     alongId_ = UIController::ShowUIPanelAlongAction.Subscribe(this, [this](UIPanelType p) { ChangedUI(p); });
-    upgradeId_ = UIUpgradeBuild::OnUpgradePlayerPropertyAction.Subscribe(
+    upgradeId_ = UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Subscribe(
         this, [this](PlayerPropertyType type) { OnUpgradePlayerProperty(type); });
 }
 
@@ -26,7 +26,7 @@ void Smithy::OnDisable() {
     subscribedZone_ = nullptr;
     UIController::ShowUIPanelAloneAction.Unsubscribe(this, aloneId_);
     UIController::ShowUIPanelAlongAction.Unsubscribe(this, alongId_);
-    UIUpgradeBuild::OnUpgradePlayerPropertyAction.Unsubscribe(this, upgradeId_);
+    UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Unsubscribe(this, upgradeId_);
 }
 
 void Smithy::OpenStore() {

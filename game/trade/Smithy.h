@@ -9,8 +9,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/signal/Channel.h"
-#include "game/frame/UIPanelType.h"
-#include "game/player/PlayerPropertyType.h"
+#include "game/types/UIPanelType.h"
+#include "game/types/PlayerPropertyType.h"
 
 namespace hunt {
 

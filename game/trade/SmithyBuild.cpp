@@ -12,10 +12,10 @@
 #include "game/frame/GameManager.h"
 #include "game/hero/PlayerController.h"
 #include "game/player/PlayerStorage.h"
-#include "game/trade/BarEventZone.h"
-#include "game/trade/ResourcePoolController.h"
+#include "game/world/BarEventZone.h"
+#include "game/resources/ResourcePoolController.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/ui/InventoryList.h"
+#include "game/events/InventoryListEvents.h"
 
 namespace hunt {
 
@@ -49,9 +49,9 @@ void SmithyBuild::OnDisable() {
 
 void SmithyBuild::ListenInventory(bool listen) {
     if (listen && inventoryId_ == kNoListener) {
-        inventoryId_ = InventoryList::UpdatePlayerInventoryAction.Subscribe(this, [this] { CheckBuildVisible(); });
+        inventoryId_ = InventoryListEvents::UpdatePlayerInventoryAction.Subscribe(this, [this] { CheckBuildVisible(); });
     } else if (!listen && inventoryId_ != kNoListener) {
-        InventoryList::UpdatePlayerInventoryAction.Unsubscribe(this, inventoryId_);
+        InventoryListEvents::UpdatePlayerInventoryAction.Unsubscribe(this, inventoryId_);
         inventoryId_ = kNoListener;
     }
 }

@@ -10,11 +10,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/trade/BarEventZone.h"
+#include "game/world/BarEventZone.h"
 #include "game/trade/Smithy.h"
 #include "game/trade/SmithyBuild.h"
-#include "game/trade/ZoneBuilder.h"
-#include "game/ui/WidgetFactory.h"
+#include "game/world/ZoneBuilder.h"
+#include "game/kit/WidgetFactory.h"
 
 namespace hunt {
 

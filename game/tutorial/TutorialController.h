@@ -6,16 +6,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/signal/Channel.h"
+#include "game/events/TutorialControllerEvents.h"
 
 namespace hunt {
 
-class TutorialController : public Component {
+class TutorialController : public Component, public TutorialControllerEvents {
 public:
-    /// A tutorial target was completed.
-    static inline Channel<> TutorialTargetCompletedAction{"TutorialController.TutorialTargetCompletedAction"};
-    /// The current tutorial target changed.
-    static inline Channel<> TutorialTargetChangedAction{"TutorialController.TutorialTargetChangedAction"};
-
     const char* TypeName() const override { return "TutorialController"; }
 };
 

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/signal/Channel.h"
+#include "game/events/FindProgressEvents.h"
 
 namespace hunt {
 
@@ -18,13 +19,8 @@ class GameObject;
 class Slider;
 class Text;
 
-class FindProgress : public Component {
+class FindProgress : public Component, public FindProgressEvents {
 public:
-    /// Progress 0..1 and the full track distance.
-    static inline Channel<float, float> SetProgressFindAction{"FindProgress.SetProgressFindAction"};
-    /// Show or hide the bar.
-    static inline Channel<bool> ShowProgressAction{"FindProgress.ShowProgressAction"};
-
     /// Seconds the bar takes to reach a new value.
     static constexpr float kSliderSeconds = 0.2f;
 

@@ -13,14 +13,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/player/ResourceType.h"
+#include "game/types/ResourceType.h"
 #include "game/tasks/SelectedTasks.h"
-#include "game/trade/ResourcesStorage.h"
+#include "game/resources/ResourcesStorage.h"
 #include "game/ui/FindProgress.h"
 #include "game/ui/GamePanelController.h"
 #include "game/ui/InfoBarController.h"
 #include "game/ui/InventoryList.h"
-#include "game/ui/WidgetFactory.h"
+#include "game/kit/WidgetFactory.h"
 
 namespace hunt {
 

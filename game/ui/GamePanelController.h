@@ -15,7 +15,8 @@
 #include "engine/core/Ref.h"
 #include "engine/signal/Channel.h"
 #include "game/frame/IInterfacePanel.h"
-#include "game/player/WorldType.h"
+#include "game/types/WorldType.h"
+#include "game/events/GamePanelControllerEvents.h"
 
 namespace hunt {
 
@@ -25,13 +26,8 @@ class DependencyContainer;
 class GameObject;
 class SelectedTasks;
 
-class GamePanelController : public Component, public IInterfacePanel {
+class GamePanelController : public Component, public IInterfacePanel, public GamePanelControllerEvents {
 public:
-    /// A new location is ready: check whether the home button applies.
-    static inline Channel<> CheckHomeButtonAction{"GamePanelController.CheckHomeButtonAction"};
-    /// Show or hide the attack hint.
-    static inline Channel<bool> ShowAttackTutorialAction{"GamePanelController.ShowAttackTutorialAction"};
-
     /// Seconds between the location change screen and the hero's move home, and the move's length.
     static constexpr float kTeleportDelay = 0.4f;
     static constexpr float kTeleportSpeed = 0.1f;

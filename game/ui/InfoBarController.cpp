@@ -1,5 +1,7 @@
 #include "game/ui/InfoBarController.h"
 
+#include "game/frame/PlayerSettings.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/TweenManager.h"
@@ -122,7 +124,7 @@ void InfoBarController::SetSettings() {
         record.SetSoundStatus(isSoundOn);
         record.SetVibrationStatus(isVibrationOn);
         record.SetMusicStatus(isMusicOn);
-        playerStorageSO->ApplyPlayerSettings();
+        PlayerSettings::Apply(record);
     }
     if (isMusicOn) SoundManager::PlaySomeSoundContinuous.Raise(SoundType::MainMelody, [] { return true; });
     GetSettings();

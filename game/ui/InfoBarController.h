@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/signal/Channel.h"
 #include "engine/ui/Image.h"
-#include "game/frame/UIPanelType.h"
+#include "game/types/UIPanelType.h"
 
 namespace hunt {
 

@@ -12,7 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/player/InventoryItem.h"
-#include "game/player/ResourceType.h"
+#include "game/types/ResourceType.h"
 
 namespace hunt {
 

@@ -17,8 +17,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/signal/Channel.h"
-#include "game/player/ResourceType.h"
+#include "game/types/ResourceType.h"
 #include "game/ui/InventoryItemView.h"
+#include "game/events/InventoryListEvents.h"
 
 namespace hunt {
 
@@ -26,13 +27,8 @@ class DependencyContainer;
 class PlayerStorage;
 class RectTransform;
 
-class InventoryList : public Component {
+class InventoryList : public Component, public InventoryListEvents {
 public:
-    /// One tick of the inventory list (subscribers are called one at a time).
-    static inline Channel<> UpdatePlayerInventoryAction{"InventoryList.UpdatePlayerInventoryAction"};
-    /// Show a change of a resource count.
-    static inline Channel<ResourceType, int> ShowResourceMovementAction{"InventoryList.ShowResourceMovementAction"};
-
     /// Answers, for a subscriber's owner, whether the tick may call it: false for a plain tutorial
     /// step (exact class TutorialTarget, not a subclass) that is not the tutorial arrow's current
     /// step. Set by the tutorial, which alone can tell its steps apart; unset, every subscriber

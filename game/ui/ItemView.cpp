@@ -15,7 +15,7 @@
 #include "game/fx/ParticleController.h"
 #include "game/hero/PlayerController.h"
 #include "game/player/PlayerStorage.h"
-#include "game/trade/ResourcesStorage.h"
+#include "game/resources/ResourcesStorage.h"
 #include "game/ui/UIUpgradeBuild.h"
 
 namespace hunt {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/types/UpgradeType.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -26,7 +27,7 @@ class Text;
 class ItemView : public Component {
 public:
     /// Names both the pages of the upgrade window and the two kinds of row.
-    enum class UpgradeType { Upgrade = 0, Personal = 1 };
+    using UpgradeType = hunt::UpgradeType;
 
     /// Anchored Y (canvas units) the row body enters from, its overshoot and the two legs' seconds.
     static constexpr float kEnterFromY = -1240.0f;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/player/PlayerPropertyType.h"
+#include "game/types/PlayerPropertyType.h"
 
 namespace hunt {
 

@@ -17,7 +17,7 @@
 #include "game/ui/ResultPanelController.h"
 #include "game/ui/UIDeath.h"
 #include "game/ui/UIMiniGame.h"
-#include "game/ui/WidgetFactory.h"
+#include "game/kit/WidgetFactory.h"
 
 namespace hunt {
 

@@ -12,17 +12,15 @@
 #include "engine/math/Types.h"
 #include "engine/signal/Channel.h"
 #include "game/frame/IInterfacePanel.h"
+#include "game/events/UIMiniGameEvents.h"
 
 namespace hunt {
 
 class EventTrigger;
 class GameObject;
 
-class UIMiniGame : public Component, public IInterfacePanel {
+class UIMiniGame : public Component, public IInterfacePanel, public UIMiniGameEvents {
 public:
-    /// The swipe succeeded.
-    static inline Channel<> SwipedSucceffulyAction{"UIMiniGame.SwipedSucceffulyAction"};
-
     /// Screen pixels the pointer must travel down, strictly more than this, to count.
     static constexpr float kSwipeDistance = 200.0f;
 

@@ -18,9 +18,10 @@
 #include "engine/math/Types.h"
 #include "engine/signal/Channel.h"
 #include "game/frame/IInterfacePanel.h"
-#include "game/player/PlayerPropertyType.h"
+#include "game/types/PlayerPropertyType.h"
 #include "game/ui/ItemView.h"
 #include "game/ui/PageButton.h"
+#include "game/events/UIUpgradeBuildEvents.h"
 
 namespace hunt {
 
@@ -40,13 +41,8 @@ struct ItemTemplate {
     Template rowTemplate;
 };
 
-class UIUpgradeBuild : public Component, public IInterfacePanel {
+class UIUpgradeBuild : public Component, public IInterfacePanel, public UIUpgradeBuildEvents {
 public:
-    /// Rebuild a page (page, first-show flag).
-    static inline Channel<ItemView::UpgradeType, bool> OnUpdateWindowAction{"UIUpgradeBuild.OnUpdateWindowAction"};
-    /// A property level was bought.
-    static inline Channel<PlayerPropertyType> OnUpgradePlayerPropertyAction{"UIUpgradeBuild.OnUpgradePlayerPropertyAction"};
-
     /// Anchored Y of the window body while away (canvas units).
     static constexpr float kHiddenY = -2000.0f;
     /// Seconds of the store camera's blend, and between two rows' entrances.

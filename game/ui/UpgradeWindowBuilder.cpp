@@ -14,7 +14,7 @@
 #include "game/ui/ItemView.h"
 #include "game/ui/PageNotifields.h"
 #include "game/ui/UIUpgradeBuild.h"
-#include "game/ui/WidgetFactory.h"
+#include "game/kit/WidgetFactory.h"
 
 namespace hunt {
 

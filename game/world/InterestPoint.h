@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/signal/Channel.h"
-#include "game/player/InterestType.h"
+#include "game/types/InterestType.h"
 
 namespace hunt {
 

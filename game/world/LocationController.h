@@ -6,14 +6,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/signal/Channel.h"
+#include "game/events/LocationControllerEvents.h"
 
 namespace hunt {
 
-class LocationController : public Component {
+class LocationController : public Component, public LocationControllerEvents {
 public:
-    /// A location finished loading.
-    static inline Channel<> OnLevelLoadedAction{"LocationController.OnLevelLoadedAction"};
-
     const char* TypeName() const override { return "LocationController"; }
 };
 

@@ -8,9 +8,9 @@
 #include "engine/render/LineRenderer.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/hero/PlayerController.h"
-#include "game/ui/FindProgress.h"
+#include "game/events/FindProgressEvents.h"
 #include "game/world/PathPoint.h"
-#include "game/world/TracesStepDetector.h"
+#include "game/hero/TracesSensor.h"
 
 namespace hunt {
 
@@ -34,7 +34,7 @@ Routine StepTraces::WaitBeginFinding() {
     path = NavMesh::CalculatePath(transform().position(), monsterPosition, kAreaMask);
     if (dependencyContainerSO != nullptr) {
         if (PlayerController* hero = dependencyContainerSO->PlayerController.get()) {
-            if (TracesStepDetector* detector = hero->StepDetector.get()) detector->SetStepTraces(this);
+            if (TracesSensor* detector = hero->StepDetector.get()) detector->SetStepTraces(this);
         }
     }
     allPoints = AddMorePoints(path);
@@ -44,8 +44,8 @@ Routine StepTraces::WaitBeginFinding() {
         line->material().mainTextureScale = Vector2(resultDistance / stepsScale, 1.0f);
     }
     GenerateCollidersPoints();
-    FindProgress::ShowProgressAction.Raise(true);
-    FindProgress::SetProgressFindAction.Raise(0.0f, resultDistance);
+    FindProgressEvents::ShowProgressAction.Raise(true);
+    FindProgressEvents::SetProgressFindAction.Raise(0.0f, resultDistance);
     IsGenerated = true;
     OnEndFindingAction.Raise();
 }
@@ -144,7 +144,7 @@ void StepTraces::UpdateLineRendererColor() {
     // Ending first means a progress between the end and the full-show threshold keeps the faded
     // keys below.
     if (p > kEndProgress) EndFinding();
-    FindProgress::SetProgressFindAction.Raise(p, resultDistance);
+    FindProgressEvents::SetProgressFindAction.Raise(p, resultDistance);
     if (line == nullptr) return;
     std::vector<GradientAlphaKey> alphas = line->colorGradient.alphaKeys;
     if (alphas.size() > 1) alphas[1].time = p;
@@ -164,10 +164,10 @@ void StepTraces::ApplyAlphaKeys(std::vector<GradientAlphaKey> alphas) {
 void StepTraces::EndFinding() {
     IsCompletedFinding = true;
     IsGenerated = false;
-    FindProgress::ShowProgressAction.Raise(false);
+    FindProgressEvents::ShowProgressAction.Raise(false);
     if (dependencyContainerSO != nullptr) {
         if (PlayerController* hero = dependencyContainerSO->PlayerController.get()) {
-            if (TracesStepDetector* detector = hero->StepDetector.get()) detector->OnExitFindTracersAction.Raise();
+            if (TracesSensor* detector = hero->StepDetector.get()) detector->OnExitFindTracersAction.Raise();
         }
     }
     OnCompletedTracesAction.Raise();

@@ -1,7 +1,7 @@
 #include "game/world/StepTracesInterestPoint.h"
 
 #include "engine/core/GameObject.h"
-#include "game/trade/BarEventZone.h"
+#include "game/world/BarEventZone.h"
 
 namespace hunt {
 

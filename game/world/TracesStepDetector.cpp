@@ -7,7 +7,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameStorage.h"
 #include "game/frame/Tags.h"
-#include "game/ui/UIUpgradeBuild.h"
+#include "game/events/UIUpgradeBuildEvents.h"
 #include "game/world/PathPoint.h"
 #include "game/world/StepTraces.h"
 
@@ -15,13 +15,13 @@ namespace hunt {
 
 void TracesStepDetector::OnEnable() {
     loadedId_ = GameManager::PlayerLoadedAction.Subscribe(this, [this] { PrepareToLevel(); });
-    upgradeId_ = UIUpgradeBuild::OnUpgradePlayerPropertyAction.Subscribe(
+    upgradeId_ = UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Subscribe(
         this, [this](PlayerPropertyType type) { OnUpgradePlayerProperty(type); });
 }
 
 void TracesStepDetector::OnDisable() {
     GameManager::PlayerLoadedAction.Unsubscribe(this, loadedId_);
-    UIUpgradeBuild::OnUpgradePlayerPropertyAction.Unsubscribe(this, upgradeId_);
+    UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Unsubscribe(this, upgradeId_);
     loadedId_ = kNoListener;
     upgradeId_ = kNoListener;
 }

@@ -10,10 +10,10 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "game/hero/TracesSensor.h"
 #include "engine/core/Ref.h"
 #include "engine/signal/Channel.h"
-#include "game/player/PlayerPropertyType.h"
+#include "game/types/PlayerPropertyType.h"
 
 namespace hunt {
 
@@ -22,7 +22,7 @@ class PathPoint;
 class SphereCollider;
 class StepTraces;
 
-class TracesStepDetector : public Component {
+class TracesStepDetector : public TracesSensor {
 public:
     /// Beyond detectingRange + this (metres) a detected point is dropped; the margin keeps points
     /// at the rim from flickering.
@@ -35,11 +35,6 @@ public:
     Ref<SphereCollider> sphereTrigger;
     /// Points that entered the trigger and are still near.
     std::vector<PathPoint*> detectedPoints;
-
-    /// Track points came within range after none were.
-    Event<> OnEnterFindTracersAction;
-    /// The last track point left the range, or the tracks were completed.
-    Event<> OnExitFindTracersAction;
 
     /// The tracks being revealed (the ones generated last); null once they are destroyed with
     /// their location (detectedPoints then holds nothing that is read again before the next tracks).
@@ -54,7 +49,7 @@ public:
     void OnUpgradePlayerProperty(PlayerPropertyType _type);
     /// `_range`: metres, >= 0.
     void SetRange(float _range);
-    void SetStepTraces(StepTraces* _traces);
+    void SetStepTraces(StepTraces* _traces) override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -28,6 +28,27 @@ TEST(ChannelTest, RaisesInSubscriptionOrderAndSkipsEmpty) {
     EXPECT_FALSE(channel.HasListeners());
 }
 
+TEST(ChannelTest, UnsubscribeAllAndClearRemoveNeighbouringListenersOfOneOwner) {
+    Channel<> channel("Test.Neighbours");
+    Owner a;
+    Owner b;
+    for (int i = 0; i < 3; ++i) channel.Subscribe(&a, [] {});
+    channel.Subscribe(&b, [] {});
+    channel.Subscribe(&a, [] {});
+    channel.UnsubscribeAll(&a);
+    EXPECT_EQ(channel.ListenerCount(), 1u);
+    int calls = 0;
+    channel.ForEachOwner([&](const void* owner) {
+        EXPECT_EQ(owner, &b);
+        ++calls;
+    });
+    EXPECT_EQ(calls, 1);
+    channel.Subscribe(&a, [] {});
+    channel.Subscribe(&a, [] {});
+    channel.Clear();
+    EXPECT_FALSE(channel.HasListeners());
+}
+
 TEST(ChannelTest, ListenerRemovedDuringRaiseIsSkippedAndAddedOneWaits) {
     Channel<> channel("Test.Snapshot");
     std::vector<std::string> calls;

@@ -31,7 +31,7 @@
 #include "game/hero/HeroTools.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerTargetArrow.h"
-#include "game/trade/ResourcesStack.h"
+#include "game/resources/ResourcesStack.h"
 #include "game/world/TracesStepDetector.h"
 #include "support/SceneFixture.h"
 

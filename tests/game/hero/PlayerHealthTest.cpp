@@ -3,7 +3,7 @@
 
 #include "HeroFixture.h"
 #include "game/frame/Tags.h"
-#include "game/trade/PickUpObject.h"
+#include "game/resources/PickUpObject.h"
 
 namespace hunt {
 namespace {

@@ -104,18 +104,6 @@ TEST_F(InventoryTest, CountByTypesSumsEachListedEntryOnce) {
     EXPECT_EQ(inventory.GetResourceCountByTypes({ResourceType::Demon_Head}), 0);
 }
 
-TEST_F(InventoryTest, EveryAddVibratesBrieflyUnlessVibrationIsOff) {
-    PlayerInventory inventory;
-    inventory.AddResource(ResourceType::Coin, 1);
-    EXPECT_EQ(VibrationController::vibrateCalls, 1);
-    EXPECT_EQ(VibrationController::lastMilliseconds, 15);
-
-    VibrationController::CanVibration = false;
-    inventory.AddResource(ResourceType::Coin, 1);
-    EXPECT_EQ(VibrationController::vibrateCalls, 1);
-    EXPECT_EQ(inventory.GetResourceCount(ResourceType::Coin), 2);
-}
-
 TEST_F(InventoryTest, ClearRemovesEveryEntry) {
     PlayerInventory inventory;
     inventory.AddResource(ResourceType::Coin, 1);

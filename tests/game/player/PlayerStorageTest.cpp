@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/store/MemoryPrefsStore.h"
+#include "game/frame/PlayerSettings.h"
 #include "game/frame/VibrationController.h"
 #include "game/fx/SoundManager.h"
 #include "game/player/PlayerDataJson.h"
@@ -102,9 +103,6 @@ TEST_F(PlayerStorageTest, FirstStartMakesANewPlayerAndWipesTheWholeStore) {
     auto storage = StorageOver(store);
     int cleared = 0;
     PlayerStorage::ClearedGameDataAction.Subscribe(this, [&] { ++cleared; });
-    SoundManager::CanPlayMusic = false;
-    VibrationController::CanVibration = false;
-
     EXPECT_EQ(storage->ConcretePlayerData, nullptr);
     storage->LoadPlayer();
 
@@ -124,9 +122,6 @@ TEST_F(PlayerStorageTest, FirstStartMakesANewPlayerAndWipesTheWholeStore) {
     EXPECT_TRUE(record.CanTryRAteUs);
     EXPECT_EQ(record.DateLastRateTry, JsonDateTime(kNow));
     EXPECT_EQ(cleared, 1);
-    // The settings reached the sound and vibration switches.
-    EXPECT_TRUE(SoundManager::CanPlayMusic);
-    EXPECT_TRUE(VibrationController::CanVibration);
 
     // Other keys are gone, and stay gone once the first save lands.
     EXPECT_FALSE(store.HasKey("other"));
@@ -207,7 +202,10 @@ TEST_F(PlayerStorageTest, ARecordComesBackEqualAndSavesToTheSameBytes) {
     ASSERT_NE(again->ConcretePlayerData, nullptr);
     EXPECT_EQ(*again->ConcretePlayerData, *storage->ConcretePlayerData);
     EXPECT_TRUE(Logged(LogLevel::Warning).empty()) << Join(Logged(LogLevel::Warning));
-    // A loaded record applies its own settings.
+    // The settings are the loader's to apply; the record only carries them.
+    EXPECT_TRUE(SoundManager::CanPlayMusic);
+    EXPECT_TRUE(VibrationController::CanVibration);
+    PlayerSettings::Apply(*again->ConcretePlayerData);
     EXPECT_FALSE(SoundManager::CanPlayMusic);
     EXPECT_TRUE(SoundManager::CanPlaySounds);
     EXPECT_FALSE(VibrationController::CanVibration);

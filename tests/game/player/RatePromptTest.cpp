@@ -27,7 +27,7 @@ protected:
     PlayerData& record() { return *storage.ConcretePlayerData; }
     bool CanRateAfter(Clock::duration elapsed) {
         now = kCreated + elapsed;
-        return storage.PlayerCanRate();
+        return storage.PlayerCanRate(game.GameBaseParameters().ReRateUsDelta(), game.GameBaseParameters().SecondReRateUsDelta());
     }
 
     Clock::time_point now = kCreated;

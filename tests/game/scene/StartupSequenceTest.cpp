@@ -13,6 +13,10 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/PromoPanelController.h"
 #include "game/frame/UIController.h"
+#include "game/frame/VibrationController.h"
+#include "game/fx/SoundManager.h"
+#include "game/player/PlayerDataJson.h"
+#include "game/player/PlayerStorage.h"
 #include "game/scene/GameSession.h"
 #include "game/scene/StartupScene.h"
 #include "game/ui/GamePanelController.h"
@@ -132,6 +136,34 @@ TEST_F(StartupSequenceTest, TeardownSavesTheFreshRecord) {
     EXPECT_TRUE(store.HasKey(PlayerStorage::kDefaultSaveKey));
     scene = std::make_unique<Scene>();
     loop = std::make_unique<FrameLoop>(*scene);
+}
+
+// A returning player who switched music and vibration off: no listener of PlayerLoadedAction
+// (the melody starts there) may see the switches still on.
+class StartupWithStoredSettingsTest : public StartupSequenceTest {
+protected:
+    void SetUp() override {
+        PlayerData record;
+        record.SetMusicStatus(false);
+        record.SetVibrationStatus(false);
+        store.SetString(PlayerStorage::kDefaultSaveKey, PlayerDataJson::ToText(record));
+        store.Save();
+        // Subscribed before the scene exists, so this listener is heard first.
+        GameManager::PlayerLoadedAction.Subscribe(this, [this] {
+            heard = {SoundManager::CanPlayMusic, SoundManager::CanPlaySounds, VibrationController::CanVibration};
+        });
+        StartupSequenceTest::SetUp();
+    }
+    void TearDown() override {
+        SoundManager::CanPlayMusic = SoundManager::CanPlaySounds = VibrationController::CanVibration = true;
+        StartupSequenceTest::TearDown();
+    }
+    std::vector<bool> heard;
+};
+
+TEST_F(StartupWithStoredSettingsTest, TheStoredSettingsAreAppliedBeforeAnyoneHearsTheRecordLoaded) {
+    Seconds(1.0f);
+    EXPECT_EQ(heard, (std::vector<bool>{false, true, false}));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@
 #include "game/tasks/TaskView.h"
 #include "game/tasks/TaskViewPool.h"
 #include "game/tasks/TasksBuilder.h"
-#include "game/trade/BarEventZone.h"
+#include "game/world/BarEventZone.h"
 #include "tests/support/SceneFixture.h"
 
 namespace hunt::test {

@@ -12,8 +12,8 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/InputScript.h"
 #include "game/frame/DependencyContainer.h"
-#include "game/trade/BarEventZone.h"
-#include "game/trade/ZoneBuilder.h"
+#include "game/world/BarEventZone.h"
+#include "game/world/ZoneBuilder.h"
 #include "support/SceneFixture.h"
 
 namespace hunt::test {

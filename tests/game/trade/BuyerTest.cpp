@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/frame/GameManager.h"
-#include "game/trade/BarEventZone.h"
+#include "game/world/BarEventZone.h"
 #include "game/trade/Buyer.h"
 #include "game/trade/BuyerBuilder.h"
 #include "TradeFixture.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "game/hero/HeroFixture.h"
-#include "game/trade/PickUpResource.h"
-#include "game/trade/PickUpsPoolController.h"
-#include "game/trade/ResourcePoolController.h"
-#include "game/trade/TradeBuilder.h"
+#include "game/resources/PickUpResource.h"
+#include "game/resources/PickUpsPoolController.h"
+#include "game/resources/ResourcePoolController.h"
+#include "game/resources/ResourcesBuilder.h"
 
 namespace hunt {
 namespace {
@@ -17,7 +17,7 @@ class PickUpResourceTest : public test::HeroFixture {
 protected:
     void SetUp() override {
         HeroFixture::SetUp();
-        pools = TradeBuilder::BuildPools(*scene, container);
+        pools = ResourcesBuilder::BuildPools(*scene, container);
         ResourcePoolController::PlayResourceMoveAction.Subscribe(
             this, [this](Vector3, Transform* target, ResourceType type, std::function<void()>, bool) {
                 flights.push_back({type, target});

@@ -8,14 +8,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
 #include "game/frame/DependencyContainer.h"
-#include "game/trade/EmptyObjectsPool.h"
-#include "game/trade/PickUpResource.h"
-#include "game/trade/PickUpsPoolController.h"
-#include "game/trade/ResourceBody.h"
-#include "game/trade/ResourceMover.h"
-#include "game/trade/ResourcePoolController.h"
-#include "game/trade/ResourcesBodyPool.h"
-#include "game/trade/TradeBuilder.h"
+#include "game/resources/EmptyObjectsPool.h"
+#include "game/resources/PickUpResource.h"
+#include "game/resources/PickUpsPoolController.h"
+#include "game/resources/ResourceBody.h"
+#include "game/resources/ResourceMover.h"
+#include "game/resources/ResourcePoolController.h"
+#include "game/resources/ResourcesBodyPool.h"
+#include "game/resources/ResourcesBuilder.h"
 #include "support/SceneFixture.h"
 
 namespace hunt {
@@ -25,7 +25,7 @@ class ResourcePoolsTest : public test::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        pools = TradeBuilder::BuildPools(*scene, container);
+        pools = ResourcesBuilder::BuildPools(*scene, container);
         target = &Make("Target").transform();
     }
 

@@ -2,8 +2,9 @@
 // the inventory only once their type has rested, each booking with one "+N" marker above the hero.
 #include <gtest/gtest.h>
 
-#include "game/trade/PickUpsPoolController.h"
-#include "game/trade/ResourcesStackNotify.h"
+#include "game/frame/VibrationController.h"
+#include "game/resources/PickUpsPoolController.h"
+#include "game/resources/ResourcesStackNotify.h"
 #include "TradeFixture.h"
 
 namespace hunt::test {
@@ -33,6 +34,22 @@ TEST_F(ResourcesStackTest, TwoCoinsInQuickSuccessionAreBookedOnceAsOneBatch) {
     Seconds(2.0f);
     EXPECT_EQ(Coins(), 2);
     EXPECT_EQ(markers.size(), 1u);
+}
+
+TEST_F(ResourcesStackTest, EveryBookingBuzzesBrieflyUnlessVibrationIsOff) {
+    VibrationController::ResetCounters();
+    Notices().AddNotify(ResourceType::Coin, 3);
+    Seconds(0.7f);
+    ASSERT_EQ(Coins(), 3);
+    EXPECT_EQ(VibrationController::vibrateCalls, 1);
+    EXPECT_EQ(VibrationController::lastMilliseconds, ResourcesStack::kBookVibrationMilliseconds);
+
+    VibrationController::CanVibration = false;
+    Notices().AddNotify(ResourceType::Coin, 1);
+    Seconds(0.7f);
+    VibrationController::CanVibration = true;
+    EXPECT_EQ(Coins(), 4);
+    EXPECT_EQ(VibrationController::vibrateCalls, 1);
 }
 
 TEST_F(ResourcesStackTest, TwoTypesAreBookedInListOrderSpacedByThreePolls) {

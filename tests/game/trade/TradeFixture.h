@@ -10,9 +10,9 @@
 #include "game/enemies/HitPointController.h"
 #include "game/hero/HeroFixture.h"
 #include "game/player/PlayerStorage.h"
-#include "game/trade/ResourcesStack.h"
-#include "game/trade/ResourcesStorage.h"
-#include "game/trade/TradeBuilder.h"
+#include "game/resources/ResourcesStack.h"
+#include "game/resources/ResourcesStorage.h"
+#include "game/resources/ResourcesBuilder.h"
 
 namespace hunt::test {
 
@@ -31,7 +31,7 @@ protected:
         playerStorage->ConcretePlayerData = std::make_unique<PlayerData>();
         {
             Scene::BuildScope scope(*scene);
-            pools = TradeBuilder::BuildPools(*scene, container);
+            pools = ResourcesBuilder::BuildPools(*scene, container);
         }
         stack = player->ResourcesStack.get();
         stack->playerStorageSO = playerStorage.get();

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/trade/ResourcesStorage.h"
+#include "game/resources/ResourcesStorage.h"
 #include "game/ui/InventoryItemView.h"
 #include "tests/game/ui/HudFixture.h"
 

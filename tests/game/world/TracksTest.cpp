@@ -12,7 +12,7 @@
 #include "engine/render/LineRenderer.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/hero/PlayerController.h"
-#include "game/trade/BarEventZone.h"
+#include "game/world/BarEventZone.h"
 #include "game/ui/FindProgress.h"
 #include "game/world/InterestPoint.h"
 #include "game/world/InterestPointStorage.h"

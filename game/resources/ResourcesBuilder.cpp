@@ -1,0 +1,105 @@
+#include "game/resources/ResourcesBuilder.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/frame/Tags.h"
+#include "game/resources/EmptyObjectsPool.h"
+#include "game/resources/PickUpResource.h"
+#include "game/resources/PickUpsPoolController.h"
+#include "game/resources/ResourceBody.h"
+#include "game/resources/ResourceMover.h"
+#include "game/resources/ResourcePoolController.h"
+#include "game/resources/ResourcesBodyPool.h"
+#include "game/resources/ResourcesStorage.h"
+
+namespace hunt {
+namespace {
+
+// Shared by every copy: about two hundred pooled objects would otherwise each carry a mesh.
+const std::shared_ptr<Mesh>& ModelMesh(ResourceType type) {
+    static const std::shared_ptr<Mesh> coin = Mesh::Cylinder(0.22f, 0.05f, 16);
+    static const std::shared_ptr<Mesh> head = Mesh::Sphere(0.22f, 10, 8, false);
+    return type == ResourceType::Coin ? coin : head;
+}
+
+std::string NameOf(const char* kind, ResourceType type) { return std::string(kind) + "_" + ToString(type); }
+
+void AddModel(GameObject& object, ResourceType type, Color color) {
+    object.AddComponent<MeshRenderer>(ModelMesh(type), color);
+}
+
+}  // namespace
+
+Template ResourcesBuilder::ResourceMoverTemplate(ResourceType type, Color color) {
+    return Template(NameOf("ResourceMover", type), [type, color](Scene& scene, Transform* parent) -> GameObject& {
+        GameObject& root = scene.CreateGameObject(NameOf("ResourceMover", type), parent);
+        ResourceMover& mover = root.AddComponent<ResourceMover>();
+        mover.ResourceType = type;
+        // Rises to the top in the middle of the flight and lands on the end point.
+        mover.resourceMoveCurve = AnimationCurve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
+        AddModel(scene.CreateGameObject("Body", &root.transform()), type, color);
+        return root;
+    });
+}
+
+Template ResourcesBuilder::ResourceBodyTemplate(ResourceType type, Color color) {
+    return Template(NameOf("ResourceBody", type), [type, color](Scene& scene, Transform* parent) -> GameObject& {
+        GameObject& root = scene.CreateGameObject(NameOf("ResourceBody", type), parent);
+        root.AddComponent<ResourceBody>().ResourceType = type;
+        AddModel(root, type, color);
+        return root;
+    });
+}
+
+Template ResourcesBuilder::PickUpResourceTemplate(ResourceType type, Color color) {
+    return Template(NameOf("PickUpResource", type), [type, color](Scene& scene, Transform* parent) -> GameObject& {
+        GameObject& root = scene.CreateGameObject(NameOf("PickUpResource", type), parent);
+        root.tag = Tags::PickUp();
+        SphereCollider& trigger = root.AddComponent<SphereCollider>();
+        trigger.isTrigger = true;
+        trigger.radius = kPickUpRadius;
+        trigger.center = Vector3(0.0f, 0.3f, 0.0f);
+        PickUpResource& pickUp = root.AddComponent<PickUpResource>();
+        pickUp.ResourceType = type;
+        pickUp.Trigger = &trigger;
+        GameObject& body = scene.CreateGameObject("Body", &root.transform());
+        body.transform().localPosition = Vector3(0.0f, 0.1f, 0.0f);
+        AddModel(body, type, color);
+        pickUp.BodyTransform = &body.transform();
+        return root;
+    });
+}
+
+TradePools ResourcesBuilder::BuildPools(Scene& scene, DependencyContainer& container, const ResourcesStorage* resources,
+                                    Transform* parent) {
+    const ResourcesStorage* storage = resources != nullptr ? resources : &ResourcesStorage::BuiltIn();
+    Scene::BuildScope scope(scene);
+    TradePools pools;
+
+    GameObject& movers = scene.CreateGameObject("ResourcePoolController", parent);
+    pools.resourcePool = &movers.AddComponent<ResourcePoolController>();
+    pools.resourcePool->resourcesStorageSO = storage;
+
+    GameObject& pickUps = scene.CreateGameObject("PickUpsPoolController", parent);
+    pools.pickUpsPool = &pickUps.AddComponent<PickUpsPoolController>();
+    pools.pickUpsPool->resourcesStorageSO = storage;
+    pools.pickUpsPool->dependencyContainerSO = &container;
+
+    GameObject& bodies = scene.CreateGameObject("ResourcesBodyPool", parent);
+    pools.bodyPool = &bodies.AddComponent<ResourcesBodyPool>();
+    pools.bodyPool->resourcesStorageSO = storage;
+    pools.bodyPool->dependencyContainerSO = &container;
+
+    GameObject& empties = scene.CreateGameObject("EmptyObjectsPool", parent);
+    pools.emptyObjectsPool = &empties.AddComponent<EmptyObjectsPool>();
+    pools.emptyObjectsPool->dependencyContainerSO = &container;
+    return pools;
+}
+
+}  // namespace hunt
