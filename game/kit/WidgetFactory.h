@@ -1,6 +1,6 @@
 // Small builders for the game's interface trees (the loading screen, the HUD, the panels): a
-// widget with anchors and size, a widget stretched over its parent, a picture, a text label; and
-// the interface palette every panel shares.
+// widget with anchors and size, a widget stretched over its parent, a picture, a text label.
+// Their colours come from Palette.
 //
 // Plain functions; call them inside a scene build scope so the widgets wake once complete.
 #pragma once
@@ -16,11 +16,6 @@ namespace hunt {
 
 class WidgetFactory {
 public:
-    // The interface palette: green buttons, gold for coins and titles, cyan for found tracks.
-    static constexpr Color kButton{0.20f, 0.50f, 0.40f, 1.0f};
-    static constexpr Color kGold{0.98f, 0.78f, 0.22f, 1.0f};
-    static constexpr Color kCyan{0.30f, 0.86f, 0.92f, 1.0f};
-
     static constexpr Vector2 kCenter{0.5f, 0.5f};
 
     /// A widget anchored at `anchor` (0..1 of the parent), placed by its `pivot`, canvas units.

@@ -7,7 +7,7 @@
 #include "game/frame/DependencyContainer.h"
 #include "game/hero/PlayerController.h"
 #include "game/resources/ResourcePoolController.h"
-#include "game/resources/ResourcesStack.h"
+#include "game/hero/ResourcesStack.h"
 
 namespace hunt {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "game/resources/ResourceMover.h"
-#include "game/resources/ResourcesStorage.h"
+#include "game/frame/ResourcesStorage.h"
 
 namespace hunt {
 

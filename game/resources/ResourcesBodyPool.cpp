@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/resources/ResourceBody.h"
-#include "game/resources/ResourcesStorage.h"
+#include "game/frame/ResourcesStorage.h"
 
 namespace hunt {
 

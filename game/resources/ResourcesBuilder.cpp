@@ -16,7 +16,7 @@
 #include "game/resources/ResourceMover.h"
 #include "game/resources/ResourcePoolController.h"
 #include "game/resources/ResourcesBodyPool.h"
-#include "game/resources/ResourcesStorage.h"
+#include "game/frame/ResourcesStorage.h"
 
 namespace hunt {
 namespace {
@@ -78,7 +78,7 @@ Template ResourcesBuilder::PickUpResourceTemplate(ResourceType type, Color color
 
 TradePools ResourcesBuilder::BuildPools(Scene& scene, DependencyContainer& container, const ResourcesStorage* resources,
                                     Transform* parent) {
-    const ResourcesStorage* storage = resources != nullptr ? resources : &ResourcesStorage::BuiltIn();
+    const ResourcesStorage* storage = resources != nullptr ? resources : &ResourcesBuilder::BuiltInStorage();
     Scene::BuildScope scope(scene);
     TradePools pools;
 
@@ -100,6 +100,32 @@ TradePools ResourcesBuilder::BuildPools(Scene& scene, DependencyContainer& conta
     pools.emptyObjectsPool = &empties.AddComponent<EmptyObjectsPool>();
     pools.emptyObjectsPool->dependencyContainerSO = &container;
     return pools;
+}
+
+const ResourcesStorage& ResourcesBuilder::BuiltInStorage() {
+    static const ResourcesStorage storage = [] {
+        ResourcesStorage s;
+        s.BagIcon = Sprite{"rounded"};
+        auto add = [&s](ResourceType type, const char* sprite, Color color, bool fits) {
+            Resource r;
+            r.ResourceType = type;
+            r.Icon = Sprite{sprite};
+            r.IconColor = color;
+            r.FitsInBackpack = fits;
+            r.ResourceMoverTemplate = ResourceMoverTemplate(type, color);
+            r.ResourceBodyTemplate = ResourceBodyTemplate(type, color);
+            r.PickUpResourceTemplate = ResourcesBuilder::PickUpResourceTemplate(type, color);
+            s.Resources.resources.push_back(r);
+        };
+        // Coins do not take room in the bag; heads do. Colours follow the species' silhouettes.
+        add(ResourceType::Coin, "coin", Color{0.98f, 0.78f, 0.22f, 1.0f}, false);
+        add(ResourceType::Cyclop_Head, "circle", Color{0.45f, 0.72f, 0.35f, 1.0f}, true);
+        add(ResourceType::Deer_Head, "circle", Color{0.62f, 0.43f, 0.25f, 1.0f}, true);
+        add(ResourceType::Demon_Head, "circle", Color{0.62f, 0.12f, 0.12f, 1.0f}, true);
+        add(ResourceType::Wolf_Head, "circle", Color{0.62f, 0.64f, 0.68f, 1.0f}, true);
+        return s;
+    }();
+    return storage;
 }
 
 }  // namespace hunt

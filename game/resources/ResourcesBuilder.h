@@ -30,9 +30,13 @@ struct TradePools {
 class ResourcesBuilder {
 public:
     /// One object per pool under `parent` (may be null). `resources` null uses
-    /// ResourcesStorage::BuiltIn(). Registers the body and empty-node pools in `container`.
+    /// ResourcesBuilder::BuiltInStorage(). Registers the body and empty-node pools in `container`.
     static TradePools BuildPools(Scene& scene, DependencyContainer& container,
                                  const ResourcesStorage* resources = nullptr, Transform* parent = nullptr);
+
+    /// The game's own resources: the renderer's built-in shapes as icons, the models below as the
+    /// pools' templates; alive for the whole process.
+    static const ResourcesStorage& BuiltInStorage();
 
     /// A gold disc for coins, a small ball in `color` for heads.
     static Template ResourceMoverTemplate(ResourceType type, Color color);

@@ -1,8 +1,10 @@
 #include "game/scene/GameSession.h"
+#include "game/resources/ResourcesBuilder.h"
 
 #include "engine/ui/Joystick.h"
 #include "game/frame/BalanceLoader.h"
 #include "game/frame/ContentLoader.h"
+#include "game/frame/ResourcesStorage.h"
 #include "game/scene/HubLayoutLoader.h"
 #include "game/scene/StartupScene.h"
 
@@ -28,6 +30,10 @@ GameSession::~GameSession() {
 }
 
 void GameSession::BuildScene(Scene& scene) { StartupScene::Build(scene, *this); }
+
+BuildContext GameSession::Context(Scene& scene) {
+    return BuildContext{scene, dependencyContainer, gameStorage, playerStorage, ResourcesBuilder::BuiltInStorage()};
+}
 
 std::filesystem::path GameSession::DefaultContentDirectory() {
     // An installed game keeps its content beside the executable; a build runs on the source tree's.

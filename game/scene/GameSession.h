@@ -16,6 +16,7 @@
 #include "game/player/PlayerStorage.h"
 #include "game/enemies/EnemiesStorage.h"
 #include "game/fx/SoundsStorage.h"
+#include "game/kit/BuildContext.h"
 #include "game/scene/HubLayout.h"
 
 namespace hunt {
@@ -29,6 +30,8 @@ public:
 
     /// The game's scene: frame components, camera, loading screen, game panel and joystick.
     void BuildScene(Scene& scene);
+    /// What the builders get to build into `scene` with this run's assets.
+    BuildContext Context(Scene& scene);
 
     /// `content/` next to the executable when installed, else the source tree's of this build.
     static std::filesystem::path DefaultContentDirectory();

@@ -1,22 +1,20 @@
-// Builds the hero: the object with its controller, mover, health, detectors, bag and stack, and
-// a low-poly model (body, head, hat, arms, legs, bag on the back, sword and track tool) posed by
-// the renderer from the hero's animation parameters.
+// Builds the hero as the game places him: the low-poly model (the kit's figure with a hat, a bag
+// on the back, a sword and a track tool), posed by the renderer from the hero's animation
+// parameters, the world's track sensor on an untagged child, and the behaviour (HeroRig).
 //
 // Call inside the scene's build scope; the hero wakes with every reference in place.
 #pragma once
 
 #include "engine/core/Scene.h"
+#include "game/kit/BuildContext.h"
 
 namespace hunt {
 
-class GameSession;
 class PlayerController;
 
 class HeroBuilder {
 public:
-    /// Metres per second of the hero's run.
-    static constexpr float kBaseSpeed = 5.0f;
-    static PlayerController& Build(Scene& scene, GameSession& session, const Transform& spawnPoint);
+    static PlayerController& Build(const BuildContext& context, const Transform& spawnPoint);
 };
 
 }  // namespace hunt

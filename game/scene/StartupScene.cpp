@@ -1,3 +1,4 @@
+#include "game/kit/Palette.h"
 #include "game/scene/StartupScene.h"
 
 #include "engine/camera/Camera.h"
@@ -37,9 +38,6 @@ namespace hunt {
 namespace {
 
 // Calm dark green of the loading screen, gold bar, white text (the game's palette).
-constexpr Color kLoadingBackground{0.11f, 0.20f, 0.16f, 1.0f};
-constexpr Color kBarBack{0.05f, 0.09f, 0.07f, 1.0f};
-constexpr Color kBarFill{0.95f, 0.74f, 0.25f, 1.0f};
 
 Canvas& ScreenCanvas(Scene& scene, const char* name, int sortingOrder) {
     GameObject& object = scene.CreateGameObject<RectTransform>(name);
@@ -55,14 +53,14 @@ PromoPanelController& BuildLoadingScreen(Scene& scene, GameSession& session) {
     RectTransform& container = WidgetFactory::Stretch(scene, canvas.transform(), "PanelContainer");
     CanvasGroup& group = container.gameObject().AddComponent<CanvasGroup>();
     Image& background = container.gameObject().AddComponent<Image>();
-    background.color = kLoadingBackground;
+    background.color = Palette::PanelGreen;
 
-    WidgetFactory::Label(scene, container, "Title", {0, 260}, {900, 220}, 180, "<b>HUNT</b>").color = kBarFill;
+    WidgetFactory::Label(scene, container, "Title", {0, 260}, {900, 220}, 180, "<b>HUNT</b>").color = Palette::Gold;
     RectTransform& bar = WidgetFactory::Widget(scene, container, "LoadingBar", {0, -420}, {700, 84});
-    bar.gameObject().AddComponent<Image>().color = kBarBack;
+    bar.gameObject().AddComponent<Image>().color = Palette::WithAlpha(Palette::Shade, 1.0f);
     RectTransform& fill = WidgetFactory::Widget(scene, bar, "Fill", {12, 0}, {0, PromoPanelController::kFillHeight},
                                  {0.0f, 0.5f}, {0.0f, 0.5f});
-    fill.gameObject().AddComponent<Image>().color = kBarFill;
+    fill.gameObject().AddComponent<Image>().color = Palette::Gold;
     Text& loadingText = WidgetFactory::Label(scene, container, "LoadingText", {0, -540}, {900, 80}, 48, "");
     Text& versionText = WidgetFactory::Label(scene, container, "BuildVersion", {0, 60}, {600, 60}, 32, "");
     RectTransform& versionRect = static_cast<RectTransform&>(versionText.transform());
@@ -86,8 +84,7 @@ GamePanelController& BuildGamePanel(Scene& scene, GameSession& session) {
     panel.panelContainer = &container.gameObject();
     panel.dependencyContainerSO = &session.dependencyContainer;
     FloatingJoystick::Create(scene, canvas.transform());
-    GameHudBuilder::Build(scene, panel, container, &session.playerStorage, &session.gameStorage,
-                          &session.dependencyContainer);
+    GameHudBuilder::Build(session.Context(scene), panel, container);
     return panel;
 }
 
@@ -128,28 +125,23 @@ float ZoneRadiusOf(const HubLayout& layout, const std::string& station) {
 // The hub's stations with their behaviour: the task board with its panel, the smithy's
 // construction site and the built smithy with the upgrade window.
 void BuildStations(Scene& scene, GameSession& session, Transform& hub) {
-    PlayerStorage* player = &session.playerStorage;
-    GameStorage* game = &session.gameStorage;
-    DependencyContainer* registry = &session.dependencyContainer;
+    const BuildContext context = session.Context(scene);
     if (Transform* board = hub.Find("TaskBoard")) {
-        TasksBuilder::BuildBoard(scene, *board, player, game, registry, &session.enemiesStorage,
-                                 ZoneRadiusOf(session.hubLayout, "TaskBoard"));
+        TasksBuilder::BuildBoard(context, *board, session.enemiesStorage, ZoneRadiusOf(session.hubLayout, "TaskBoard"));
         Canvas& canvas = ScreenCanvas(scene, "TasksCanvas", 15);
-        TasksBuilder::BuildSelectTasksPanel(scene, canvas.transform(), player, game, &session.enemiesStorage);
+        TasksBuilder::BuildSelectTasksPanel(context, canvas.transform(), session.enemiesStorage);
     }
     for (const auto& station : session.hubLayout.stations) {
         if (station.kind != HubStationKind::Buyer) continue;
         if (Transform* stall = hub.Find(station.name)) {
-            BuyerBuilder::Build(scene, *stall, player, game, nullptr, registry, BuyerBuilder::AllHeads(),
-                                station.zoneRadius);
+            BuyerBuilder::Build(context, *stall, BuyerBuilder::AllHeads(), station.zoneRadius);
         }
     }
     Transform* site = hub.Find("SmithyConstructionSite");
     Transform* smithy = hub.Find("Smithy");
     if (site != nullptr && smithy != nullptr) {
-        SmithyBuilder::Build(scene, *site, *smithy, player, game, registry,
-                             ZoneRadiusOf(session.hubLayout, "SmithyConstructionSite"));
-        UpgradeWindowBuilder::Build(scene, player, game, registry, nullptr);
+        SmithyBuilder::Build(context, *site, *smithy, ZoneRadiusOf(session.hubLayout, "SmithyConstructionSite"));
+        UpgradeWindowBuilder::Build(context);
     }
 }
 
@@ -176,7 +168,7 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
     auto& hubComponent = hub.root->AddComponent<Hub>();
     hubComponent.dependencyContainerSO = &session.dependencyContainer;
     hubComponent.HeroSpawnPoint = hub.heroSpawnPoint;
-    built.hero = &HeroBuilder::Build(scene, session, *hub.heroSpawnPoint);
+    built.hero = &HeroBuilder::Build(session.Context(scene), *hub.heroSpawnPoint);
     BuildCameraRig(scene, session, &built.hero->transform());
     BuildStations(scene, session, hub.root->transform());
     VisitorsBuilder::Build(scene, session.dependencyContainer, hub.root->transform(), VisitorsSettings{});
@@ -188,7 +180,7 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
     manager.AddComponent<UIController>();
 
     built.gamePanel = &BuildGamePanel(scene, session);
-    PanelsBuilder::Build(scene, &session.playerStorage, &session.gameStorage, &session.dependencyContainer);
+    PanelsBuilder::Build(session.Context(scene));
     built.promo = &BuildLoadingScreen(scene, session);
     return built;
 }

@@ -1,3 +1,4 @@
+#include "game/kit/Palette.h"
 #include "game/tasks/TasksBuilder.h"
 
 #include <algorithm>
@@ -32,12 +33,6 @@ namespace hunt {
 
 namespace {
 
-constexpr Color kPaper{0.96f, 0.92f, 0.80f, 1.0f};
-constexpr Color kInk{0.16f, 0.11f, 0.07f, 1.0f};
-constexpr Color kPanel{0.07f, 0.13f, 0.10f, 0.85f};
-constexpr Color kAccept{0.22f, 0.62f, 0.30f, 1.0f};
-constexpr Color kClose{0.82f, 0.24f, 0.20f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 // Card art, canvas units; 1000 units are one metre on the board.
 constexpr float kCardUnitsToMetres = 0.001f;
@@ -79,7 +74,7 @@ Template TaskCardTemplate(PlayerStorage* playerStorage, GameStorage* gameStorage
     return Template("TaskCard", [=](Scene& scene, Transform* parent) -> GameObject& {
         GameObject& root = scene.CreateGameObject("TaskCard", parent);
         RectTransform& canvas = BoardCanvas(scene, root.transform(), "Canvas", kCardSize, kCardUnitsToMetres);
-        WidgetFactory::Picture(canvas, "panel_rounded", kPaper, true);
+        WidgetFactory::Picture(canvas, "panel_rounded", Palette::Paper, true);
         auto& trigger = canvas.gameObject().AddComponent<EventTrigger>();
 
         auto& view = root.AddComponent<TaskView>();
@@ -87,30 +82,30 @@ Template TaskCardTemplate(PlayerStorage* playerStorage, GameStorage* gameStorage
         view.gameStorageSO = gameStorage;
         view.enemiesStorageSO = enemies;
         view.eventTrigger = &trigger;
-        view.monsterNameText = &Ink(WidgetFactory::Label(scene, canvas, "Name", {0, 195}, {380, 70}, 52, ""), kInk);
+        view.monsterNameText = &Ink(WidgetFactory::Label(scene, canvas, "Name", {0, 195}, {380, 70}, 52, ""), Palette::Ink);
         RectTransform& icon = WidgetFactory::Widget(scene, canvas, "Icon", {0, 45}, {220, 220});
-        view.monsterIconImage = &WidgetFactory::Picture(icon, "circle", kWhite);
+        view.monsterIconImage = &WidgetFactory::Picture(icon, "circle", Palette::Text);
         view.monsterIconImage->type = ImageType::Simple;
         view.difficultyText = &WidgetFactory::Label(scene, canvas, "Difficulty", {0, -105}, {380, 60}, 46, "");
         RectTransform& coin = WidgetFactory::Widget(scene, canvas, "Coin", {-70, -185}, {56, 56});
-        WidgetFactory::Picture(coin, "circle", WidgetFactory::kGold).type = ImageType::Simple;
+        WidgetFactory::Picture(coin, "circle", Palette::Gold).type = ImageType::Simple;
         view.monsterPriceText = &Ink(WidgetFactory::Label(scene, canvas, "Price", {30, -185}, {160, 64}, 50, "0",
                                                           TextAnchor::MiddleLeft),
-                                     kInk);
+                                     Palette::Ink);
 
         // Buttons of the front card, outside the paper so they never cover what it says.
         RectTransform& accept = WidgetFactory::Widget(scene, canvas, "ContainerAccept", {0, -320}, {300, 110});
-        view.buttonAccept = &PressButton(scene, accept, "ButtonAccept", {300, 110}, "ACCEPT", 48, kAccept);
+        view.buttonAccept = &PressButton(scene, accept, "ButtonAccept", {300, 110}, "ACCEPT", 48, Palette::Accept);
         RectTransform& close = WidgetFactory::Widget(scene, canvas, "ContainerClose", {185, 235}, {100, 100});
-        view.buttonClose = &PressButton(scene, close, "ButtonClose", {100, 100}, "X", 56, kClose);
+        view.buttonClose = &PressButton(scene, close, "ButtonClose", {100, 100}, "X", 56, Palette::Danger);
         view.containerAccept = &accept;
         view.containerClose = &close;
 
         RectTransform& acceptHand = WidgetFactory::Widget(scene, accept, "Hand", {110, -40}, {80, 80});
-        WidgetFactory::Picture(acceptHand, "circle", WidgetFactory::kGold).type = ImageType::Simple;
+        WidgetFactory::Picture(acceptHand, "circle", Palette::Gold).type = ImageType::Simple;
         view.buttonAcceptHandContainer = &acceptHand.gameObject();
         RectTransform& mainHand = WidgetFactory::Widget(scene, canvas, "Hand", {140, -40}, {90, 90});
-        WidgetFactory::Picture(mainHand, "circle", WidgetFactory::kGold).type = ImageType::Simple;
+        WidgetFactory::Picture(mainHand, "circle", Palette::Gold).type = ImageType::Simple;
         view.mainHandContainer = &mainHand.gameObject();
         acceptHand.gameObject().SetActive(false);
         mainHand.gameObject().SetActive(false);
@@ -126,7 +121,7 @@ BoardButtonClose& BuildCloseButton(Scene& scene, Transform& station) {
     RectTransform& canvas = BoardCanvas(scene, body.transform(), "Canvas", {320, 130}, 0.0015f);
     auto& close = node.AddComponent<BoardButtonClose>();
     close.bodyTransform = &body.transform();
-    close.buttonClose = &PressButton(scene, canvas, "Button", {320, 130}, "CLOSE", 60, kClose);
+    close.buttonClose = &PressButton(scene, canvas, "Button", {320, 130}, "CLOSE", 60, Palette::Danger);
     return close;
 }
 
@@ -144,7 +139,7 @@ SelectedTaskCard& BuildSelectedCard(Scene& scene, Transform& parent, int index, 
     auto& group = rect.gameObject().AddComponent<CanvasGroup>();
     group.blocksRaycasts = false;
     RectTransform& content = WidgetFactory::Stretch(scene, rect, "ContainerTask");
-    WidgetFactory::Picture(content, "panel_rounded", kPaper);
+    WidgetFactory::Picture(content, "panel_rounded", Palette::Paper);
     auto& card = rect.gameObject().AddComponent<SelectedTaskCard>();
     card.playerStorageSO = playerStorage;
     card.gameStorageSO = gameStorage;
@@ -153,23 +148,27 @@ SelectedTaskCard& BuildSelectedCard(Scene& scene, Transform& parent, int index, 
     card.containerTask = &content.gameObject();
     const float w = size.x - 20.0f;
     RectTransform& icon = WidgetFactory::Widget(scene, content, "Icon", {0, 70}, {140, 140});
-    card.monsterIcon = &WidgetFactory::Picture(icon, "circle", kWhite);
+    card.monsterIcon = &WidgetFactory::Picture(icon, "circle", Palette::Text);
     card.monsterIcon->type = ImageType::Simple;
-    card.monsterNameText = &Ink(WidgetFactory::Label(scene, content, "Name", {0, -30}, {w, 50}, 40, ""), kInk);
+    card.monsterNameText = &Ink(WidgetFactory::Label(scene, content, "Name", {0, -30}, {w, 50}, 40, ""), Palette::Ink);
     card.difficultyText = &WidgetFactory::Label(scene, content, "Difficulty", {0, -80}, {w, 46}, 36, "");
     RectTransform& coin = WidgetFactory::Widget(scene, content, "Coin", {-50, -130}, {44, 44});
-    WidgetFactory::Picture(coin, "circle", WidgetFactory::kGold).type = ImageType::Simple;
+    WidgetFactory::Picture(coin, "circle", Palette::Gold).type = ImageType::Simple;
     card.priceText = &Ink(WidgetFactory::Label(scene, content, "Price", {30, -130}, {120, 50}, 40, "0",
                                                TextAnchor::MiddleLeft),
-                          kInk);
+                          Palette::Ink);
     return card;
 }
 
 }  // namespace
 
-Board& TasksBuilder::BuildBoard(Scene& scene, Transform& station, PlayerStorage* playerStorage, GameStorage* gameStorage,
-                                DependencyContainer* container, EnemiesStorage* enemies, float zoneRadius) {
-    HUNT_ASSERT(container != nullptr, "TasksBuilder::BuildBoard needs the scene's DependencyContainer");
+Board& TasksBuilder::BuildBoard(const BuildContext& context, Transform& station, EnemiesStorage& enemiesStorage,
+                                float zoneRadius) {
+    Scene& scene = context.scene;
+    PlayerStorage* playerStorage = &context.playerStorage;
+    GameStorage* gameStorage = &context.gameStorage;
+    DependencyContainer* container = &context.dependencyContainer;
+    EnemiesStorage* enemies = &enemiesStorage;
     Transform* zoneObject = station.Find("Zone");
     HUNT_ASSERT(zoneObject != nullptr, "TasksBuilder::BuildBoard needs the station's \"Zone\" child (HubScene builds it)");
     Scene::BuildScope scope(scene);
@@ -218,8 +217,12 @@ Board& TasksBuilder::BuildBoard(Scene& scene, Transform& station, PlayerStorage*
     return board;
 }
 
-PanelSelectTasks& TasksBuilder::BuildSelectTasksPanel(Scene& scene, Transform& canvas, PlayerStorage* playerStorage,
-                                                      GameStorage* gameStorage, EnemiesStorage* enemies) {
+PanelSelectTasks& TasksBuilder::BuildSelectTasksPanel(const BuildContext& context, Transform& canvas,
+                                                      EnemiesStorage& enemiesStorage) {
+    Scene& scene = context.scene;
+    PlayerStorage* playerStorage = &context.playerStorage;
+    GameStorage* gameStorage = &context.gameStorage;
+    EnemiesStorage* enemies = &enemiesStorage;
     Scene::BuildScope scope(scene);
     RectTransform& root = WidgetFactory::Stretch(scene, canvas, "PanelSelectTasks");
     auto& panel = root.gameObject().AddComponent<PanelSelectTasks>();
@@ -228,8 +231,8 @@ PanelSelectTasks& TasksBuilder::BuildSelectTasksPanel(Scene& scene, Transform& c
 
     // Top: what the player is looking at. The middle stays clear for the board itself.
     RectTransform& header = WidgetFactory::Widget(scene, container, "Header", {0, -60}, {1000, 210}, {0.5f, 1.0f}, {0.5f, 1.0f});
-    WidgetFactory::Picture(header, "panel_rounded", kPanel);
-    Ink(WidgetFactory::Label(scene, header, "Title", {0, 40}, {960, 90}, 76, "TASK BOARD"), WidgetFactory::kGold);
+    WidgetFactory::Picture(header, "panel_rounded", Palette::WithAlpha(Palette::PanelGreen, 0.85f));
+    Ink(WidgetFactory::Label(scene, header, "Title", {0, 40}, {960, 90}, 76, "TASK BOARD"), Palette::Gold);
     WidgetFactory::Label(scene, header, "Hint", {0, -50}, {960, 70}, 42, "Tap a task to read it, then accept");
 
     // Bottom: the accepted hunts, one card each.
@@ -237,15 +240,15 @@ PanelSelectTasks& TasksBuilder::BuildSelectTasksPanel(Scene& scene, Transform& c
     const int cardCount = std::max(maxTasks, 1);
     const Vector2 sheetSize{1020.0f, 500.0f};
     RectTransform& sheet = WidgetFactory::Widget(scene, container, "SelectedTasks", {0, 60}, sheetSize, {0.5f, 0.0f}, {0.5f, 0.0f});
-    WidgetFactory::Picture(sheet, "panel_rounded", kPanel);
+    WidgetFactory::Picture(sheet, "panel_rounded", Palette::WithAlpha(Palette::PanelGreen, 0.85f));
     auto& list = sheet.gameObject().AddComponent<SelectedTasks>();
     list.playerStorageSO = playerStorage;
     panel.selectedTasks = &list;
     WidgetFactory::Label(scene, sheet, "Caption", {30, -20}, {700, 80}, 48, "ACCEPTED HUNTS", TextAnchor::MiddleLeft,
                          {0.0f, 1.0f}, {0.0f, 1.0f});
     RectTransform& badge = WidgetFactory::Widget(scene, sheet, "Notify", {-30, -20}, {80, 80}, {1.0f, 1.0f}, {1.0f, 1.0f});
-    WidgetFactory::Picture(badge, "circle", WidgetFactory::kGold).type = ImageType::Simple;
-    list.countTaskText = &Ink(WidgetFactory::Label(scene, badge, "Count", {0, 0}, {80, 80}, 48, "0"), kInk);
+    WidgetFactory::Picture(badge, "circle", Palette::Gold).type = ImageType::Simple;
+    list.countTaskText = &Ink(WidgetFactory::Label(scene, badge, "Count", {0, 0}, {80, 80}, 48, "0"), Palette::Ink);
     list.notifyContainer = &badge.gameObject();
     badge.gameObject().SetActive(false);
 

@@ -5,6 +5,8 @@
 // outlive the scene; the built objects live as long as the scene.
 #pragma once
 
+#include "game/kit/BuildContext.h"
+
 namespace hunt {
 
 class Board;
@@ -28,12 +30,12 @@ public:
     /// button, with the Board on a "Board" child at the middle of the board's face (the board
     /// camera's target). The zone stays hidden until the board shows it (record loaded, tasks may be taken).
     /// `container` must not be null.
-    static Board& BuildBoard(Scene& scene, Transform& station, PlayerStorage* playerStorage, GameStorage* gameStorage,
-                             DependencyContainer* container, EnemiesStorage* enemies, float zoneRadius = 1.5f);
+    static Board& BuildBoard(const BuildContext& context, Transform& station, EnemiesStorage& enemies,
+                             float zoneRadius = 1.5f);
 
     /// The SelectTasks panel stretched over `canvas` (a 1080 x 1920 screen canvas), hidden.
-    static PanelSelectTasks& BuildSelectTasksPanel(Scene& scene, Transform& canvas, PlayerStorage* playerStorage,
-                                                   GameStorage* gameStorage, EnemiesStorage* enemies);
+    static PanelSelectTasks& BuildSelectTasksPanel(const BuildContext& context, Transform& canvas,
+                                                   EnemiesStorage& enemies);
 };
 
 }  // namespace hunt

@@ -20,7 +20,7 @@
 #include "game/resources/EmptyObjectsPool.h"
 #include "game/resources/PickUpsPoolController.h"
 #include "game/resources/ResourcePoolController.h"
-#include "game/resources/ResourcesStorage.h"
+#include "game/frame/ResourcesStorage.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace hunt {

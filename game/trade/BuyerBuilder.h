@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/types/ResourceType.h"
+#include "game/kit/BuildContext.h"
 
 namespace hunt {
 
@@ -27,9 +28,8 @@ public:
     static std::vector<ResourceType> AllHeads();
 
     /// `zoneRadius`: metres, > 0, the radius of the station's zone disc. `resources` null uses
-    /// ResourcesStorage::BuiltIn().
-    static Buyer& Build(Scene& scene, Transform& station, PlayerStorage* playerStorage, GameStorage* gameStorage,
-                        const ResourcesStorage* resources, DependencyContainer* container,
+    /// ResourcesBuilder::BuiltInStorage().
+    static Buyer& Build(const BuildContext& context, Transform& station,
                         std::vector<ResourceType> resourceTypesBuy = AllHeads(), float zoneRadius = 1.3f);
 };
 

@@ -1,3 +1,4 @@
+#include "game/kit/Palette.h"
 #include "game/trade/SmithyBuilder.h"
 
 #include "engine/core/Assert.h"
@@ -20,7 +21,6 @@ namespace hunt {
 
 namespace {
 
-constexpr Color kArrow{0.98f, 0.85f, 0.25f, 1.0f};
 constexpr float kCanvasUnits = 200.0f;
 
 // The remaining price lies on the pay zone, readable from the hub camera above.
@@ -37,7 +37,7 @@ Text& PriceLabel(Scene& scene, Transform& zone, float radius) {
     Text& label = labelObject.AddComponent<Text>();
     label.fontSize = 56.0f;
     label.alignment = TextAnchor::MiddleCenter;
-    label.color = WidgetFactory::kGold;
+    label.color = Palette::Gold;
     label.raycastTarget = false;
     label.text = "x0";
     return label;
@@ -45,10 +45,12 @@ Text& PriceLabel(Scene& scene, Transform& zone, float radius) {
 
 }  // namespace
 
-SmithyStations SmithyBuilder::Build(Scene& scene, Transform& constructionSite, Transform& smithy,
-                                    PlayerStorage* playerStorage, GameStorage* gameStorage,
-                                    DependencyContainer* container, float zoneRadius) {
-    HUNT_ASSERT(container != nullptr, "SmithyBuilder::Build needs the scene's DependencyContainer");
+SmithyStations SmithyBuilder::Build(const BuildContext& context, Transform& constructionSite, Transform& smithy,
+                                    float zoneRadius) {
+    Scene& scene = context.scene;
+    PlayerStorage* playerStorage = &context.playerStorage;
+    GameStorage* gameStorage = &context.gameStorage;
+    DependencyContainer* container = &context.dependencyContainer;
     Transform* siteZone = constructionSite.Find("Zone");
     Transform* shopZone = smithy.Find("Zone");
     HUNT_ASSERT(siteZone != nullptr && shopZone != nullptr,
@@ -79,7 +81,7 @@ SmithyStations SmithyBuilder::Build(Scene& scene, Transform& constructionSite, T
     GameObject& arrow = scene.CreateGameObject("ArrowUpgrade", &smithy);
     arrow.transform().localPosition = Vector3(0.0f, 6.0f, 0.0f);
     arrow.transform().localRotation = Euler(180.0f, 0.0f, 0.0f);
-    arrow.AddComponent<MeshRenderer>(Mesh::Cone(0.5f, 1.0f, 12), kArrow);
+    arrow.AddComponent<MeshRenderer>(Mesh::Cone(0.5f, 1.0f, 12), Palette::Gold);
 
     GameObject& effectObject = scene.CreateGameObject("UpgradeEffect", &smithy);
     effectObject.transform().localPosition = shopZone->localPosition + Vector3(0.0f, 0.3f, 0.0f);
@@ -90,7 +92,7 @@ SmithyStations SmithyBuilder::Build(Scene& scene, Transform& constructionSite, T
     effect.duration = 0.6f;
     effect.rateOverTime = 0.0f;
     effect.bursts = {ParticleBurst{0.0f, 30}};
-    effect.startColor = WidgetFactory::kGold;
+    effect.startColor = Palette::Gold;
     effect.startLifetime = ParticleRange{0.8f};
     effect.startSpeed = ParticleRange{3.0f};
     effect.gravityModifier = 0.5f;

@@ -8,6 +8,8 @@
 // The site and the building are switched by SmithyBuild once the player is loaded.
 #pragma once
 
+#include "game/kit/BuildContext.h"
+
 namespace hunt {
 
 class DependencyContainer;
@@ -26,9 +28,8 @@ struct SmithyStations {
 class SmithyBuilder {
 public:
     /// `zoneRadius`: metres, > 0, the radius of the stations' zone discs.
-    static SmithyStations Build(Scene& scene, Transform& constructionSite, Transform& smithy,
-                                PlayerStorage* playerStorage, GameStorage* gameStorage,
-                                DependencyContainer* container, float zoneRadius = 1.5f);
+    static SmithyStations Build(const BuildContext& context, Transform& constructionSite, Transform& smithy,
+                                float zoneRadius = 1.5f);
 };
 
 }  // namespace hunt

@@ -1,3 +1,5 @@
+#include "game/kit/Palette.h"
+#include "game/resources/ResourcesBuilder.h"
 #include "game/ui/GameHudBuilder.h"
 
 #include <string>
@@ -15,7 +17,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/types/ResourceType.h"
 #include "game/tasks/SelectedTasks.h"
-#include "game/resources/ResourcesStorage.h"
+#include "game/frame/ResourcesStorage.h"
 #include "game/ui/FindProgress.h"
 #include "game/ui/GamePanelController.h"
 #include "game/ui/InfoBarController.h"
@@ -28,10 +30,6 @@ namespace {
 
 // The game's palette: dark green glass panels, gold for coins and the title, cyan for found
 // tracks, red for "off", white text.
-constexpr Color kPanel{0.07f, 0.13f, 0.10f, 0.78f};
-constexpr Color kTrack{0.03f, 0.06f, 0.05f, 0.9f};
-constexpr Color kOffShade{0.05f, 0.05f, 0.05f, 0.55f};
-constexpr Color kOffMark{0.90f, 0.25f, 0.22f, 1.0f};
 
 const Vector2 kTopLeft{0.0f, 1.0f};
 const Vector2 kTopRight{1.0f, 1.0f};
@@ -48,7 +46,7 @@ Text& Label(Scene& scene, Transform& parent, const char* name, Vector2 position,
 Button& PressButton(Scene& scene, Transform& parent, const char* name, Vector2 position, Vector2 size,
                     const char* caption, float fontSize, Vector2 anchor = kCenter, Vector2 pivot = kCenter) {
     RectTransform& rect = WidgetFactory::Widget(scene, parent, name, position, size, anchor, pivot);
-    WidgetFactory::Picture(rect, "button", WidgetFactory::kButton, true);
+    WidgetFactory::Picture(rect, "button", Palette::Button, true);
     Label(scene, rect, "Label", {0, 0}, size, fontSize, caption);
     return rect.gameObject().AddComponent<Button>();
 }
@@ -59,9 +57,9 @@ Image& SettingSwitch(Scene& scene, Transform& drawer, const char* name, float y,
     Button& made = PressButton(scene, drawer, name, {15, y}, {140, 120}, caption, 30, kTopLeft, kTopLeft);
     button = &made;
     RectTransform& off = WidgetFactory::Stretch(scene, made.transform(), "Off");
-    Image& shade = WidgetFactory::Picture(off, "button", kOffShade);
+    Image& shade = WidgetFactory::Picture(off, "button", Palette::OffShade);
     RectTransform& mark = WidgetFactory::Widget(scene, off, "Cross", {-6, -6}, {44, 44}, kTopRight, kTopRight);
-    WidgetFactory::Picture(mark, "cross", kOffMark).type = ImageType::Simple;
+    WidgetFactory::Picture(mark, "cross", Palette::Danger).type = ImageType::Simple;
     off.gameObject().SetActive(false);
     return shade;
 }
@@ -76,8 +74,8 @@ InfoBarController& BuildTopBar(Scene& scene, Transform& canvas, PlayerStorage* p
     RectTransform& container = WidgetFactory::Stretch(scene, root, "TopBarContainer");
     RectTransform& strip = WidgetFactory::Widget(scene, container, "TopBar", {0, InfoBarController::kBarRestY}, {1040, 150},
                                   kTopCenter, kTopCenter);
-    WidgetFactory::Picture(strip, "panel_rounded", kPanel, true);
-    Label(scene, strip, "Title", {0, 0}, {400, 100}, 64, "<b>HUNT</b>").color = WidgetFactory::kGold;
+    WidgetFactory::Picture(strip, "panel_rounded", Palette::WithAlpha(Palette::PanelGreen, 0.78f), true);
+    Label(scene, strip, "Title", {0, 0}, {400, 100}, 64, "<b>HUNT</b>").color = Palette::Gold;
 
     Button& settings = PressButton(scene, strip, "SettingsButton", {25, 0}, {130, 120}, "\u2261", 80,
                                    {0.0f, 0.5f}, {0.0f, 0.5f});
@@ -85,7 +83,7 @@ InfoBarController& BuildTopBar(Scene& scene, Transform& canvas, PlayerStorage* p
     // The drawer hangs under the settings button and slides out from the left edge.
     RectTransform& drawer = WidgetFactory::Widget(scene, strip, "SettingsPanel", {InfoBarController::kDrawerClosedX, -20},
                                    {170, 435}, {0.0f, 0.0f}, kTopLeft);
-    WidgetFactory::Picture(drawer, "panel_rounded", kPanel, true);
+    WidgetFactory::Picture(drawer, "panel_rounded", Palette::WithAlpha(Palette::PanelGreen, 0.78f), true);
     RectTransform& switches = WidgetFactory::Stretch(scene, drawer, "SettingsContainer");
     Image& musicOff = SettingSwitch(scene, switches, "MusicButton", -15, "Music", bar.musicButton);
     Image& soundOff = SettingSwitch(scene, switches, "SoundButton", -150, "Sounds", bar.soundButton);
@@ -106,7 +104,7 @@ InfoBarController& BuildTopBar(Scene& scene, Transform& canvas, PlayerStorage* p
 InventoryItemView& BuildRow(Scene& scene, Transform& body, ResourceType type, const ResourcesStorage& resources) {
     RectTransform& rect = WidgetFactory::Widget(scene, body, ToString(type), {0, 0}, {250, 96}, kTopLeft, kTopLeft);
     rect.gameObject().AddComponent<LayoutElement>().preferredHeight = 96;
-    WidgetFactory::Picture(rect, "panel_rounded", kPanel);
+    WidgetFactory::Picture(rect, "panel_rounded", Palette::WithAlpha(Palette::PanelGreen, 0.78f));
     auto& row = rect.gameObject().AddComponent<InventoryItemView>();
     row.ResourceType = type;
     row.resourcesStorageSO = &resources;
@@ -128,7 +126,7 @@ InventoryItemView& BuildRow(Scene& scene, Transform& body, ResourceType type, co
     RectTransform& movement = WidgetFactory::Widget(scene, rect, "Movement", {-12, 0}, {150, 80}, {0.0f, 0.5f}, {1.0f, 0.5f});
     Text& movementText = Label(scene, movement, "Text", {0, 0}, {150, 80}, 52, "", TextAnchor::MiddleRight);
     movementText.fontStyle = FontStyle::Bold;
-    movementText.color = WidgetFactory::kGold;
+    movementText.color = Palette::Gold;
 
     row.iconImage = &iconImage;
     row.countText = &count;
@@ -163,14 +161,14 @@ FindProgress& BuildFindProgress(Scene& scene, Transform& canvas) {
     auto& progress = root.gameObject().AddComponent<FindProgress>();
 
     RectTransform& box = WidgetFactory::Widget(scene, root, "Container", {-60, -230}, {520, 130}, kTopCenter, kTopCenter);
-    WidgetFactory::Picture(box, "panel_rounded", kPanel);
+    WidgetFactory::Picture(box, "panel_rounded", Palette::WithAlpha(Palette::PanelGreen, 0.78f));
     Text& distance = Label(scene, box, "Distance", {0, -8}, {480, 60}, 44, "00m.", TextAnchor::MiddleCenter,
                            kTopCenter, kTopCenter);
 
     RectTransform& track = WidgetFactory::Widget(scene, box, "Slider", {0, 18}, {460, 36}, {0.5f, 0.0f}, {0.5f, 0.0f});
-    WidgetFactory::Picture(track, "pill", kTrack);
+    WidgetFactory::Picture(track, "pill", Palette::WithAlpha(Palette::Shade, 0.9f));
     RectTransform& fill = WidgetFactory::Widget(scene, track, "Fill", {0, 0}, {0, 0});
-    WidgetFactory::Picture(fill, "pill", WidgetFactory::kCyan);
+    WidgetFactory::Picture(fill, "pill", Palette::Cyan);
     Slider& slider = track.gameObject().AddComponent<Slider>();
     slider.interactable = false;
     slider.fillRect = &fill;
@@ -184,15 +182,15 @@ FindProgress& BuildFindProgress(Scene& scene, Transform& canvas) {
 
 SelectedTasks& BuildTasksBadge(Scene& scene, Transform& panelContainer, PlayerStorage* playerStorage) {
     RectTransform& rect = WidgetFactory::Widget(scene, panelContainer, "SelectedTasks", {45, -230}, {200, 96}, kTopLeft, kTopLeft);
-    WidgetFactory::Picture(rect, "panel_rounded", kPanel);
+    WidgetFactory::Picture(rect, "panel_rounded", Palette::WithAlpha(Palette::PanelGreen, 0.78f));
     auto& tasks = rect.gameObject().AddComponent<SelectedTasks>();
     tasks.playerStorageSO = playerStorage;
     Label(scene, rect, "Caption", {18, 0}, {110, 60}, 32, "Tasks", TextAnchor::MiddleLeft, {0.0f, 0.5f},
           {0.0f, 0.5f});
     RectTransform& badge = WidgetFactory::Widget(scene, rect, "Notify", {-14, 0}, {64, 64}, {1.0f, 0.5f}, {1.0f, 0.5f});
-    WidgetFactory::Picture(badge, "circle", WidgetFactory::kGold).type = ImageType::Simple;
+    WidgetFactory::Picture(badge, "circle", Palette::Gold).type = ImageType::Simple;
     Text& count = Label(scene, badge, "Count", {0, 0}, {64, 64}, 38, "0");
-    count.color = kPanel;
+    count.color = Palette::WithAlpha(Palette::PanelGreen, 0.78f);
     count.color.a = 1.0f;
     tasks.countTaskText = &count;
     tasks.notifyContainer = &badge.gameObject();
@@ -202,12 +200,16 @@ SelectedTasks& BuildTasksBadge(Scene& scene, Transform& panelContainer, PlayerSt
 
 }  // namespace
 
-GameHudBuilder::Built GameHudBuilder::Build(Scene& scene, GamePanelController& panel, Transform& panelContainer,
-                                            PlayerStorage* playerStorage, GameStorage* gameStorage,
-                                            DependencyContainer* dependencies, const ResourcesStorage* resources) {
+GameHudBuilder::Built GameHudBuilder::Build(const BuildContext& context, GamePanelController& panel,
+                                            Transform& panelContainer) {
+    Scene& scene = context.scene;
+    PlayerStorage* playerStorage = &context.playerStorage;
+    GameStorage* gameStorage = &context.gameStorage;
+    DependencyContainer* dependencies = &context.dependencyContainer;
+    const ResourcesStorage* resources = &context.resources;
     Scene::BuildScope scope(scene);
     Transform& canvas = panelContainer.parent() != nullptr ? *panelContainer.parent() : panelContainer;
-    const ResourcesStorage& icons = resources != nullptr ? *resources : ResourcesStorage::BuiltIn();
+    const ResourcesStorage& icons = resources != nullptr ? *resources : ResourcesBuilder::BuiltInStorage();
     Built built;
 
     // On the panel: the tasks badge, the in-level elements with the home button, the attack hint.
@@ -217,7 +219,7 @@ GameHudBuilder::Built GameHudBuilder::Build(Scene& scene, GamePanelController& p
                                     kTopLeft);
     RectTransform& hint = WidgetFactory::Widget(scene, panelContainer, "AttackTutorial", {0, 560}, {860, 120}, {0.5f, 0.0f},
                                  {0.5f, 0.0f});
-    WidgetFactory::Picture(hint, "panel_rounded", kPanel);
+    WidgetFactory::Picture(hint, "panel_rounded", Palette::WithAlpha(Palette::PanelGreen, 0.78f));
     Label(scene, hint, "Text", {0, 0}, {820, 100}, 44, "Let go of the stick to attack!");
     CanvasGroup& hintGroup = hint.gameObject().AddComponent<CanvasGroup>();
     hintGroup.alpha = 0.0f;

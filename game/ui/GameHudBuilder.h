@@ -11,8 +11,10 @@
 // component wakes with its references in place. The top bar, the resource list and the finding
 // bar go under the canvas (the parent of `panelContainer`), not under the panel: they follow
 // their own channels and the inventory tick must run while other panels are shown. The assets
-// must outlive the scene; `resources` null uses ResourcesStorage::BuiltIn().
+// must outlive the scene; `resources` null uses ResourcesBuilder::BuiltInStorage().
 #pragma once
+
+#include "game/kit/BuildContext.h"
 
 namespace hunt {
 
@@ -39,9 +41,7 @@ public:
         Button* homeButton = nullptr;
     };
 
-    static Built Build(Scene& scene, GamePanelController& panel, Transform& panelContainer,
-                       PlayerStorage* playerStorage, GameStorage* gameStorage, DependencyContainer* dependencies,
-                       const ResourcesStorage* resources = nullptr);
+    static Built Build(const BuildContext& context, GamePanelController& panel, Transform& panelContainer);
 };
 
 }  // namespace hunt

@@ -1,4 +1,5 @@
 #include "game/ui/ItemView.h"
+#include "game/resources/ResourcesBuilder.h"
 
 #include <string>
 
@@ -15,7 +16,7 @@
 #include "game/fx/ParticleController.h"
 #include "game/hero/PlayerController.h"
 #include "game/player/PlayerStorage.h"
-#include "game/resources/ResourcesStorage.h"
+#include "game/frame/ResourcesStorage.h"
 #include "game/ui/UIUpgradeBuild.h"
 
 namespace hunt {
@@ -59,7 +60,7 @@ void ItemView::Config(const PlayerPropertySet& set, bool showTutorial, float del
     SetLabel(levelText, isMaxLevel ? std::string("MAX") : "lv " + std::to_string(currencyLevel));
     SetLabel(priceText, isMaxLevel ? std::string("-") : std::to_string(price));
     if (Image* payIcon = needResourceImage.get()) {
-        const ResourcesStorage& resources = resourcesStorageSO != nullptr ? *resourcesStorageSO : ResourcesStorage::BuiltIn();
+        const ResourcesStorage& resources = resourcesStorageSO != nullptr ? *resourcesStorageSO : ResourcesBuilder::BuiltInStorage();
         if (const Resource* resource = resources.Resources.GetResource(set.NeedResourceType)) {
             payIcon->sprite = resource->Icon;
         }

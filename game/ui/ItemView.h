@@ -38,7 +38,7 @@ public:
     static constexpr int kVibrationMs = 20;
 
     PlayerStorage* playerStorageSO = nullptr;
-    /// Resource icons; null uses ResourcesStorage::BuiltIn().
+    /// Resource icons; null uses ResourcesBuilder::BuiltInStorage().
     const ResourcesStorage* resourcesStorageSO = nullptr;
     /// Gives the hero's position for the upgrade effect.
     DependencyContainer* dependencyContainerSO = nullptr;

@@ -1,3 +1,4 @@
+#include "game/kit/Palette.h"
 #include "game/ui/PanelsBuilder.h"
 
 #include <string>
@@ -24,12 +25,6 @@ namespace hunt {
 namespace {
 
 // The game's palette (see the HUD): dark green glass, gold titles, red for danger, white text.
-constexpr Color kShade{0.03f, 0.06f, 0.05f, 0.82f};
-constexpr Color kDeathShade{0.22f, 0.02f, 0.02f, 0.85f};
-constexpr Color kLoadingBackground{0.07f, 0.13f, 0.10f, 1.0f};
-constexpr Color kDanger{0.95f, 0.30f, 0.26f, 1.0f};
-constexpr Color kTrack{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 const Vector2 kButtonSize{560.0f, 170.0f};
 constexpr float kButtonFont = 64.0f;
@@ -38,7 +33,7 @@ constexpr float kHintFont = 48.0f;
 
 Button& PressButton(Scene& scene, Transform& parent, const char* name, Vector2 position, const char* caption) {
     RectTransform& rect = WidgetFactory::Widget(scene, parent, name, position, kButtonSize);
-    WidgetFactory::Picture(rect, "button", WidgetFactory::kButton, true);
+    WidgetFactory::Picture(rect, "button", Palette::Button, true);
     WidgetFactory::Label(scene, rect, "Label", {0, 0}, kButtonSize, kButtonFont, caption).fontStyle = FontStyle::Bold;
     return rect.gameObject().AddComponent<Button>();
 }
@@ -84,8 +79,8 @@ Panel& HomePanel(Scene& scene, Transform& canvas, const char* name, Color shade,
 }
 
 ResultPanelController& BuildResult(Scene& scene, Transform& canvas) {
-    PanelRoot made = MakePanel(scene, canvas, "ResultPanel", kShade);
-    Title(scene, *made.container, "HUNT OVER", WidgetFactory::kGold);
+    PanelRoot made = MakePanel(scene, canvas, "ResultPanel", Palette::Shade);
+    Title(scene, *made.container, "HUNT OVER", Palette::Gold);
     Hint(scene, *made.container, "Back to the hunt", 120);
     Button& back = PressButton(scene, *made.container, "BackButton", {0, -220}, "CONTINUE");
     auto& panel = made.root->AddComponent<ResultPanelController>();
@@ -98,13 +93,13 @@ UIMiniGame& BuildMiniGame(Scene& scene, Transform& canvas) {
     RectTransform& root = WidgetFactory::Stretch(scene, canvas, "MiniGamePanel");
     RectTransform& container = WidgetFactory::Stretch(scene, root, "Container");
     // Clear but hit: the swipe may start anywhere on the screen, over the monster.
-    WidgetFactory::Picture(container, "", kClear, true).type = ImageType::Simple;
+    WidgetFactory::Picture(container, "", Palette::Clear, true).type = ImageType::Simple;
     auto& trigger = container.gameObject().AddComponent<EventTrigger>();
     RectTransform& badge = WidgetFactory::Widget(scene, container, "HintBadge", {0, 260}, {620, 360}, {0.5f, 0.0f},
                                                  {0.5f, 0.0f});
-    WidgetFactory::Picture(badge, "panel_rounded", kShade, false);
+    WidgetFactory::Picture(badge, "panel_rounded", Palette::Shade, false);
     Text& arrow = WidgetFactory::Label(scene, badge, "Arrow", {0, 50}, {300, 200}, 180, "\u2193");
-    arrow.color = kDanger;
+    arrow.color = Palette::Danger;
     WidgetFactory::Label(scene, badge, "Hint", {0, -110}, {600, 90}, 60, "SWIPE DOWN").fontStyle = FontStyle::Bold;
     container.gameObject().SetActive(false);
 
@@ -117,19 +112,19 @@ UIMiniGame& BuildMiniGame(Scene& scene, Transform& canvas) {
 ChangeLocationPanel& BuildChangeLocation(Scene& scene, Transform& canvas, DependencyContainer* dependencies) {
     RectTransform& root = WidgetFactory::Stretch(scene, canvas, "ChangeLocationPanel");
     RectTransform& container = WidgetFactory::Stretch(scene, root, "Container");
-    WidgetFactory::Picture(container, "", kLoadingBackground, true).type = ImageType::Simple;
+    WidgetFactory::Picture(container, "", Palette::PanelGreen, true).type = ImageType::Simple;
     auto& group = container.gameObject().AddComponent<CanvasGroup>();
     Text& title = WidgetFactory::Label(scene, container, "Title", {0, 200}, {900, 180}, 140, "HUNT");
     title.fontStyle = FontStyle::Bold;
-    title.color = WidgetFactory::kGold;
+    title.color = Palette::Gold;
     WidgetFactory::Label(scene, container, "Travelling", {0, -160}, {900, 80}, kHintFont, "Travelling...");
 
     const float padding = 12.0f;
     RectTransform& track = WidgetFactory::Widget(scene, container, "LoadingBar", {0, -260},
                                                  {PanelsBuilder::kLoadingBarWidth + 2 * padding, 64});
-    WidgetFactory::Picture(track, "pill", kTrack, false);
+    WidgetFactory::Picture(track, "pill", Palette::Shade, false);
     RectTransform& fill = WidgetFactory::Widget(scene, track, "Fill", {padding, 0}, {0, 40}, {0.0f, 0.5f}, {0.0f, 0.5f});
-    WidgetFactory::Picture(fill, "pill", WidgetFactory::kCyan, false);
+    WidgetFactory::Picture(fill, "pill", Palette::Cyan, false);
     container.gameObject().SetActive(false);
 
     auto& panel = root.gameObject().AddComponent<ChangeLocationPanel>();
@@ -143,20 +138,21 @@ ChangeLocationPanel& BuildChangeLocation(Scene& scene, Transform& canvas, Depend
 
 }  // namespace
 
-PanelsBuilder::Built PanelsBuilder::Build(Scene& scene, PlayerStorage* /*playerStorage*/, GameStorage* /*gameStorage*/,
-                                          DependencyContainer* dependencies) {
+PanelsBuilder::Built PanelsBuilder::Build(const BuildContext& context) {
+    Scene& scene = context.scene;
+    DependencyContainer* dependencies = &context.dependencyContainer;
     Scene::BuildScope scope(scene);
     Built built;
     Canvas& panels = Canvas::Create(scene, "PanelsCanvas");
     panels.sortingOrder = kPanelsSortingOrder;
     built.panelsCanvas = &panels;
-    built.death = &HomePanel<UIDeath>(scene, panels.transform(), "DeathPanel", kDeathShade, "YOU DIED", kDanger,
+    built.death = &HomePanel<UIDeath>(scene, panels.transform(), "DeathPanel", Palette::DeathShade, "YOU DIED", Palette::Danger,
                                       "The hub will patch you up", dependencies);
     // The result panel and the level-end panel share the LevelResult type and the switcher shows
     // the first one registered: the result panel goes first, as LevelFinishAction expects it.
     built.result = &BuildResult(scene, panels.transform());
-    built.levelEnd = &HomePanel<LevelEndPanel>(scene, panels.transform(), "LevelEndPanel", kShade, "LOCATION CLEARED",
-                                               WidgetFactory::kGold, "Time to sell the trophies", dependencies);
+    built.levelEnd = &HomePanel<LevelEndPanel>(scene, panels.transform(), "LevelEndPanel", Palette::Shade, "LOCATION CLEARED",
+                                               Palette::Gold, "Time to sell the trophies", dependencies);
     built.miniGame = &BuildMiniGame(scene, panels.transform());
 
     Canvas& changeLocation = Canvas::Create(scene, "ChangeLocationCanvas");

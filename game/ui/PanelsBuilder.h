@@ -13,6 +13,8 @@
 // panel's keep hearing their channels while hidden. The assets must outlive the scene.
 #pragma once
 
+#include "game/kit/BuildContext.h"
+
 namespace hunt {
 
 class Canvas;
@@ -47,8 +49,7 @@ public:
 
     /// `playerStorage` and `gameStorage` are taken so every builder has the same shape; these
     /// panels read neither today. `dependencies` may be null (the home buttons then move no one).
-    static Built Build(Scene& scene, PlayerStorage* playerStorage, GameStorage* gameStorage,
-                       DependencyContainer* dependencies);
+    static Built Build(const BuildContext& context);
 };
 
 }  // namespace hunt

@@ -1,3 +1,4 @@
+#include "game/kit/Palette.h"
 #include "game/ui/UpgradeWindowBuilder.h"
 
 #include <string>
@@ -21,11 +22,6 @@ namespace hunt {
 namespace {
 
 // The HUD's palette: dark green glass, green buttons, gold for coins and the selection.
-constexpr Color kWindow{0.07f, 0.13f, 0.10f, 0.94f};
-constexpr Color kRow{0.12f, 0.22f, 0.17f, 1.0f};
-constexpr Color kBuy{0.25f, 0.65f, 0.30f, 1.0f};
-constexpr Color kMark{0.90f, 0.25f, 0.22f, 1.0f};
-constexpr Color kCaption{0.80f, 0.88f, 0.84f, 1.0f};
 
 constexpr Vector2 kTopLeft{0.0f, 1.0f};
 constexpr Vector2 kTopRight{1.0f, 1.0f};
@@ -56,7 +52,7 @@ Template RowTemplate(ItemView::UpgradeType type, PlayerStorage* playerStorage, D
         layout.preferredHeight = kRowHeight;
 
         RectTransform& body = WidgetFactory::Stretch(scene, rootRect, "Container");
-        WidgetFactory::Picture(body, "panel", kRow);
+        WidgetFactory::Picture(body, "panel", Palette::PanelRow);
         RectTransform& icon = WidgetFactory::Widget(scene, body, "Icon", {30, 0}, {180, 180}, kLeft, kLeft);
         Image& iconImage = WidgetFactory::Picture(icon, "circle", Color::white());
         iconImage.type = ImageType::Simple;
@@ -65,14 +61,14 @@ Template RowTemplate(ItemView::UpgradeType type, PlayerStorage* playerStorage, D
                                            kTopLeft, kTopLeft);
         Text& level = WidgetFactory::Label(scene, body, "Level", {630, -30}, {150, 70}, 40, "", TextAnchor::MiddleLeft,
                                            kTopLeft, kTopLeft);
-        level.color = WidgetFactory::kGold;
+        level.color = Palette::Gold;
         Text& caption = WidgetFactory::Label(scene, body, "Caption", {240, -110}, {400, 140}, 34, "",
                                              TextAnchor::UpperLeft, kTopLeft, kTopLeft);
-        caption.color = kCaption;
+        caption.color = Palette::Caption;
         caption.wrap = true;
 
         RectTransform& buy = WidgetFactory::Widget(scene, body, "BuyButton", {-30, 0}, {260, 150}, kRight, kRight);
-        WidgetFactory::Picture(buy, "button", kBuy, true);
+        WidgetFactory::Picture(buy, "button", Palette::Accept, true);
         Button& buyButton = buy.gameObject().AddComponent<Button>();
         RectTransform& coin = WidgetFactory::Widget(scene, buy, "NeedResource", {25, 0}, {70, 70}, kLeft, kLeft);
         Image& coinImage = WidgetFactory::Picture(coin, "coin", Color::white());
@@ -120,7 +116,7 @@ PageButton MakePageButton(Scene& scene, Transform& parent, ItemView::UpgradeType
     label.color = page.textDefault;
 
     RectTransform& mark = WidgetFactory::Widget(scene, buttonRect, "Notify", {-10, -10}, {48, 48}, kTopRight, kTopRight);
-    WidgetFactory::Picture(mark, "circle", kMark).type = ImageType::Simple;
+    WidgetFactory::Picture(mark, "circle", Palette::Danger).type = ImageType::Simple;
     mark.gameObject().SetActive(false);
 
     page.button = &button;
@@ -133,9 +129,12 @@ PageButton MakePageButton(Scene& scene, Transform& parent, ItemView::UpgradeType
 
 }  // namespace
 
-UpgradeWindowBuilder::Built UpgradeWindowBuilder::Build(Scene& scene, PlayerStorage* playerStorage,
-                                                        GameStorage* gameStorage, DependencyContainer* dependencies,
-                                                        const ResourcesStorage* resources) {
+UpgradeWindowBuilder::Built UpgradeWindowBuilder::Build(const BuildContext& context) {
+    Scene& scene = context.scene;
+    PlayerStorage* playerStorage = &context.playerStorage;
+    GameStorage* gameStorage = &context.gameStorage;
+    DependencyContainer* dependencies = &context.dependencyContainer;
+    const ResourcesStorage* resources = &context.resources;
     Scene::BuildScope scope(scene);
     Canvas& canvas = Canvas::Create(scene, "UpgradeCanvas");
     canvas.sortingOrder = kSortingOrder;
@@ -148,13 +147,13 @@ UpgradeWindowBuilder::Built UpgradeWindowBuilder::Build(Scene& scene, PlayerStor
     background.type = ImageType::Simple;
 
     RectTransform& window = WidgetFactory::Widget(scene, panel, "Window", {0, 0}, kWindowSize);
-    WidgetFactory::Picture(window, "panel", kWindow, true);
+    WidgetFactory::Picture(window, "panel", Palette::WithAlpha(Palette::PanelGreen, 0.94f), true);
     Text& title = WidgetFactory::Label(scene, window, "Title", {0, -40}, {700, 100}, 72, "SMITHY",
                                        TextAnchor::MiddleCenter, kTopCenter, kTopCenter);
-    title.color = WidgetFactory::kGold;
+    title.color = Palette::Gold;
 
     RectTransform& close = WidgetFactory::Widget(scene, window, "CloseButton", {-20, -20}, {140, 140}, kTopRight, kTopRight);
-    WidgetFactory::Picture(close, "button", WidgetFactory::kButton, true);
+    WidgetFactory::Picture(close, "button", Palette::Button, true);
     WidgetFactory::Label(scene, close, "Label", {0, 0}, {140, 140}, 72, "X");
     Button& closeButton = close.gameObject().AddComponent<Button>();
 

@@ -7,8 +7,10 @@
 //
 // Lifecycle: call Build once, inside the scene's build scope, so the window wakes (registers as a
 // panel and makes its pooled rows) with every reference in place. The panel starts hidden. The
-// assets must outlive the scene; `resources` null uses ResourcesStorage::BuiltIn().
+// assets must outlive the scene.
 #pragma once
+
+#include "game/kit/BuildContext.h"
 
 namespace hunt {
 
@@ -30,8 +32,7 @@ public:
         UIUpgradeBuild* window = nullptr;
     };
 
-    static Built Build(Scene& scene, PlayerStorage* playerStorage, GameStorage* gameStorage,
-                       DependencyContainer* dependencies, const ResourcesStorage* resources = nullptr);
+    static Built Build(const BuildContext& context);
 };
 
 }  // namespace hunt

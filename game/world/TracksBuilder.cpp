@@ -1,3 +1,4 @@
+#include "game/kit/Palette.h"
 #include "game/world/TracksBuilder.h"
 
 #include "engine/core/GameObject.h"
@@ -21,15 +22,6 @@ namespace hunt {
 
 namespace {
 
-constexpr Color kWood{0.55f, 0.36f, 0.2f, 1.0f};
-constexpr Color kDarkWood{0.36f, 0.23f, 0.12f, 1.0f};
-constexpr Color kIron{0.35f, 0.36f, 0.4f, 1.0f};
-constexpr Color kGold{0.95f, 0.75f, 0.2f, 1.0f};
-constexpr Color kFur{0.5f, 0.42f, 0.33f, 1.0f};
-constexpr Color kBlood{0.55f, 0.06f, 0.06f, 1.0f};
-constexpr Color kCloth{0.3f, 0.35f, 0.55f, 1.0f};
-constexpr Color kSkin{0.85f, 0.68f, 0.55f, 1.0f};
-constexpr Color kDust{0.75f, 0.68f, 0.55f, 0.8f};
 
 void Part(Scene& scene, Transform& parent, const char* name, std::shared_ptr<Mesh> mesh, const Color& color,
           const Vector3& position, const Vector3& euler = Vector3(0.0f)) {
@@ -40,28 +32,28 @@ void Part(Scene& scene, Transform& parent, const char* name, std::shared_ptr<Mes
 }
 
 void Cart(Scene& scene, Transform& root) {
-    Part(scene, root, "Bed", Mesh::Box(Vector3(1.6f, 0.3f, 2.6f)), kWood, Vector3(0, 0.75f, 0), Vector3(0, 0, 12));
-    Part(scene, root, "SideL", Mesh::Box(Vector3(0.1f, 0.5f, 2.6f)), kDarkWood, Vector3(-0.8f, 1.0f, 0), Vector3(0, 0, 12));
-    Part(scene, root, "SideR", Mesh::Box(Vector3(0.1f, 0.5f, 2.6f)), kDarkWood, Vector3(0.8f, 1.3f, 0), Vector3(0, 0, 12));
+    Part(scene, root, "Bed", Mesh::Box(Vector3(1.6f, 0.3f, 2.6f)), Palette::Wood, Vector3(0, 0.75f, 0), Vector3(0, 0, 12));
+    Part(scene, root, "SideL", Mesh::Box(Vector3(0.1f, 0.5f, 2.6f)), Palette::DarkWood, Vector3(-0.8f, 1.0f, 0), Vector3(0, 0, 12));
+    Part(scene, root, "SideR", Mesh::Box(Vector3(0.1f, 0.5f, 2.6f)), Palette::DarkWood, Vector3(0.8f, 1.3f, 0), Vector3(0, 0, 12));
     // One wheel broke off: the cart leans on its axle and the wheel lies beside it.
-    Part(scene, root, "WheelL1", Mesh::Cylinder(0.5f, 0.12f, 10), kDarkWood, Vector3(-0.9f, 0.5f, 0.8f), Vector3(0, 0, 90));
-    Part(scene, root, "WheelL2", Mesh::Cylinder(0.5f, 0.12f, 10), kDarkWood, Vector3(-0.9f, 0.5f, -0.8f), Vector3(0, 0, 90));
-    Part(scene, root, "WheelR1", Mesh::Cylinder(0.5f, 0.12f, 10), kDarkWood, Vector3(1.0f, 0.8f, 0.8f), Vector3(0, 0, 90));
-    Part(scene, root, "LostWheel", Mesh::Cylinder(0.5f, 0.12f, 10), kDarkWood, Vector3(1.7f, 0.06f, -1.0f));
-    Part(scene, root, "Shaft", Mesh::Box(Vector3(0.1f, 0.1f, 1.6f)), kWood, Vector3(0, 0.4f, 2.0f), Vector3(15, 0, 0));
-    Part(scene, root, "Sack", Mesh::Sphere(0.35f, 8, 6, false), kFur, Vector3(-1.5f, 0.3f, 0.4f));
+    Part(scene, root, "WheelL1", Mesh::Cylinder(0.5f, 0.12f, 10), Palette::DarkWood, Vector3(-0.9f, 0.5f, 0.8f), Vector3(0, 0, 90));
+    Part(scene, root, "WheelL2", Mesh::Cylinder(0.5f, 0.12f, 10), Palette::DarkWood, Vector3(-0.9f, 0.5f, -0.8f), Vector3(0, 0, 90));
+    Part(scene, root, "WheelR1", Mesh::Cylinder(0.5f, 0.12f, 10), Palette::DarkWood, Vector3(1.0f, 0.8f, 0.8f), Vector3(0, 0, 90));
+    Part(scene, root, "LostWheel", Mesh::Cylinder(0.5f, 0.12f, 10), Palette::DarkWood, Vector3(1.7f, 0.06f, -1.0f));
+    Part(scene, root, "Shaft", Mesh::Box(Vector3(0.1f, 0.1f, 1.6f)), Palette::Wood, Vector3(0, 0.4f, 2.0f), Vector3(15, 0, 0));
+    Part(scene, root, "Sack", Mesh::Sphere(0.35f, 8, 6, false), Palette::Fur, Vector3(-1.5f, 0.3f, 0.4f));
 }
 
 void Chest(Scene& scene, Transform& root) {
-    Part(scene, root, "Box", Mesh::Box(Vector3(1.4f, 0.8f, 0.9f)), kWood, Vector3(0, 0.4f, 0));
-    Part(scene, root, "BandL", Mesh::Box(Vector3(0.12f, 0.84f, 0.94f)), kIron, Vector3(-0.45f, 0.4f, 0));
-    Part(scene, root, "BandR", Mesh::Box(Vector3(0.12f, 0.84f, 0.94f)), kIron, Vector3(0.45f, 0.4f, 0));
+    Part(scene, root, "Box", Mesh::Box(Vector3(1.4f, 0.8f, 0.9f)), Palette::Wood, Vector3(0, 0.4f, 0));
+    Part(scene, root, "BandL", Mesh::Box(Vector3(0.12f, 0.84f, 0.94f)), Palette::Iron, Vector3(-0.45f, 0.4f, 0));
+    Part(scene, root, "BandR", Mesh::Box(Vector3(0.12f, 0.84f, 0.94f)), Palette::Iron, Vector3(0.45f, 0.4f, 0));
     // The lid stands open, thrown back.
-    Part(scene, root, "Lid", Mesh::Box(Vector3(1.4f, 0.12f, 0.9f)), kDarkWood, Vector3(0, 1.05f, -0.7f), Vector3(-70, 0, 0));
-    Part(scene, root, "Gold", Mesh::Box(Vector3(1.2f, 0.1f, 0.7f)), kGold, Vector3(0, 0.78f, 0));
-    Part(scene, root, "Coin1", Mesh::Cylinder(0.12f, 0.03f, 8), kGold, Vector3(0.9f, 0.02f, 0.6f));
-    Part(scene, root, "Coin2", Mesh::Cylinder(0.12f, 0.03f, 8), kGold, Vector3(1.2f, 0.02f, 0.2f));
-    Part(scene, root, "Coin3", Mesh::Cylinder(0.12f, 0.03f, 8), kGold, Vector3(-0.8f, 0.02f, 0.9f));
+    Part(scene, root, "Lid", Mesh::Box(Vector3(1.4f, 0.12f, 0.9f)), Palette::DarkWood, Vector3(0, 1.05f, -0.7f), Vector3(-70, 0, 0));
+    Part(scene, root, "Gold", Mesh::Box(Vector3(1.2f, 0.1f, 0.7f)), Palette::Gold, Vector3(0, 0.78f, 0));
+    Part(scene, root, "Coin1", Mesh::Cylinder(0.12f, 0.03f, 8), Palette::Gold, Vector3(0.9f, 0.02f, 0.6f));
+    Part(scene, root, "Coin2", Mesh::Cylinder(0.12f, 0.03f, 8), Palette::Gold, Vector3(1.2f, 0.02f, 0.2f));
+    Part(scene, root, "Coin3", Mesh::Cylinder(0.12f, 0.03f, 8), Palette::Gold, Vector3(-0.8f, 0.02f, 0.9f));
 }
 
 void Animals(Scene& scene, Transform& root) {
@@ -73,11 +65,11 @@ void Animals(Scene& scene, Transform& root) {
         carcass.transform().localRotation = Euler(0, turns[i], 0);
         Transform& c = carcass.transform();
         // Lying on its side: body, head, legs sticking out.
-        Part(scene, c, "Body", Mesh::Capsule(0.3f, 1.2f, 8), kFur, Vector3(0, 0.3f, 0), Vector3(90, 0, 0));
-        Part(scene, c, "Head", Mesh::Sphere(0.22f, 8, 6, false), kFur, Vector3(0, 0.25f, 0.75f));
-        Part(scene, c, "LegFront", Mesh::Box(Vector3(0.6f, 0.1f, 0.1f)), kFur, Vector3(0.45f, 0.15f, 0.3f));
-        Part(scene, c, "LegBack", Mesh::Box(Vector3(0.6f, 0.1f, 0.1f)), kFur, Vector3(0.45f, 0.15f, -0.3f));
-        Part(scene, c, "Blood", Mesh::Disc(0.5f, 10), kBlood, Vector3(0, 0.01f, 0), Vector3(-90, 0, 0));
+        Part(scene, c, "Body", Mesh::Capsule(0.3f, 1.2f, 8), Palette::Fur, Vector3(0, 0.3f, 0), Vector3(90, 0, 0));
+        Part(scene, c, "Head", Mesh::Sphere(0.22f, 8, 6, false), Palette::Fur, Vector3(0, 0.25f, 0.75f));
+        Part(scene, c, "LegFront", Mesh::Box(Vector3(0.6f, 0.1f, 0.1f)), Palette::Fur, Vector3(0.45f, 0.15f, 0.3f));
+        Part(scene, c, "LegBack", Mesh::Box(Vector3(0.6f, 0.1f, 0.1f)), Palette::Fur, Vector3(0.45f, 0.15f, -0.3f));
+        Part(scene, c, "Blood", Mesh::Disc(0.5f, 10), Palette::Blood, Vector3(0, 0.01f, 0), Vector3(-90, 0, 0));
     }
 }
 
@@ -90,14 +82,14 @@ void Bodies(Scene& scene, Transform& root) {
         body.transform().localRotation = Euler(0, turns[i], 0);
         Transform& b = body.transform();
         // Face down, arms out.
-        Part(scene, b, "Torso", Mesh::Box(Vector3(0.5f, 0.25f, 0.7f)), kCloth, Vector3(0, 0.13f, 0));
-        Part(scene, b, "Head", Mesh::Sphere(0.16f, 8, 6, false), kSkin, Vector3(0, 0.14f, 0.52f));
-        Part(scene, b, "Legs", Mesh::Box(Vector3(0.4f, 0.2f, 0.8f)), kDarkWood, Vector3(0, 0.1f, -0.75f));
-        Part(scene, b, "ArmL", Mesh::Box(Vector3(0.6f, 0.12f, 0.12f)), kCloth, Vector3(-0.5f, 0.08f, 0.25f), Vector3(0, 30, 0));
-        Part(scene, b, "ArmR", Mesh::Box(Vector3(0.6f, 0.12f, 0.12f)), kCloth, Vector3(0.5f, 0.08f, 0.2f), Vector3(0, -20, 0));
-        Part(scene, b, "Blood", Mesh::Disc(0.6f, 10), kBlood, Vector3(0, 0.01f, 0.1f), Vector3(-90, 0, 0));
+        Part(scene, b, "Torso", Mesh::Box(Vector3(0.5f, 0.25f, 0.7f)), Palette::Cloth, Vector3(0, 0.13f, 0));
+        Part(scene, b, "Head", Mesh::Sphere(0.16f, 8, 6, false), Palette::TannedSkin, Vector3(0, 0.14f, 0.52f));
+        Part(scene, b, "Legs", Mesh::Box(Vector3(0.4f, 0.2f, 0.8f)), Palette::DarkWood, Vector3(0, 0.1f, -0.75f));
+        Part(scene, b, "ArmL", Mesh::Box(Vector3(0.6f, 0.12f, 0.12f)), Palette::Cloth, Vector3(-0.5f, 0.08f, 0.25f), Vector3(0, 30, 0));
+        Part(scene, b, "ArmR", Mesh::Box(Vector3(0.6f, 0.12f, 0.12f)), Palette::Cloth, Vector3(0.5f, 0.08f, 0.2f), Vector3(0, -20, 0));
+        Part(scene, b, "Blood", Mesh::Disc(0.6f, 10), Palette::Blood, Vector3(0, 0.01f, 0.1f), Vector3(-90, 0, 0));
     }
-    Part(scene, root, "Sword", Mesh::Box(Vector3(0.08f, 0.03f, 1.0f)), kIron, Vector3(0.1f, 0.02f, -0.9f), Vector3(0, 70, 0));
+    Part(scene, root, "Sword", Mesh::Box(Vector3(0.08f, 0.03f, 1.0f)), Palette::Iron, Vector3(0.1f, 0.02f, -0.9f), Vector3(0, 70, 0));
 }
 
 }  // namespace
@@ -114,7 +106,7 @@ Template TracksBuilder::PathPointTemplate() {
         particles.startLifetime = ParticleRange(0.8f);
         particles.startSpeed = ParticleRange(0.4f);
         particles.startSize = ParticleRange(0.15f);
-        particles.startColor = kDust;
+        particles.startColor = Palette::Dust;
         particles.shapeRadius = 0.2f;
         particles.maxParticles = 8;
         auto& point = root.AddComponent<PathPoint>();
@@ -136,10 +128,10 @@ void TracksBuilder::SetupTracks(Scene& scene, StepTraces& traces, DependencyCont
     line.widthMultiplier = 0.35f;
     line.SetSharedMaterial(Material::Create("Tracks", Color::white(), false, BlendMode::Transparent));
     // Found part opaque; keys 1 and 2 move with the progress and fade the line out beyond it.
-    line.colorGradient = Gradient({{kTrackColor, 0.0f}, {kTrackColor, 1.0f}},
+    line.colorGradient = Gradient({{Palette::Cyan, 0.0f}, {Palette::Cyan, 1.0f}},
                                   {{1.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, StepTraces::kFadeLength}, {0.0f, 1.0f}});
     traces.pathLine = &line;
-    traces.fullShowGradient = Gradient({{kTrackColor, 0.0f}, {kTrackColor, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+    traces.fullShowGradient = Gradient({{Palette::Cyan, 0.0f}, {Palette::Cyan, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
 
     GameObject& marker = scene.CreateGameObject("TracesArrowTarget", &traces.transform());
     auto& arrowTarget = marker.AddComponent<TracesArrowTarget>();
@@ -147,7 +139,7 @@ void TracksBuilder::SetupTracks(Scene& scene, StepTraces& traces, DependencyCont
     arrowTarget.stepTraces = &traces;
     GameObject& body = scene.CreateGameObject("Body", &marker.transform());
     body.transform().localPosition = Vector3(0.0f, 0.6f, 0.0f);
-    body.AddComponent<MeshRenderer>(Mesh::Sphere(0.25f, 8, 6, false), kTrackColor);
+    body.AddComponent<MeshRenderer>(Mesh::Sphere(0.25f, 8, 6, false), Palette::Cyan);
     arrowTarget.bodyContainer = &body;
 }
 

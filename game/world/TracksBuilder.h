@@ -30,8 +30,6 @@ public:
     static constexpr float kObstacleRadius = 1.6f;
     /// Metres: the zone sits this far in front of the model (+Z).
     static constexpr float kZoneOffset = 3.0f;
-    /// The found part of the line.
-    static constexpr Color kTrackColor{0.0f, 1.0f, 1.0f, 1.0f};
 
     /// A track point: PathPoint, a "PathPoint"-tagged sphere trigger and a small dust puff.
     static Template PathPointTemplate();

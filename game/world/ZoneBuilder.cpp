@@ -1,3 +1,4 @@
+#include "game/kit/Palette.h"
 #include "game/world/ZoneBuilder.h"
 
 #include "engine/core/Assert.h"
@@ -16,8 +17,6 @@ namespace hunt {
 namespace {
 
 // Cyan is the colour of everything the hero can use by standing in it.
-constexpr Color kTrack{0.20f, 0.85f, 0.90f, 0.35f};
-constexpr Color kFill{0.25f, 0.95f, 1.00f, 0.85f};
 // Just above the disc, so the bar never fights it for depth.
 constexpr float kLift = 0.01f;
 
@@ -59,8 +58,8 @@ BarEventZone& ZoneBuilder::Build(Scene& scene, Transform& zoneObject, Dependency
     // Its own node, so growing and pulsing never touch the canvas's metre scale.
     GameObject& containerObject = CreateUIObject(scene, "Container", &canvasRect);
     static_cast<RectTransform&>(containerObject.transform()).StretchToParent();
-    Picture(scene, "Track", containerObject.transform(), "ring", kTrack);
-    Image& fill = Picture(scene, "Fill", containerObject.transform(), "circle", kFill);
+    Picture(scene, "Track", containerObject.transform(), "ring", Palette::WithAlpha(Palette::Cyan, 0.35f));
+    Image& fill = Picture(scene, "Fill", containerObject.transform(), "circle", Palette::WithAlpha(Palette::Cyan, 0.85f));
     fill.type = ImageType::Filled;
     fill.fillMethod = FillMethod::Radial360;
     fill.fillOrigin = static_cast<int>(Origin360::Top);

@@ -1,5 +1,5 @@
 // A small hub for hero tests: a camera, a screen canvas with the floating stick, and the hero with
-// every part the controller talks to, built the way the scene builder builds it. Records what the
+// every part the controller talks to, wired by the same HeroRig the scene builder uses. Records what the
 // hero asks of the camera rig and the panel switcher.
 #pragma once
 
@@ -31,18 +31,29 @@
 #include "game/hero/HeroTools.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerTargetArrow.h"
-#include "game/resources/ResourcesStack.h"
-#include "game/world/TracesStepDetector.h"
+#include "game/hero/ResourcesStack.h"
+#include "game/hero/HeroRig.h"
+#include "game/hero/TracesSensor.h"
+#include "game/kit/BuildContext.h"
+#include "game/resources/ResourcesBuilder.h"
+#include "engine/store/MemoryPrefsStore.h"
+#include "game/player/PlayerStorage.h"
 #include "support/SceneFixture.h"
 
 namespace hunt::test {
+
+// Stands in for the world's track sensor: hero tests raise its events by hand.
+struct TestTracesSensor : TracesSensor {
+    void SetStepTraces(StepTraces*) override {}
+    const char* TypeName() const override { return "TestTracesSensor"; }
+};
 
 class HeroFixture : public SceneFixture {
 protected:
     // The stick's zone is the lower half of a 1080 x 1920 screen; its background radius is 160 px.
     static constexpr Vector2 kStickPress{300.0f, 400.0f};
     static constexpr float kStickRadius = 160.0f;
-    static constexpr float kBaseSpeed = 4.0f;
+    static constexpr float kBaseSpeed = HeroRig::kBaseSpeed;
 
     void SetUp() override {
         SceneFixture::SetUp();
@@ -72,56 +83,29 @@ protected:
         cameraObject.transform().SetPositionAndRotation(Vector3(0, 12, -10), Euler(50, 0, 0));
 
         GameObject& heroObject = Make("Hero");
-        heroObject.tag = "Player";
         hero = &heroObject.transform();
-        mover = &heroObject.AddComponent<CharacterMover>();
-        stats = &heroObject.AddComponent<HeroStats>();
-        detector = &heroObject.AddComponent<EnemiesDetector>();
-        detectorTrigger = &Make("EnemiesTrigger", hero).AddComponent<SphereCollider>();
-        detectorTrigger->isTrigger = true;
-        detector->sphereTrigger = detectorTrigger;
-        tracks = &heroObject.AddComponent<TracesStepDetector>();
-        heroObject.AddComponent<HeroBag>();
-        heroObject.AddComponent<ResourcesStack>();
-
+        // A bare model: the rig only needs where things are, not how they look.
         GameObject& model = Make("Model", hero);
-        animator = &model.AddComponent<Animator>();
-        tools = &model.AddComponent<HeroTools>();
-        dandruffInHand = &Make("DandruffInHand", &model.transform());
-        dandruffOnBack = &Make("DandruffOnBack", &model.transform());
-        tools->toolSets.push_back({HeroToolType::Dandruff, HeroTools::SwordType::None,
-                                   {HeroTools::Tool{1, dandruffInHand, dandruffOnBack, nullptr}}});
-        animation = &model.AddComponent<AnimationController>();
-        animation->animationStateMachine = animator;
-        animation->HeroTools = tools;
-        animation->attackAnimationSets = {AttackAnimationSet{AttackType::Default, 0.4f, 1.0f, 1.0f, {0.0f}}};
-        animation->animationSetValues = {
-            {AnimationSetValue::AnimationType::Default, 0.0f},
-            {AnimationSetValue::AnimationType::Run_Dandruff, 2.0f},
-            {AnimationSetValue::AnimationType::Idle_Dandruff, 5.0f},
-        };
+        HeroRig::Model parts;
+        parts.model = &model;
+        parts.animator = animator = &model.AddComponent<Animator>();
+        parts.toolInHand = dandruffInHand = &Make("DandruffInHand", &model.transform());
+        parts.toolOnBack = dandruffOnBack = &Make("DandruffOnBack", &model.transform());
+        parts.targetArrow = &Make("TargetArrow", hero);
+        arrowBody = &Make("ArrowBody", &parts.targetArrow->transform());
+        parts.arrowBody = &arrowBody->transform();
+        tracks = &Make("TracksSensor", hero).AddComponent<TestTracesSensor>();
 
-        GameObject& arrowObject = Make("TargetArrow", hero);
-        arrow = &arrowObject.AddComponent<PlayerTargetArrow>();
-        arrowBody = &Make("ArrowBody", &arrowObject.transform());
-        arrow->bodyTransfrom = &arrowBody->transform();
-
-        marker = &Make("AttackTarget").AddComponent<AttackTarget>();
-
-        player = &heroObject.AddComponent<PlayerController>();
-        player->dependencyContainerSO = &container;
-        player->gameStorageSO = &storage;
-        player->AnimationController = animation;
-        player->StepDetector = tracks;
-        player->HeroBag = heroObject.GetComponent<HeroBag>();
-        player->PlayerTargetArrow = arrow;
-        player->ResourcesStack = heroObject.GetComponent<ResourcesStack>();
-        player->HeroStats = stats;
-        player->characterMover = mover;
-        player->enemiesDetector = detector;
-        player->attackTarget = marker;
-        player->baseSpeed = kBaseSpeed;
-        animation->playerController = player;
+        player = &HeroRig::Wire(BuildContext{*scene, container, storage, playerStorage, ResourcesBuilder::BuiltInStorage()},
+                                heroObject, parts, *tracks);
+        mover = player->characterMover.get();
+        stats = player->HeroStats.get();
+        detector = player->enemiesDetector.get();
+        detectorTrigger = detector->sphereTrigger.get();
+        tools = heroObject.GetComponentInChildren<HeroTools>();
+        animation = player->AnimationController.get();
+        arrow = player->PlayerTargetArrow.get();
+        marker = player->attackTarget.get();
     }
 
     void TearDown() override {
@@ -155,6 +139,8 @@ protected:
 
     DependencyContainer container;
     GameStorage storage;
+    MemoryPrefsStore store;
+    PlayerStorage playerStorage{store};
     std::unique_ptr<InputScript> script;
     FloatingJoystick* stick = nullptr;
     Camera* camera = nullptr;
@@ -163,7 +149,7 @@ protected:
     HeroStats* stats = nullptr;
     EnemiesDetector* detector = nullptr;
     SphereCollider* detectorTrigger = nullptr;
-    TracesStepDetector* tracks = nullptr;
+    TestTracesSensor* tracks = nullptr;
     Animator* animator = nullptr;
     HeroTools* tools = nullptr;
     GameObject* dandruffInHand = nullptr;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/frame/VibrationController.h"
 #include "game/player/PlayerInventory.h"
 #include "PlayerRecordFixture.h"
 

@@ -1,6 +1,5 @@
-// Shared set-up of the player record tests: a seeded run generator, the global switches the
-// record writes back at their start values, the engine log captured, and a check that no record
-// left a listener behind.
+// Shared set-up of the player record tests: a seeded run generator, the engine log captured, and a
+// check that no record left a listener behind.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,8 +11,6 @@
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/signal/Channel.h"
-#include "game/frame/VibrationController.h"
-#include "game/fx/SoundManager.h"
 
 namespace hunt::test {
 
@@ -21,10 +18,6 @@ class PlayerRecordFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Random::InitState(20240501);
-        VibrationController::ResetCounters();
-        VibrationController::CanVibration = true;
-        SoundManager::CanPlayMusic = true;
-        SoundManager::CanPlaySounds = true;
         previousSink_ = Debug::SetSink([this](LogLevel level, std::string_view message) {
             log.emplace_back(level, std::string(message));
         });
@@ -32,9 +25,6 @@ protected:
 
     void TearDown() override {
         Debug::SetSink(std::move(previousSink_));
-        VibrationController::CanVibration = true;
-        SoundManager::CanPlayMusic = true;
-        SoundManager::CanPlaySounds = true;
     }
 
     /// Lines logged at `level`.

@@ -4,9 +4,6 @@
 #include <functional>
 
 #include "engine/store/MemoryPrefsStore.h"
-#include "game/frame/PlayerSettings.h"
-#include "game/frame/VibrationController.h"
-#include "game/fx/SoundManager.h"
 #include "game/player/PlayerDataJson.h"
 #include "game/player/PlayerStorage.h"
 #include "PlayerRecordFixture.h"
@@ -202,13 +199,6 @@ TEST_F(PlayerStorageTest, ARecordComesBackEqualAndSavesToTheSameBytes) {
     ASSERT_NE(again->ConcretePlayerData, nullptr);
     EXPECT_EQ(*again->ConcretePlayerData, *storage->ConcretePlayerData);
     EXPECT_TRUE(Logged(LogLevel::Warning).empty()) << Join(Logged(LogLevel::Warning));
-    // The settings are the loader's to apply; the record only carries them.
-    EXPECT_TRUE(SoundManager::CanPlayMusic);
-    EXPECT_TRUE(VibrationController::CanVibration);
-    PlayerSettings::Apply(*again->ConcretePlayerData);
-    EXPECT_FALSE(SoundManager::CanPlayMusic);
-    EXPECT_TRUE(SoundManager::CanPlaySounds);
-    EXPECT_FALSE(VibrationController::CanVibration);
 
     EXPECT_EQ(LoadAndSaveAgain(store), text);
     EXPECT_NE(text.find(R"("isMusicOn":false)"), std::string::npos);

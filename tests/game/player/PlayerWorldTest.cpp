@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/math/Random.h"
-#include "game/tasks/Board.h"
+#include "game/events/BoardEvents.h"
 #include "game/player/PlayerWorld.h"
 #include "PlayerRecordFixture.h"
 
@@ -16,7 +16,7 @@ protected:
     void TearDown() override {
         PlayerWorld::AddedPlayerTaskAction.UnsubscribeAll(this);
         PlayerWorld::AddedRobbersLevelAction.UnsubscribeAll(this);
-        Board::PlayerTaskChangedAction.UnsubscribeAll(this);
+        BoardEvents::PlayerTaskChangedAction.UnsubscribeAll(this);
         test::ExpectNoListenersLeft();
         test::PlayerRecordFixture::TearDown();
     }
@@ -120,7 +120,7 @@ TEST_F(PlayerWorldTest, TakingATaskRaisesTheTaskChannelTwiceAndTheBoardOnce) {
             heldDuringFirstRaise = world.PlayerTasks.size();
         }
     });
-    Board::PlayerTaskChangedAction.Subscribe(this, [&] { ++boardRaises; });
+    BoardEvents::PlayerTaskChangedAction.Subscribe(this, [&] { ++boardRaises; });
 
     world.AddPlayerTask(WorldType::Level_02, InterestType::Chest, MonsterType::Cyclop);
 

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "engine/store/MemoryPrefsStore.h"
-#include "game/frame/GameStorage.h"
+#include "game/frame/GameBaseParameters.h"
 #include "game/player/PlayerStorage.h"
 #include "PlayerRecordFixture.h"
 
@@ -20,20 +20,19 @@ protected:
     void SetUp() override {
         test::PlayerRecordFixture::SetUp();
         storage.utcNow = [this] { return now; };
-        game.ConnectPlayerStorage(storage);
         storage.LoadPlayer();  // a first start at kCreated
     }
 
     PlayerData& record() { return *storage.ConcretePlayerData; }
     bool CanRateAfter(Clock::duration elapsed) {
         now = kCreated + elapsed;
-        return storage.PlayerCanRate(game.GameBaseParameters().ReRateUsDelta(), game.GameBaseParameters().SecondReRateUsDelta());
+        return storage.PlayerCanRate(parameters.ReRateUsDelta(), parameters.SecondReRateUsDelta());
     }
 
     Clock::time_point now = kCreated;
     MemoryPrefsStore store;
     PlayerStorage storage{store};
-    GameStorage game;
+    GameBaseParameters parameters;
 };
 
 TEST_F(RatePromptTest, ANewPlayerIsAskedThreeDaysAfterStarting) {
@@ -67,11 +66,11 @@ TEST_F(RatePromptTest, NeverAskedAfterTheTopRatingOrWhenSwitchedOffOrWithoutATim
 }
 
 TEST_F(RatePromptTest, TheDelaysComeFromTheConfiguration) {
-    game.gameBaseParameters.reRateUsDelta = 60;
+    parameters.reRateUsDelta = 60;
     EXPECT_FALSE(CanRateAfter(59s));
     EXPECT_TRUE(CanRateAfter(60s));
     record().RateTries = 1;
-    game.gameBaseParameters.secondReRateUsDelta = 0;
+    parameters.secondReRateUsDelta = 0;
     EXPECT_TRUE(CanRateAfter(0s));
 }
 

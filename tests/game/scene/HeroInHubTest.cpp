@@ -69,7 +69,7 @@ TEST_F(HeroInHubTest, KeysSteerTooAndHousesStopTheHero) {
     Vector3 end = HeroPosition();
     EXPECT_LT(std::abs(end.x), 16.0f);
     EXPECT_LT(std::abs(end.z), 16.0f) << "the fence keeps the hero in the village";
-    EXPECT_NEAR(end.y, 0.0f, 0.05f) << "the hero stays on the ground";
+    EXPECT_NEAR(end.y, 0.0f, 1e-3f) << "the hero stands on the ground, not sunk into it";
 }
 
 TEST_F(HeroInHubTest, TheGameCameraFollowsTheHero) {
@@ -82,6 +82,25 @@ TEST_F(HeroInHubTest, TheGameCameraFollowsTheHero) {
     Vector3 screen = camera->WorldToScreenPoint(HeroPosition());
     EXPECT_NEAR(screen.x / camera->pixelWidth, 0.5f, 0.15f);
     EXPECT_NEAR(screen.y / camera->pixelHeight, 0.5f, 0.2f);
+}
+
+// The camera moves after the hero in every frame, whatever was created first: the gap between
+// them is the same standing and walking, to the millimetre.
+TEST_F(HeroInHubTest, TheCameraKeepsTheSameGapToTheHeroWhileHeWalks) {
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    script->Frames(60);  // the camera's blend to the game view is over
+    const Vector3 standing = camera->transform().position() - HeroPosition();
+    script->HoldKey(Key::D);
+    script->Frames(20);  // up to walking speed
+    for (int frame = 0; frame < 30; ++frame) {
+        const Vector3 before = HeroPosition();
+        script->Frames(1);
+        ASSERT_GT(glm::length(HeroPosition() - before), 0.01f) << "the hero walks in frame " << frame;
+        const Vector3 gap = camera->transform().position() - HeroPosition();
+        EXPECT_LT(glm::length(gap - standing), 1e-3f) << "frame " << frame;
+    }
+    script->ReleaseKey(Key::D);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/kit/BuildContext.h"
+#include "game/resources/ResourcesBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/ui/Button.h"
@@ -86,13 +88,15 @@ protected:
         }
     }
 
+    BuildContext Context() { return BuildContext{*scene, container, game, players, ResourcesBuilder::BuiltInStorage()}; }
+
     // The hub's station as the hub scene makes it: a board with an inactive "Zone" child.
     Board& BuildBoard() {
         GameObject& station = Make("TaskBoard");
         GameObject& zone = Make("Zone", &station.transform());
         zone.transform().localPosition = {0.0f, 0.03f, 2.0f};
         zone.SetActive(false);
-        Board& board = TasksBuilder::BuildBoard(*scene, station.transform(), &players, &game, &container, &enemies);
+        Board& board = TasksBuilder::BuildBoard(Context(), station.transform(), enemies);
         GameManager::PlayerLoadedAction.Raise();
         return board;
     }
@@ -216,7 +220,7 @@ TEST_F(TasksTest, CardsShowMonsterAndNextLevelPriceAndSurplusOffersGetNone) {
 
 TEST_F(TasksTest, SelectedTasksFollowTheTaskList) {
     GameObject& canvas = Canvas::Create(*scene, "Canvas").gameObject();
-    PanelSelectTasks& panel = TasksBuilder::BuildSelectTasksPanel(*scene, canvas.transform(), &players, &game, &enemies);
+    PanelSelectTasks& panel = TasksBuilder::BuildSelectTasksPanel(Context(), canvas.transform(), enemies);
     panel.Show();
     SelectedTasks& list = *panel.selectedTasks;
     ASSERT_GE(list.cards.size(), 3u);

@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "game/kit/BuildContext.h"
 #include "game/frame/GameManager.h"
+#include "game/resources/ResourcesBuilder.h"
 #include "game/world/BarEventZone.h"
 #include "game/trade/Buyer.h"
 #include "game/trade/BuyerBuilder.h"
@@ -23,8 +25,8 @@ protected:
         GameObject& zone = Make("Zone", &station.transform());
         zone.transform().localPosition = Vector3(0.0f, 0.03f, 2.0f);
         zone.SetActive(false);
-        buyer = &BuyerBuilder::Build(*scene, station.transform(), playerStorage.get(), &storage,
-                                     &ResourcesStorage::BuiltIn(), &container, {ResourceType::Wolf_Head});
+        const BuildContext context{*scene, container, storage, *playerStorage, ResourcesBuilder::BuiltInStorage()};
+        buyer = &BuyerBuilder::Build(context, station.transform(), {ResourceType::Wolf_Head});
     }
 
     void AddHead(ResourceType type, int price) {

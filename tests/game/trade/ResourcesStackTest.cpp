@@ -4,7 +4,7 @@
 
 #include "game/frame/VibrationController.h"
 #include "game/resources/PickUpsPoolController.h"
-#include "game/resources/ResourcesStackNotify.h"
+#include "game/hero/ResourcesStackNotify.h"
 #include "TradeFixture.h"
 
 namespace hunt::test {

@@ -10,8 +10,8 @@
 #include "game/enemies/HitPointController.h"
 #include "game/hero/HeroFixture.h"
 #include "game/player/PlayerStorage.h"
-#include "game/resources/ResourcesStack.h"
-#include "game/resources/ResourcesStorage.h"
+#include "game/hero/ResourcesStack.h"
+#include "game/frame/ResourcesStorage.h"
 #include "game/resources/ResourcesBuilder.h"
 
 namespace hunt::test {
@@ -35,7 +35,7 @@ protected:
         }
         stack = player->ResourcesStack.get();
         stack->playerStorageSO = playerStorage.get();
-        stack->resourcesStorageSO = &ResourcesStorage::BuiltIn();
+        stack->resourcesStorageSO = &ResourcesBuilder::BuiltInStorage();
         stack->dependencyContainerSO = &container;
         HitPointController::PlayHitPointAction.Subscribe(this, [this](Vector3 p, int count, Color, Sprite, float s) {
             markers.push_back({p, count, {}, s});

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "game/kit/BuildContext.h"
+#include "game/resources/ResourcesBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/ui/Canvas.h"
@@ -38,8 +40,9 @@ protected:
         static_cast<RectTransform&>(container.transform()).StretchToParent();
         container.SetActive(false);
         panel->panelContainer = &container;
-        hud = GameHudBuilder::Build(*scene, *panel, container.transform(), playerStorage.get(), &gameStorage,
-                                    &dependencies);
+        hud = GameHudBuilder::Build(
+            BuildContext{*scene, dependencies, gameStorage, *playerStorage, ResourcesBuilder::BuiltInStorage()}, *panel,
+            container.transform());
     }
 
     void TearDown() override {

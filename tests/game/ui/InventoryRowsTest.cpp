@@ -6,7 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/resources/ResourcesStorage.h"
+#include "game/frame/ResourcesStorage.h"
+#include "game/resources/ResourcesBuilder.h"
 #include "game/ui/InventoryItemView.h"
 #include "tests/game/ui/HudFixture.h"
 
@@ -38,7 +39,7 @@ TEST_F(InventoryRowsTest, RowsShowHeldResourcesAndHideEmptyOnes) {
     EXPECT_EQ(Row(ResourceType::Coin).countText->text, "<size=40>x</size>12");
     EXPECT_EQ(Shown(ResourceType::Wolf_Head), "x2");
     EXPECT_EQ(Row(ResourceType::Wolf_Head).iconImage->sprite,
-              ResourcesStorage::BuiltIn().Resources.GetResource(ResourceType::Wolf_Head)->Icon);
+              ResourcesBuilder::BuiltInStorage().Resources.GetResource(ResourceType::Wolf_Head)->Icon);
     EXPECT_FALSE(Row(ResourceType::Deer_Head).gameObject().activeSelf()) << "a count of 0 is not listed";
     EXPECT_FALSE(Row(ResourceType::Demon_Head).gameObject().activeSelf()) << "never held";
 

@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "game/kit/BuildContext.h"
+#include "game/resources/ResourcesBuilder.h"
+#include "engine/store/MemoryPrefsStore.h"
+#include "game/player/PlayerStorage.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -29,7 +33,8 @@ protected:
         {
             Scene::BuildScope scope(*scene);
             Make("UIController").AddComponent<UIController>();
-            built = PanelsBuilder::Build(*scene, nullptr, &gameStorage, &dependencies);
+            built = PanelsBuilder::Build(
+                BuildContext{*scene, dependencies, gameStorage, playerStorage, ResourcesBuilder::BuiltInStorage()});
         }
         UIController::ShowUIPanelAloneAction.Subscribe(this,
                                                        [this](UIPanelType type) { requests.push_back({type, Time::time}); });
@@ -73,6 +78,8 @@ protected:
 
     GameStorage gameStorage;
     DependencyContainer dependencies;
+    MemoryPrefsStore store;
+    PlayerStorage playerStorage{store};
     PanelsBuilder::Built built;
     Animator* animator = nullptr;
     std::vector<std::pair<UIPanelType, float>> requests;

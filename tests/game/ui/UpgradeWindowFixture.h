@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/kit/BuildContext.h"
+#include "game/resources/ResourcesBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/ui/Button.h"
@@ -68,7 +70,11 @@ protected:
         gamePanel->dependencyContainerSO = &dependencies;
         GameObject& container = CreateUIObject(*scene, "PanelContainer", &canvas.transform());
         gamePanel->panelContainer = &container;
-        built = UpgradeWindowBuilder::Build(*scene, playerStorage.get(), &gameStorage, &dependencies);
+        built = UpgradeWindowBuilder::Build(Context());
+    }
+
+    BuildContext Context() {
+        return BuildContext{*scene, dependencies, gameStorage, *playerStorage, ResourcesBuilder::BuiltInStorage()};
     }
 
     void TearDown() override {

@@ -1,11 +1,11 @@
-#include "game/resources/ResourcesStack.h"
+#include "game/hero/ResourcesStack.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/enemies/HitPointController.h"
 #include "game/frame/VibrationController.h"
 #include "game/player/PlayerStorage.h"
-#include "game/resources/ResourcesStorage.h"
+#include "game/frame/ResourcesStorage.h"
 
 namespace hunt {
 

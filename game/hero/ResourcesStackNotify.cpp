@@ -1,4 +1,4 @@
-#include "game/resources/ResourcesStackNotify.h"
+#include "game/hero/ResourcesStackNotify.h"
 
 #include <algorithm>
 

@@ -29,8 +29,7 @@ protected:
         site = &Station(hub, "SmithyConstructionSite");
         smithy = &Station(hub, "Smithy");
         smithy->SetActive(false);
-        stations = SmithyBuilder::Build(*scene, site->transform(), smithy->transform(), playerStorage.get(),
-                                        &gameStorage, &dependencies);
+        stations = SmithyBuilder::Build(Context(), site->transform(), smithy->transform());
         coinsId = ResourcePoolController::PlayResourceMoveWithJumpAction.Subscribe(
             this, [this](Vector3, Transform*, ResourceType, std::function<void()>, bool, float) { ++flownCoins; });
     }

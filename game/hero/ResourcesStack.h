@@ -12,7 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/signal/Channel.h"
-#include "game/resources/ResourcesStackNotify.h"
+#include "game/hero/ResourcesStackNotify.h"
 
 namespace hunt {
 

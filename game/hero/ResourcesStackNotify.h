@@ -9,7 +9,7 @@
 
 #include "engine/signal/Channel.h"
 #include "game/types/ResourceType.h"
-#include "game/resources/StackNotify.h"
+#include "game/hero/StackNotify.h"
 
 namespace hunt {
 

@@ -2,8 +2,8 @@
 // hero's bag. One entry per ResourceType; lookups take the first entry of a type.
 //
 // Lifecycle: a configuration asset, shared by pointer (`resourcesStorageSO`) and read-only at run
-// time. BuiltIn() is the game's own set, drawn from the renderer's built-in shapes, alive for the
-// whole process, with the game's own models as the pools' templates.
+// time. The game's own set is ResourcesBuilder::BuiltInStorage(): the renderer's built-in shapes
+// as icons and the game's own models as the pools' templates.
 #pragma once
 
 #include <vector>
@@ -52,8 +52,6 @@ public:
     Sprite BagIcon;
     PrestResources Resources;
 
-    /// Coins in gold, each species' head as a round badge in the species' colour.
-    static const ResourcesStorage& BuiltIn();
 };
 
 }  // namespace hunt
