@@ -4,6 +4,7 @@
 #   -DSTAMP=<file written on success>
 # A folder may include any folder of a lower layer and the folders listed before it in its own
 # layer, which keeps the folder graph free of cycles.
+cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" layer_list "${LAYERS}")
 set(rank 0)

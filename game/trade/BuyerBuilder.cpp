@@ -21,27 +21,20 @@ namespace {
 
 // Muted village colours, so the buyer reads as a person and not as a station marker.
 
-void Piece(Scene& scene, Transform& parent, const char* name, std::shared_ptr<Mesh> mesh, const Color& color,
-           Vector3 localPosition) {
-    GameObject& piece = scene.CreateGameObject(name, &parent);
-    piece.transform().localPosition = localPosition;
-    piece.AddComponent<MeshRenderer>(std::move(mesh), color);
-}
-
 // Stands behind the counter (the zone lies in front, on the station's +z side), facing the zone.
 void BuildVillager(Scene& scene, Transform& station) {
     GameObject& villager = scene.CreateGameObject("BuyerVillager", &station);
     villager.transform().localPosition = Vector3(0.0f, 0.0f, -0.95f);
     Transform& t = villager.transform();
-    Piece(scene, t, "Legs", Mesh::Box({0.36f, 0.8f, 0.24f}), Palette::Trousers, {0.0f, 0.4f, 0.0f});
-    Piece(scene, t, "Body", Mesh::Cylinder(0.24f, 0.65f, 8), Palette::MossTunic, {0.0f, 1.12f, 0.0f});
-    Piece(scene, t, "Apron", Mesh::Box({0.34f, 0.5f, 0.04f}), Palette::Linen, {0.0f, 1.05f, 0.24f});
+    CreateMeshPart(scene, t, "Legs", Mesh::Box({0.36f, 0.8f, 0.24f}), Palette::Trousers, {0.0f, 0.4f, 0.0f});
+    CreateMeshPart(scene, t, "Body", Mesh::Cylinder(0.24f, 0.65f, 8), Palette::MossTunic, {0.0f, 1.12f, 0.0f});
+    CreateMeshPart(scene, t, "Apron", Mesh::Box({0.34f, 0.5f, 0.04f}), Palette::Linen, {0.0f, 1.05f, 0.24f});
     for (float x : {-0.31f, 0.31f}) {
-        Piece(scene, t, "Arm", Mesh::Box({0.12f, 0.55f, 0.14f}), Palette::MossTunic, {x, 1.12f, 0.04f});
+        CreateMeshPart(scene, t, "Arm", Mesh::Box({0.12f, 0.55f, 0.14f}), Palette::MossTunic, {x, 1.12f, 0.04f});
     }
-    Piece(scene, t, "Head", Mesh::Sphere(0.19f, 8, 6, false), Palette::TannedSkin, {0.0f, 1.62f, 0.0f});
-    Piece(scene, t, "HatBrim", Mesh::Cylinder(0.3f, 0.04f, 10), Palette::FeltHat, {0.0f, 1.76f, 0.0f});
-    Piece(scene, t, "HatTop", Mesh::Cone(0.2f, 0.26f, 8), Palette::FeltHat, {0.0f, 1.9f, 0.0f});
+    CreateMeshPart(scene, t, "Head", Mesh::Sphere(0.19f, 8, 6, false), Palette::TannedSkin, {0.0f, 1.62f, 0.0f});
+    CreateMeshPart(scene, t, "HatBrim", Mesh::Cylinder(0.3f, 0.04f, 10), Palette::FeltHat, {0.0f, 1.76f, 0.0f});
+    CreateMeshPart(scene, t, "HatTop", Mesh::Cone(0.2f, 0.26f, 8), Palette::FeltHat, {0.0f, 1.9f, 0.0f});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/visitors/VisitorsBuilder.h"
 
+#include "game/kit/Humanoid.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -69,30 +71,17 @@ GameObject& BuildVisitor(Scene& scene, Transform* parent, DependencyContainer& c
     root.AddComponent<ShadowBlob>().radius = 0.42f;
 
     // A little smaller than the hero, so he stands out in a crowd too.
-    GameObject& model = scene.CreateGameObject("Model", &root.transform());
-    Transform& m = model.transform();
-    m.localScale = Vector3(0.9f);
-    auto& animator = model.AddComponent<Animator>();
+    const Humanoid figure = BuildHumanoid(scene, root.transform(), HumanoidShape::Villager(),
+                                          HumanoidLook{outfit.tunic, outfit.skin, outfit.trousers});
+    GameObject& model = *figure.model;
+    model.transform().localScale = Vector3(0.9f);
+    Animator& animator = *figure.animator;
     animator.AddFloat(VisitorAnimatorController::kMoveParameter);
     animator.AddFloat(VisitorAnimatorController::kIdleTypeParameter);
     animator.AddFloat(VisitorAnimatorController::kWalkTypeParameter);
+    BuildHeadwear(scene, *figure.head, outfit);
 
-    GameObject& body = CreateMeshPart(scene, m, "Body", Mesh::Capsule(0.3f, 0.95f, 10), outfit.tunic, {0, 0.92f, 0});
-    GameObject& head = CreateMeshPart(scene, m, "Head", Mesh::Sphere(0.24f, 12, 8), outfit.skin, {0, 1.58f, 0});
-    BuildHeadwear(scene, head.transform(), outfit);
-    GameObject& leftArm = CreateMeshPart(scene, m, "LeftArm", Mesh::Capsule(0.08f, 0.56f, 6), outfit.tunic, {-0.37f, 1.0f, 0});
-    GameObject& rightArm = CreateMeshPart(scene, m, "RightArm", Mesh::Capsule(0.08f, 0.56f, 6), outfit.tunic, {0.37f, 1.0f, 0});
-    GameObject& leftLeg = CreateMeshPart(scene, m, "LeftLeg", Mesh::Capsule(0.1f, 0.58f, 6), outfit.trousers, {-0.14f, 0.29f, 0});
-    GameObject& rightLeg = CreateMeshPart(scene, m, "RightLeg", Mesh::Capsule(0.1f, 0.58f, 6), outfit.trousers, {0.14f, 0.29f, 0});
-
-    auto& pose = model.AddComponent<CharacterPose>();
-    pose.animator = &animator;
-    pose.body = &body.transform();
-    pose.head = &head.transform();
-    pose.leftArm = &leftArm.transform();
-    pose.rightArm = &rightArm.transform();
-    pose.leftLeg = &leftLeg.transform();
-    pose.rightLeg = &rightLeg.transform();
+    CharacterPose& pose = *figure.pose;
     pose.speedParameter = VisitorAnimatorController::kMoveParameter;
     // An unhurried walk: slower steps and less bounce than the hero's run.
     pose.stepRate = 1.7f;
