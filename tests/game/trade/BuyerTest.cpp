@@ -10,7 +10,7 @@
 #include "game/world/BarEventZone.h"
 #include "game/trade/Buyer.h"
 #include "game/trade/BuyerBuilder.h"
-#include "TradeFixture.h"
+#include "game/resources/TradeFixture.h"
 
 namespace hunt::test {
 namespace {
