@@ -21,7 +21,7 @@ namespace {
 // ---------------------------------------------------------------- what each record stores
 
 // One stored member: its key and the member it holds. Each record lists its fields once, in stored
-// order, and writing and reading both walk that one list, so they cannot
+// order, and writing, reading and the save tools' names all walk that one list, so they cannot
 // disagree about a key, its place or its type. How a member is stored follows from its type:
 // bool and integers as themselves, a game enum as its number, a described record as an object,
 // a vector (of records, or of shared records) as a list.
@@ -286,6 +286,31 @@ void ReadMember(const OrderedJson& obj, const char* key, T& out, const Reader& r
     }
 }
 
+// ---------------------------------------------------------------- names of stored numbers
+
+// Looks for an enum member stored under `key` in Record and the records inside it.
+template <Described Record>
+std::optional<std::string> EnumValueNameIn(std::string_view key, std::int64_t number) {
+    std::optional<std::string> name;
+    ForEachField<Record>([&](const auto& field) {
+        using T = typename std::remove_cvref_t<decltype(field)>::Type;
+        if (name) {
+            return;
+        }
+        if constexpr (NamedEnum<T>) {
+            if (key == field.key) {
+                const std::optional<T> value = EnumTraits<T>::FromInt(number);
+                name = value ? EnumTraits<T>::Name(*value) : "?";
+            }
+        } else if constexpr (Described<T>) {
+            name = EnumValueNameIn<T>(key, number);
+        } else if constexpr (RecordList<T>) {
+            name = EnumValueNameIn<typename ListOf<T>::Element>(key, number);
+        }
+    });
+    return name;
+}
+
 }  // namespace
 
 OrderedJson PlayerDataJson::ToJson(const PlayerData& record) { return WrittenRecord(record); }
@@ -312,6 +337,10 @@ PlayerDataReadResult PlayerDataJson::Read(std::string_view text) {
     result.record = std::make_unique<PlayerData>();
     ReadInto(*root, *result.record, result.warnings);
     return result;
+}
+
+std::string PlayerDataJson::EnumValueName(std::string_view key, std::int64_t number) {
+    return EnumValueNameIn<PlayerData>(key, number).value_or("");
 }
 
 }  // namespace hunt
