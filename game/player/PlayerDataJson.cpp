@@ -31,6 +31,9 @@ struct Field {
     const char* key;
     Member Record::*member;
 };
+// Spelt out for compilers that do not yet deduce an aggregate's arguments on their own.
+template <class Record, class Member>
+Field(const char*, Member Record::*) -> Field<Record, Member>;
 
 template <class Record>
 struct Of {};
