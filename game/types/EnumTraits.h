@@ -2,7 +2,7 @@
 // content files and the save tools use the names, and all of them must agree on which values the
 // game has: a number or a name outside the table is one the game does not know, never a member.
 //
-// An enum joins by specialising EnumMembers beside its definition:
+// An enum joins by giving EnumMembers a table of its own, beside the enum:
 //
 //   template <>
 //   struct EnumMembers<LevelResult> {
@@ -32,7 +32,7 @@ struct EnumMember {
     const char* name;
 };
 
-/// Specialised per enum with `static constexpr std::array<EnumMember<E>, N> kMembers`.
+/// One per enum, holding `static constexpr std::array<EnumMember<E>, N> kMembers`.
 template <class E>
 struct EnumMembers;
 
