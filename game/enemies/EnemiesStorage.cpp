@@ -26,7 +26,7 @@ EnemiesStorage EnemiesStorage::FromJson(const OrderedJson& root, const std::stri
         const ContentNode entry = sets.At(i);
         entry.ExpectObject({"type", "monsterName", "monsterDifficultyLevel", "price", "icon"});
         MonsterSet set;
-        set.typeMonster = entry.Enum<MonsterType>("type", AllMonsterTypes, ToString);
+        set.typeMonster = entry.Enum<MonsterType>("type");
         // Lookups take the first set of a species, so a second one would silently never show.
         if (storage.GetMonsterSet(set.typeMonster) != nullptr) {
             entry.Member("type").Fail(std::string("a second set for ") + ToString(set.typeMonster) +
@@ -34,7 +34,7 @@ EnemiesStorage EnemiesStorage::FromJson(const OrderedJson& root, const std::stri
         }
         set.MonsterName = entry.String("monsterName");
         set.MonsterDifficultyLevel =
-            entry.Enum<MonsterSet::DifficultyLevel>("monsterDifficultyLevel", AllDifficultyLevels, ToString);
+            entry.Enum<MonsterSet::DifficultyLevel>("monsterDifficultyLevel");
         set.Price = entry.Int("price", 0, std::numeric_limits<int>::max());
         set.Icon = Sprite{entry.String("icon")};
         storage.enemyMonsters.push_back(std::move(set));
@@ -52,7 +52,7 @@ EnemiesStorage EnemiesStorage::FromJson(const OrderedJson& root, const std::stri
         entry.ExpectObject({"difficultyLevel", "difficultyColor"});
         DifficultyColorGradation gradation;
         gradation.DifficultyLevel =
-            entry.Enum<MonsterSet::DifficultyLevel>("difficultyLevel", AllDifficultyLevels, ToString);
+            entry.Enum<MonsterSet::DifficultyLevel>("difficultyLevel");
         for (const DifficultyColorGradation& earlier : storage.difficultyColorGradations) {
             if (earlier.DifficultyLevel == gradation.DifficultyLevel) {
                 entry.Member("difficultyLevel")

@@ -2,13 +2,6 @@
 
 namespace hunt {
 
-const char* ToString(MonsterSet::DifficultyLevel level) {
-    switch (level) {
-        case MonsterSet::DifficultyLevel::Easy: return "Easy";
-        case MonsterSet::DifficultyLevel::Normal: return "Normal";
-        case MonsterSet::DifficultyLevel::Dangerous: return "Dangerous";
-    }
-    return "?";
-}
+const char* ToString(MonsterSet::DifficultyLevel level) { return EnumTraits<MonsterSet::DifficultyLevel>::Name(level); }
 
 }  // namespace hunt

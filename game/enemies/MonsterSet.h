@@ -10,6 +10,7 @@
 
 #include "engine/core/Template.h"
 #include "engine/ui/Image.h"
+#include "game/types/EnumTraits.h"
 #include "game/types/MonsterType.h"
 
 namespace hunt {
@@ -39,8 +40,16 @@ struct MonsterSet {
     MonsterType Type() const { return typeMonster; }
 };
 
-inline constexpr std::array<MonsterSet::DifficultyLevel, 3> AllDifficultyLevels{
-    MonsterSet::DifficultyLevel::Easy, MonsterSet::DifficultyLevel::Normal, MonsterSet::DifficultyLevel::Dangerous};
+template <>
+struct EnumMembers<MonsterSet::DifficultyLevel> {
+    static constexpr std::array<EnumMember<MonsterSet::DifficultyLevel>, 3> kMembers{{
+        {MonsterSet::DifficultyLevel::Easy, "Easy"},
+        {MonsterSet::DifficultyLevel::Normal, "Normal"},
+        {MonsterSet::DifficultyLevel::Dangerous, "Dangerous"},
+    }};
+};
+
+inline constexpr auto AllDifficultyLevels = EnumTraits<MonsterSet::DifficultyLevel>::kValues;
 
 /// The member name ("Dangerous") — also the text players see; "?" outside the enumeration.
 const char* ToString(MonsterSet::DifficultyLevel level);

@@ -36,7 +36,7 @@ std::string HeadNames() {
 }
 
 ResourceType HeadType(const ContentNode& node, const char* key) {
-    const ResourceType type = node.Enum<ResourceType>(key, AllResourceTypes, ToString);
+    const ResourceType type = node.Enum<ResourceType>(key);
     if (!IsHead(type)) {
         node.Member(key).Fail(std::string(ToString(type)) + " is not a monster head (one of: " + HeadNames() + ")");
     }
@@ -86,13 +86,13 @@ PlayerPropertySet ReadPropertySet(const ContentNode& node) {
     node.ExpectObject({"PlayerPropertyType", "PropertyIcon", "Title", "CaptionFormatString", "BalanceCurve",
                        "NeedResourceType", "PriceCurve"});
     PlayerPropertySet set;
-    set.PlayerPropertyType = node.Enum<PlayerPropertyType>("PlayerPropertyType", AllPlayerPropertyTypes, ToString);
+    set.PlayerPropertyType = node.Enum<PlayerPropertyType>("PlayerPropertyType");
     set.PropertyIcon = node.String("PropertyIcon");
     set.Title = node.String("Title");
     set.CaptionFormatString = node.String("CaptionFormatString");
     ExpectCaptionPlaceholders(node, set.CaptionFormatString);
     set.BalanceCurve = node.Curve("BalanceCurve", 10000.0f, kMaxCurveValue);
-    set.NeedResourceType = node.Enum<ResourceType>("NeedResourceType", AllResourceTypes, ToString);
+    set.NeedResourceType = node.Enum<ResourceType>("NeedResourceType");
     set.PriceCurve = node.Curve("PriceCurve", 10000.0f, kMaxCurveValue);
 
     ExpectKeysAtLeast(node, "BalanceCurve", set.BalanceCurve, 0.0f, "a property is never negative");

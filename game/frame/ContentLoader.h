@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +23,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Types.h"
 #include "engine/store/Json.h"
+#include "game/types/EnumTraits.h"
 
 namespace hunt {
 
@@ -74,20 +74,20 @@ public:
     /// -maxValue..maxValue.
     AnimationCurve Curve(const char* key, float maxTime = 10000.0f, float maxValue = 1000000.0f) const;
 
-    /// An enum written as a member name; `toString` names each value.
-    template <class E>
-    E Enum(const char* key, std::span<const E> values, const char* (*toString)(E)) const {
+    /// An enum written as the name of one of its members (see EnumTraits).
+    template <NamedEnum E>
+    E Enum(const char* key) const {
         const ContentNode node = Member(key);
         if (!node.json().is_string()) {
             node.Fail("expected the name of a value, got " + std::string(node.json().type_name()));
         }
         const std::string name = node.json().template get<std::string>();
+        if (const std::optional<E> value = EnumTraits<E>::FromName(name)) {
+            return *value;
+        }
         std::string known;
-        for (E value : values) {
-            if (name == toString(value)) {
-                return value;
-            }
-            known += (known.empty() ? "" : ", ") + std::string(toString(value));
+        for (const EnumMember<E>& member : EnumTraits<E>::kMembers) {
+            known += (known.empty() ? "" : ", ") + std::string(member.name);
         }
         node.Fail("unknown value \"" + name + "\" (one of: " + known + ")");
     }

@@ -4,21 +4,6 @@
 
 namespace hunt {
 
-const char* ToString(UIPanelType type) {
-    switch (type) {
-        case UIPanelType::None: return "None";
-        case UIPanelType::LevelResult: return "LevelResult";
-        case UIPanelType::Promo: return "Promo";
-        case UIPanelType::Game: return "Game";
-        case UIPanelType::UpgradeBuild: return "UpgradeBuild";
-        case UIPanelType::ChangeLocation: return "ChangeLocation";
-        case UIPanelType::MiniGame: return "MiniGame";
-        case UIPanelType::SelectTasks: return "SelectTasks";
-        case UIPanelType::Death: return "Death";
-    }
-    return "?";
-}
-
 void IInterfacePanel::Init() {
     auto& panels = UIController::InterfacePanels();
     if (std::find(panels.begin(), panels.end(), this) == panels.end()) panels.push_back(this);

@@ -8,28 +8,26 @@
 
 namespace hunt {
 
+// The synthesiser's waveforms as the sounds file names them. Only this file reads them by name.
+template <>
+struct EnumMembers<Waveform> {
+    static constexpr std::array<EnumMember<Waveform>, 5> kMembers{{
+        {Waveform::Sine, "Sine"},
+        {Waveform::Square, "Square"},
+        {Waveform::Triangle, "Triangle"},
+        {Waveform::Saw, "Saw"},
+        {Waveform::Noise, "Noise"},
+    }};
+};
+
 namespace {
-
-constexpr std::array<Waveform, 5> kWaveforms{Waveform::Sine, Waveform::Square, Waveform::Triangle, Waveform::Saw,
-                                             Waveform::Noise};
-
-const char* WaveName(Waveform wave) {
-    switch (wave) {
-        case Waveform::Sine: return "Sine";
-        case Waveform::Square: return "Square";
-        case Waveform::Triangle: return "Triangle";
-        case Waveform::Saw: return "Saw";
-        case Waveform::Noise: return "Noise";
-    }
-    return "?";
-}
 
 constexpr float kMaxHz = 20000.0f;
 
 ToneLayer ReadLayer(const ContentNode& node) {
     node.ExpectObject({"wave", "frequency", "endFrequency", "volume", "start", "duration"});
     ToneLayer layer;
-    if (node.Has("wave")) layer.wave = node.Enum<Waveform>("wave", kWaveforms, WaveName);
+    if (node.Has("wave")) layer.wave = node.Enum<Waveform>("wave");
     layer.frequency = node.Float("frequency", 0.0f, kMaxHz);
     if (!(layer.frequency > 0.0f)) node.Member("frequency").Fail("must be above 0 Hz");
     layer.endFrequency = node.Float("endFrequency", 0.0f, kMaxHz, layer.endFrequency);
@@ -95,7 +93,7 @@ SoundsStorage SoundsStorage::FromJson(const OrderedJson& root, const std::string
         const ContentNode entry = list.At(i);
         entry.ExpectObject({"soundType", "soundVolume", "audioClip"});
         SomeSound sound;
-        sound.soundType = entry.Enum<SoundType>("soundType", AllSoundTypes, ToString);
+        sound.soundType = entry.Enum<SoundType>("soundType");
         if (sound.soundType == SoundType::None) entry.Member("soundType").Fail("None is not a sound");
         if (storage.GetConcreteSound(sound.soundType) != nullptr) {
             entry.Member("soundType")

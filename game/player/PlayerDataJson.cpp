@@ -1,6 +1,16 @@
 #include "game/player/PlayerDataJson.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <type_traits>
 #include <utility>
+#include <vector>
+
+#include "game/types/EnumTraits.h"
 
 namespace hunt {
 
@@ -8,108 +18,152 @@ namespace K = PlayerDataKeys;
 
 namespace {
 
+// ---------------------------------------------------------------- what each record stores
+
+// One stored member: its key and the member it holds. Each record lists its fields once, in stored
+// order, and writing, reading and the save tools' names all walk that one list, so they cannot
+// disagree about a key, its place or its type. How a member is stored follows from its type:
+// bool and integers as themselves, a game enum as its number, a described record as an object,
+// a vector (of records, or of shared records) as a list.
+template <class Record, class Member>
+struct Field {
+    using Type = Member;
+    const char* key;
+    Member Record::*member;
+};
+// Spelt out for compilers that do not yet deduce an aggregate's arguments on their own.
+template <class Record, class Member>
+Field(const char*, Member Record::*) -> Field<Record, Member>;
+
+template <class Record>
+struct Of {};
+
+constexpr auto Fields(Of<JsonDateTime>) { return std::tuple{Field{K::Value, &JsonDateTime::value}}; }
+
+constexpr auto Fields(Of<InventoryItem>) {
+    return std::tuple{Field{K::ResourceType, &InventoryItem::ResourceType}, Field{K::Count, &InventoryItem::Count},
+                      Field{K::Total, &InventoryItem::Total}, Field{K::TotalPrice, &InventoryItem::TotalPrice}};
+}
+
+constexpr auto Fields(Of<PlayerInventory>) {
+    return std::tuple{Field{K::InventoryItems, &PlayerInventory::inventoryItems}};
+}
+
+constexpr auto Fields(Of<PlayerPropertyValue>) {
+    return std::tuple{Field{K::PlayerPropertyType, &PlayerPropertyValue::PlayerPropertyType},
+                      Field{K::Level, &PlayerPropertyValue::Level}};
+}
+
+constexpr auto Fields(Of<PlayerPropertiesValues>) {
+    return std::tuple{Field{K::PlayerPropertyValues, &PlayerPropertiesValues::playerPropertyValues}};
+}
+
+constexpr auto Fields(Of<TaskData>) {
+    return std::tuple{Field{K::WorldType, &TaskData::WorldType}, Field{K::PointOfInterest, &TaskData::PointOfInterest},
+                      Field{K::MonsterType, &TaskData::MonsterType}, Field{K::IsTutorial, &TaskData::IsTutorial}};
+}
+
+// The base record's members come first.
+constexpr auto Fields(Of<CurrencyTaskData>) {
+    return std::tuple_cat(Fields(Of<TaskData>{}), std::tuple{Field{K::IsCompleted, &CurrencyTaskData::IsCompleted}});
+}
+
+constexpr auto Fields(Of<PlayerMonsterLevel>) {
+    return std::tuple{Field{K::ResourceType, &PlayerMonsterLevel::ResourceType},
+                      Field{K::Level, &PlayerMonsterLevel::Level}};
+}
+
+constexpr auto Fields(Of<PlayerWorld>) {
+    return std::tuple{Field{K::IsUsedTeleportToWitches, &PlayerWorld::IsUsedTeleportToWitches},
+                      Field{K::IsCompletedSelectTask, &PlayerWorld::IsCompletedSelectTask},
+                      Field{K::IsCompletedSellResources, &PlayerWorld::IsCompletedSellResources},
+                      Field{K::PlayerTasks, &PlayerWorld::PlayerTasks},
+                      Field{K::AvialableTasks, &PlayerWorld::AvialableTasks},
+                      Field{K::RobbersLevel, &PlayerWorld::RobbersLevel},
+                      Field{K::PlayerMonsterLevels, &PlayerWorld::playerMonsterLevels}};
+}
+
+constexpr auto Fields(Of<SmithyData>) {
+    return std::tuple{Field{K::IsBuyed, &SmithyData::IsBuyed}, Field{K::CollectedCoins, &SmithyData::CollectedCoins}};
+}
+
+constexpr auto Fields(Of<PlayerBuildings>) { return std::tuple{Field{K::SmithyData, &PlayerBuildings::SmithyData}}; }
+
+constexpr auto Fields(Of<PlayerData>) {
+    return std::tuple{Field{K::PlayerInventory, &PlayerData::PlayerInventory},
+                      Field{K::PlayerPropertiesValues, &PlayerData::PlayerPropertiesValues},
+                      Field{K::PlayerWorld, &PlayerData::PlayerWorld},
+                      Field{K::PlayerBuildings, &PlayerData::PlayerBuildings},
+                      Field{K::IsMusicOn, &PlayerData::IsMusicOn},
+                      Field{K::IsSoundOn, &PlayerData::IsSoundOn},
+                      Field{K::IsVibrationOn, &PlayerData::IsVibrationOn},
+                      Field{K::IsRateUs, &PlayerData::IsRateUs},
+                      Field{K::DateLastRateTry, &PlayerData::DateLastRateTry},
+                      Field{K::RateTries, &PlayerData::RateTries},
+                      Field{K::CanTryRAteUs, &PlayerData::CanTryRAteUs},
+                      Field{K::IsGDPRUsed, &PlayerData::IsGDPRUsed},
+                      Field{K::TimeLastSession, &PlayerData::TimeLastSession}};
+}
+
+template <class T>
+concept Described = requires { Fields(Of<T>{}); };
+
+template <class Record, class Visit>
+void ForEachField(Visit&& visit) {
+    std::apply([&](const auto&... field) { (visit(field), ...); }, Fields(Of<Record>{}));
+}
+
+template <class T>
+struct ListOf : std::false_type {};
+template <class T>
+struct ListOf<std::vector<T>> : std::true_type {
+    using Element = T;
+    static const T& Get(const T& stored) { return stored; }
+    static T Keep(T&& element) { return std::move(element); }
+};
+// Tasks are held by shared pointer (a caller may keep the current one); each stores as its record.
+template <class T>
+struct ListOf<std::vector<std::shared_ptr<T>>> : std::true_type {
+    using Element = T;
+    static const T& Get(const std::shared_ptr<T>& stored) { return *stored; }
+    static std::shared_ptr<T> Keep(T&& element) { return std::make_shared<T>(std::move(element)); }
+};
+
+template <class T>
+concept RecordList = ListOf<T>::value && Described<typename ListOf<T>::Element>;
+
+template <class T>
+concept StoredKind = Described<T> || RecordList<T> || NamedEnum<T> || std::is_same_v<T, bool> ||
+                     std::is_same_v<T, int> || std::is_same_v<T, std::int64_t>;
+
 // ---------------------------------------------------------------- writing
 
-OrderedJson Write(const JsonDateTime& instant) {
+template <class T>
+OrderedJson Written(const T& value);
+
+template <Described Record>
+OrderedJson WrittenRecord(const Record& record) {
     OrderedJson out = OrderedJson::object();
-    out[K::Value] = instant.value;
+    ForEachField<Record>([&](const auto& field) { out[field.key] = Written(record.*field.member); });
     return out;
 }
 
-OrderedJson Write(const InventoryItem& item) {
-    OrderedJson out = OrderedJson::object();
-    out[K::ResourceType] = static_cast<int>(item.ResourceType);
-    out[K::Count] = item.Count;
-    out[K::Total] = item.Total;
-    out[K::TotalPrice] = item.TotalPrice;
-    return out;
-}
-
-OrderedJson Write(const PlayerInventory& inventory) {
-    OrderedJson items = OrderedJson::array();
-    for (const InventoryItem& item : inventory.inventoryItems) {
-        items.push_back(Write(item));
+template <class T>
+OrderedJson Written(const T& value) {
+    static_assert(StoredKind<T>, "a field of a kind the stored form has no rule for");
+    if constexpr (Described<T>) {
+        return WrittenRecord(value);
+    } else if constexpr (RecordList<T>) {
+        OrderedJson list = OrderedJson::array();
+        for (const auto& stored : value) {
+            list.push_back(Written(ListOf<T>::Get(stored)));
+        }
+        return list;
+    } else if constexpr (NamedEnum<T>) {
+        return EnumTraits<T>::ToInt(value);
+    } else {
+        return value;
     }
-    OrderedJson out = OrderedJson::object();
-    out[K::InventoryItems] = std::move(items);
-    return out;
-}
-
-OrderedJson Write(const PlayerPropertyValue& value) {
-    OrderedJson out = OrderedJson::object();
-    out[K::PlayerPropertyType] = static_cast<int>(value.PlayerPropertyType);
-    out[K::Level] = value.Level;
-    return out;
-}
-
-OrderedJson Write(const PlayerPropertiesValues& values) {
-    OrderedJson list = OrderedJson::array();
-    for (const PlayerPropertyValue& value : values.playerPropertyValues) {
-        list.push_back(Write(value));
-    }
-    OrderedJson out = OrderedJson::object();
-    out[K::PlayerPropertyValues] = std::move(list);
-    return out;
-}
-
-void WriteTaskMembers(const TaskData& task, OrderedJson& out) {
-    out[K::WorldType] = static_cast<int>(task.WorldType);
-    out[K::PointOfInterest] = static_cast<int>(task.PointOfInterest);
-    out[K::MonsterType] = static_cast<int>(task.MonsterType);
-    out[K::IsTutorial] = task.IsTutorial;
-}
-
-OrderedJson Write(const TaskData& task) {
-    OrderedJson out = OrderedJson::object();
-    WriteTaskMembers(task, out);
-    return out;
-}
-
-OrderedJson Write(const CurrencyTaskData& task) {
-    OrderedJson out = OrderedJson::object();
-    WriteTaskMembers(task, out);  // the base record's members come first
-    out[K::IsCompleted] = task.IsCompleted;
-    return out;
-}
-
-OrderedJson Write(const PlayerMonsterLevel& level) {
-    OrderedJson out = OrderedJson::object();
-    out[K::ResourceType] = static_cast<int>(level.ResourceType);
-    out[K::Level] = level.Level;
-    return out;
-}
-
-OrderedJson Write(const PlayerWorld& world) {
-    OrderedJson tasks = OrderedJson::array();
-    for (const auto& task : world.PlayerTasks) {
-        tasks.push_back(Write(*task));
-    }
-    OrderedJson offers = OrderedJson::array();
-    for (const auto& offer : world.AvialableTasks) {
-        offers.push_back(Write(*offer));
-    }
-    OrderedJson levels = OrderedJson::array();
-    for (const PlayerMonsterLevel& level : world.playerMonsterLevels) {
-        levels.push_back(Write(level));
-    }
-    OrderedJson out = OrderedJson::object();
-    out[K::IsUsedTeleportToWitches] = world.IsUsedTeleportToWitches;
-    out[K::IsCompletedSelectTask] = world.IsCompletedSelectTask;
-    out[K::IsCompletedSellResources] = world.IsCompletedSellResources;
-    out[K::PlayerTasks] = std::move(tasks);
-    out[K::AvialableTasks] = std::move(offers);
-    out[K::RobbersLevel] = world.RobbersLevel;
-    out[K::PlayerMonsterLevels] = std::move(levels);
-    return out;
-}
-
-OrderedJson Write(const PlayerBuildings& buildings) {
-    OrderedJson smithy = OrderedJson::object();
-    smithy[K::IsBuyed] = buildings.SmithyData.IsBuyed;
-    smithy[K::CollectedCoins] = buildings.SmithyData.CollectedCoins;
-    OrderedJson out = OrderedJson::object();
-    out[K::SmithyData] = std::move(smithy);
-    return out;
 }
 
 // ---------------------------------------------------------------- reading
@@ -123,16 +177,19 @@ public:
     Reader Child(std::string_view segment) const { return Reader(warnings_, prefix_ + std::string(segment) + "."); }
 
     template <class T>
-    void Field(const OrderedJson& obj, const char* key, T& out) const {
+    void Scalar(const OrderedJson& obj, const char* key, T& out) const {
         std::vector<std::string> local;
         ReadField(obj, key, out, &local);
         Keep(local);
     }
 
-    template <class E>
-    void Enum(const OrderedJson& obj, const char* key, E& out, E first, E last) const {
+    template <NamedEnum E>
+    void Enum(const OrderedJson& obj, const char* key, E& out) const {
+        using Traits = EnumTraits<E>;
+        // The warning states the numbers the game has as first..last, true only without gaps.
+        static_assert(Traits::kContiguous, "a stored enum has a value for every number from first to last");
         std::vector<std::string> local;
-        ReadEnumField(obj, key, out, first, last, &local);
+        ReadEnumField(obj, key, out, Traits::kFirst, Traits::kLast, &local);
         Keep(local);
     }
 
@@ -163,71 +220,16 @@ private:
     std::string prefix_;
 };
 
-// A list of records: each element is read over a default element. The list replaces `out` only
-// when every element is an object, as lists of plain values do.
-template <class Element, class Stored, class ReadElement, class Wrap>
-void ReadList(const OrderedJson& obj, const char* key, std::vector<Stored>& out, const Reader& reader,
-              ReadElement readElement, Wrap wrap) {
-    const OrderedJson* list = reader.Array(obj, key);
-    if (list == nullptr) {
-        return;
-    }
-    std::vector<Stored> items;
-    items.reserve(list->size());
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const OrderedJson& element = (*list)[i];
-        const std::string where = std::string(key) + "[" + std::to_string(i) + "]";
-        if (!element.is_object()) {
-            reader.Warn(std::string(key) + ": expected list of objects, got " + element.type_name() + " at [" +
-                        std::to_string(i) + "]");
-            return;
-        }
-        Element item{};
-        readElement(element, item, reader.Child(where));
-        items.push_back(wrap(std::move(item)));
-    }
-    out = std::move(items);
-}
+// What a record read whole can still lack: nothing, for most.
+template <class Record>
+void CheckRead(const Record&, const Reader&) {}
 
-void Read(const OrderedJson& obj, JsonDateTime& out, const Reader& reader) {
-    reader.Field(obj, K::Value, out.value);
-}
-
-void ReadInstant(const OrderedJson& obj, const char* key, JsonDateTime& out, const Reader& reader) {
-    if (const OrderedJson* instant = reader.Object(obj, key)) {
-        Read(*instant, out, reader.Child(key));
-    }
-}
-
-void Read(const OrderedJson& obj, InventoryItem& out, const Reader& reader) {
-    reader.Enum(obj, K::ResourceType, out.ResourceType, ResourceType::Coin, ResourceType::Wolf_Head);
-    reader.Field(obj, K::Count, out.Count);
-    reader.Field(obj, K::Total, out.Total);
-    reader.Field(obj, K::TotalPrice, out.TotalPrice);
-}
-
-void Read(const OrderedJson& obj, PlayerInventory& out, const Reader& reader) {
-    ReadList<InventoryItem>(obj, K::InventoryItems, out.inventoryItems, reader,
-                            [](const OrderedJson& o, InventoryItem& item, const Reader& r) { Read(o, item, r); },
-                            [](InventoryItem&& item) { return std::move(item); });
-}
-
-void Read(const OrderedJson& obj, PlayerPropertyValue& out, const Reader& reader) {
-    reader.Enum(obj, K::PlayerPropertyType, out.PlayerPropertyType, PlayerPropertyType::AttackForce,
-                PlayerPropertyType::BagSize);
-    reader.Field(obj, K::Level, out.Level);
-}
-
-void Read(const OrderedJson& obj, PlayerPropertiesValues& out, const Reader& reader) {
-    ReadList<PlayerPropertyValue>(
-        obj, K::PlayerPropertyValues, out.playerPropertyValues, reader,
-        [](const OrderedJson& o, PlayerPropertyValue& value, const Reader& r) { Read(o, value, r); },
-        [](PlayerPropertyValue&& value) { return std::move(value); });
-    // The lookups answer the start level for a missing property; say so, since the stored list
-    // should always name all three.
+// The lookups answer the start level for a missing property; say so, since the stored list should
+// always name all three.
+void CheckRead(const PlayerPropertiesValues& values, const Reader& reader) {
     for (PlayerPropertyType type : AllPlayerPropertyTypes) {
         bool found = false;
-        for (const PlayerPropertyValue& value : out.playerPropertyValues) {
+        for (const PlayerPropertyValue& value : values.playerPropertyValues) {
             found = found || value.PlayerPropertyType == type;
         }
         if (!found) {
@@ -237,92 +239,89 @@ void Read(const OrderedJson& obj, PlayerPropertiesValues& out, const Reader& rea
     }
 }
 
-void ReadTaskMembers(const OrderedJson& obj, TaskData& out, const Reader& reader) {
-    reader.Enum(obj, K::WorldType, out.WorldType, WorldType::Hub, WorldType::Tutorial);
-    reader.Enum(obj, K::PointOfInterest, out.PointOfInterest, InterestType::Cart, InterestType::Bodies);
-    reader.Enum(obj, K::MonsterType, out.MonsterType, MonsterType::Wolf, MonsterType::Cyclop);
-    reader.Field(obj, K::IsTutorial, out.IsTutorial);
+template <class T>
+void ReadMember(const OrderedJson& obj, const char* key, T& out, const Reader& reader);
+
+template <Described Record>
+void ReadRecord(const OrderedJson& obj, Record& record, const Reader& reader) {
+    ForEachField<Record>([&](const auto& field) { ReadMember(obj, field.key, record.*field.member, reader); });
+    CheckRead(record, reader);
 }
 
-void Read(const OrderedJson& obj, PlayerMonsterLevel& out, const Reader& reader) {
-    reader.Enum(obj, K::ResourceType, out.ResourceType, ResourceType::Coin, ResourceType::Wolf_Head);
-    reader.Field(obj, K::Level, out.Level);
+// Each element is read over a default element. The list replaces `out` only when every element
+// is an object, as lists of plain values do.
+template <RecordList T>
+void ReadList(const OrderedJson& obj, const char* key, T& out, const Reader& reader) {
+    using List = ListOf<T>;
+    const OrderedJson* list = reader.Array(obj, key);
+    if (list == nullptr) {
+        return;
+    }
+    T items;
+    items.reserve(list->size());
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const OrderedJson& element = (*list)[i];
+        if (!element.is_object()) {
+            reader.Warn(std::string(key) + ": expected list of objects, got " + element.type_name() + " at [" +
+                        std::to_string(i) + "]");
+            return;
+        }
+        typename List::Element item{};
+        ReadRecord(element, item, reader.Child(std::string(key) + "[" + std::to_string(i) + "]"));
+        items.push_back(List::Keep(std::move(item)));
+    }
+    out = std::move(items);
 }
 
-void Read(const OrderedJson& obj, PlayerWorld& out, const Reader& reader) {
-    reader.Field(obj, K::IsUsedTeleportToWitches, out.IsUsedTeleportToWitches);
-    reader.Field(obj, K::IsCompletedSelectTask, out.IsCompletedSelectTask);
-    reader.Field(obj, K::IsCompletedSellResources, out.IsCompletedSellResources);
-    ReadList<CurrencyTaskData>(
-        obj, K::PlayerTasks, out.PlayerTasks, reader,
-        [](const OrderedJson& o, CurrencyTaskData& task, const Reader& r) {
-            ReadTaskMembers(o, task, r);
-            r.Field(o, K::IsCompleted, task.IsCompleted);  // stays true (finished) when missing
-        },
-        [](CurrencyTaskData&& task) { return std::make_shared<CurrencyTaskData>(std::move(task)); });
-    ReadList<TaskData>(
-        obj, K::AvialableTasks, out.AvialableTasks, reader,
-        [](const OrderedJson& o, TaskData& task, const Reader& r) { ReadTaskMembers(o, task, r); },
-        [](TaskData&& task) { return std::make_shared<TaskData>(std::move(task)); });
-    reader.Field(obj, K::RobbersLevel, out.RobbersLevel);
-    ReadList<PlayerMonsterLevel>(
-        obj, K::PlayerMonsterLevels, out.playerMonsterLevels, reader,
-        [](const OrderedJson& o, PlayerMonsterLevel& level, const Reader& r) { Read(o, level, r); },
-        [](PlayerMonsterLevel&& level) { return std::move(level); });
-}
-
-void Read(const OrderedJson& obj, PlayerBuildings& out, const Reader& reader) {
-    if (const OrderedJson* smithy = reader.Object(obj, K::SmithyData)) {
-        const Reader inner = reader.Child(K::SmithyData);
-        inner.Field(*smithy, K::IsBuyed, out.SmithyData.IsBuyed);
-        inner.Field(*smithy, K::CollectedCoins, out.SmithyData.CollectedCoins);
+template <class T>
+void ReadMember(const OrderedJson& obj, const char* key, T& out, const Reader& reader) {
+    static_assert(StoredKind<T>, "a field of a kind the stored form has no rule for");
+    if constexpr (Described<T>) {
+        if (const OrderedJson* nested = reader.Object(obj, key)) {
+            ReadRecord(*nested, out, reader.Child(key));
+        }
+    } else if constexpr (RecordList<T>) {
+        ReadList(obj, key, out, reader);
+    } else if constexpr (NamedEnum<T>) {
+        reader.Enum(obj, key, out);
+    } else {
+        reader.Scalar(obj, key, out);
     }
 }
 
-template <class Record>
-void ReadNested(const OrderedJson& obj, const char* key, Record& out, const Reader& reader) {
-    if (const OrderedJson* nested = reader.Object(obj, key)) {
-        Read(*nested, out, reader.Child(key));
-    }
+// ---------------------------------------------------------------- names of stored numbers
+
+// Looks for an enum member stored under `key` in Record and the records inside it.
+template <Described Record>
+std::optional<std::string> EnumValueNameIn(std::string_view key, std::int64_t number) {
+    std::optional<std::string> name;
+    ForEachField<Record>([&](const auto& field) {
+        using T = typename std::remove_cvref_t<decltype(field)>::Type;
+        if (name) {
+            return;
+        }
+        if constexpr (NamedEnum<T>) {
+            if (key == field.key) {
+                const std::optional<T> value = EnumTraits<T>::FromInt(number);
+                name = value ? EnumTraits<T>::Name(*value) : "?";
+            }
+        } else if constexpr (Described<T>) {
+            name = EnumValueNameIn<T>(key, number);
+        } else if constexpr (RecordList<T>) {
+            name = EnumValueNameIn<typename ListOf<T>::Element>(key, number);
+        }
+    });
+    return name;
 }
 
 }  // namespace
 
-OrderedJson PlayerDataJson::ToJson(const PlayerData& record) {
-    OrderedJson out = OrderedJson::object();
-    out[K::PlayerInventory] = Write(record.PlayerInventory);
-    out[K::PlayerPropertiesValues] = Write(record.PlayerPropertiesValues);
-    out[K::PlayerWorld] = Write(record.PlayerWorld);
-    out[K::PlayerBuildings] = Write(record.PlayerBuildings);
-    out[K::IsMusicOn] = record.IsMusicOn;
-    out[K::IsSoundOn] = record.IsSoundOn;
-    out[K::IsVibrationOn] = record.IsVibrationOn;
-    out[K::IsRateUs] = record.IsRateUs;
-    out[K::DateLastRateTry] = Write(record.DateLastRateTry);
-    out[K::RateTries] = record.RateTries;
-    out[K::CanTryRAteUs] = record.CanTryRAteUs;
-    out[K::IsGDPRUsed] = record.IsGDPRUsed;
-    out[K::TimeLastSession] = Write(record.TimeLastSession);
-    return out;
-}
+OrderedJson PlayerDataJson::ToJson(const PlayerData& record) { return WrittenRecord(record); }
 
 std::string PlayerDataJson::ToText(const PlayerData& record) { return ToCompactJson(ToJson(record)); }
 
 void PlayerDataJson::ReadInto(const OrderedJson& root, PlayerData& record, std::vector<std::string>& warnings) {
-    const Reader reader(warnings, "");
-    ReadNested(root, K::PlayerInventory, record.PlayerInventory, reader);
-    ReadNested(root, K::PlayerPropertiesValues, record.PlayerPropertiesValues, reader);
-    ReadNested(root, K::PlayerWorld, record.PlayerWorld, reader);
-    ReadNested(root, K::PlayerBuildings, record.PlayerBuildings, reader);
-    reader.Field(root, K::IsMusicOn, record.IsMusicOn);
-    reader.Field(root, K::IsSoundOn, record.IsSoundOn);
-    reader.Field(root, K::IsVibrationOn, record.IsVibrationOn);
-    reader.Field(root, K::IsRateUs, record.IsRateUs);
-    ReadInstant(root, K::DateLastRateTry, record.DateLastRateTry, reader);
-    reader.Field(root, K::RateTries, record.RateTries);
-    reader.Field(root, K::CanTryRAteUs, record.CanTryRAteUs);
-    reader.Field(root, K::IsGDPRUsed, record.IsGDPRUsed);
-    ReadInstant(root, K::TimeLastSession, record.TimeLastSession, reader);
+    ReadRecord(root, record, Reader(warnings, ""));
 }
 
 PlayerDataReadResult PlayerDataJson::Read(std::string_view text) {
@@ -341,6 +340,10 @@ PlayerDataReadResult PlayerDataJson::Read(std::string_view text) {
     result.record = std::make_unique<PlayerData>();
     ReadInto(*root, *result.record, result.warnings);
     return result;
+}
+
+std::string PlayerDataJson::EnumValueName(std::string_view key, std::int64_t number) {
+    return EnumValueNameIn<PlayerData>(key, number).value_or("");
 }
 
 }  // namespace hunt

@@ -10,6 +10,7 @@
 // is not an object reads as missing whole. Reading raises no channel.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,6 +90,12 @@ public:
     static PlayerDataReadResult Read(std::string_view text);
     /// Reads an already parsed object over `record` (which holds the defaults to keep).
     static void ReadInto(const OrderedJson& root, PlayerData& record, std::vector<std::string>& warnings);
+
+    /// The name beside a stored number, for people reading a record: when `key` is the key of an
+    /// enum member of the record, the name of the value `number` stands for ("Wolf_Head" for
+    /// "<ResourceType>k__BackingField" 4), or "?" for a number the game has no value for; empty
+    /// for every other key.
+    static std::string EnumValueName(std::string_view key, std::int64_t number);
 };
 
 }  // namespace hunt

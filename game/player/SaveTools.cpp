@@ -20,13 +20,7 @@ std::string Annotation(const std::string& parentKey, const std::string& key, con
     if (key == K::Value && (parentKey == K::DateLastRateTry || parentKey == K::TimeLastSession)) {
         return JsonDateTime(number).ToDisplayString();
     }
-    const int n = static_cast<int>(number);
-    if (key == K::ResourceType) return ToString(static_cast<ResourceType>(n));
-    if (key == K::PlayerPropertyType) return ToString(static_cast<PlayerPropertyType>(n));
-    if (key == K::WorldType) return ToString(static_cast<WorldType>(n));
-    if (key == K::PointOfInterest) return ToString(static_cast<InterestType>(n));
-    if (key == K::MonsterType) return ToString(static_cast<MonsterType>(n));
-    return {};
+    return PlayerDataJson::EnumValueName(key, number);
 }
 
 void Indent(std::ostream& out, int depth) {

@@ -5,14 +5,29 @@
 // metres on the ground plane (x right, z forward); rotations are degrees around +Y.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/math/Types.h"
+#include "game/types/EnumTraits.h"
 
 namespace hunt {
 
 enum class HubStationKind { TaskBoard, Teleport, Buyer, SmithyConstructionSite, Smithy, VisitorsArea };
+
+/// As the hub file writes the kinds.
+template <>
+struct EnumMembers<HubStationKind> {
+    static constexpr std::array<EnumMember<HubStationKind>, 6> kMembers{{
+        {HubStationKind::TaskBoard, "TaskBoard"},
+        {HubStationKind::Teleport, "Teleport"},
+        {HubStationKind::Buyer, "Buyer"},
+        {HubStationKind::SmithyConstructionSite, "SmithyConstructionSite"},
+        {HubStationKind::Smithy, "Smithy"},
+        {HubStationKind::VisitorsArea, "VisitorsArea"},
+    }};
+};
 
 const char* ToString(HubStationKind kind);
 

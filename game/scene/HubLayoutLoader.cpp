@@ -11,9 +11,7 @@ namespace {
 
 constexpr float kMaxExtent = 500.0f;  // metres from the hub's centre; anything beyond is a typo
 
-const std::array<HubStationKind, 6> kStationKinds = {HubStationKind::TaskBoard, HubStationKind::Teleport,
-                                                     HubStationKind::Buyer, HubStationKind::SmithyConstructionSite,
-                                                     HubStationKind::Smithy, HubStationKind::VisitorsArea};
+constexpr const auto& kStationKinds = EnumTraits<HubStationKind>::kValues;
 
 template <std::size_t N>
 std::array<float, N> Numbers(const ContentNode& parent, const char* key, float min, float max) {
@@ -46,17 +44,7 @@ Vector2 Size2(const ContentNode& parent, const char* key) {
 
 }  // namespace
 
-const char* ToString(HubStationKind kind) {
-    switch (kind) {
-        case HubStationKind::TaskBoard: return "TaskBoard";
-        case HubStationKind::Teleport: return "Teleport";
-        case HubStationKind::Buyer: return "Buyer";
-        case HubStationKind::SmithyConstructionSite: return "SmithyConstructionSite";
-        case HubStationKind::Smithy: return "Smithy";
-        case HubStationKind::VisitorsArea: return "VisitorsArea";
-    }
-    return "?";
-}
+const char* ToString(HubStationKind kind) { return EnumTraits<HubStationKind>::Name(kind); }
 
 HubLayout HubLayoutLoader::Load(const std::filesystem::path& contentDirectory) {
     std::string label;
@@ -128,7 +116,7 @@ HubLayout HubLayoutLoader::Parse(std::string_view text, const std::string& label
         s.ExpectObject({"name", "kind", "position", "yRotation", "zoneRadius", "zoneOffset"});
         HubLayout::Station station;
         station.name = s.String("name");
-        station.kind = s.Enum<HubStationKind>("kind", kStationKinds, ToString);
+        station.kind = s.Enum<HubStationKind>("kind");
         station.position = Point(s, "position");
         station.yRotation = s.Float("yRotation", -360, 360, 0);
         station.zoneRadius = s.Float("zoneRadius", 0.3f, 10.0f, 1.5f);

@@ -2,14 +2,6 @@
 
 namespace hunt {
 
-const char* ToString(InterestType type) {
-    switch (type) {
-        case InterestType::Cart: return "Cart";
-        case InterestType::Chest: return "Chest";
-        case InterestType::Animals: return "Animals";
-        case InterestType::Bodies: return "Bodies";
-    }
-    return "?";
-}
+const char* ToString(InterestType type) { return EnumTraits<InterestType>::Name(type); }
 
 }  // namespace hunt

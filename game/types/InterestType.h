@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "game/types/EnumTraits.h"
+
 namespace hunt {
 
 enum class InterestType {
@@ -14,9 +16,18 @@ enum class InterestType {
     Bodies = 3,
 };
 
+template <>
+struct EnumMembers<InterestType> {
+    static constexpr std::array<EnumMember<InterestType>, 4> kMembers{{
+        {InterestType::Cart, "Cart"},
+        {InterestType::Chest, "Chest"},
+        {InterestType::Animals, "Animals"},
+        {InterestType::Bodies, "Bodies"},
+    }};
+};
+
 /// Every value in enumeration order (the order task generation draws from).
-inline constexpr std::array<InterestType, 4> AllInterestTypes{InterestType::Cart, InterestType::Chest,
-                                                               InterestType::Animals, InterestType::Bodies};
+inline constexpr auto AllInterestTypes = EnumTraits<InterestType>::kValues;
 
 /// The member name ("Chest"); "?" for a value outside the enumeration.
 const char* ToString(InterestType type);

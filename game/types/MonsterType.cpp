@@ -2,14 +2,6 @@
 
 namespace hunt {
 
-const char* ToString(MonsterType type) {
-    switch (type) {
-        case MonsterType::Wolf: return "Wolf";
-        case MonsterType::Demon: return "Demon";
-        case MonsterType::Deer: return "Deer";
-        case MonsterType::Cyclop: return "Cyclop";
-    }
-    return "?";
-}
+const char* ToString(MonsterType type) { return EnumTraits<MonsterType>::Name(type); }
 
 }  // namespace hunt

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "game/types/EnumTraits.h"
+
 namespace hunt {
 
 enum class MonsterType {
@@ -14,9 +16,18 @@ enum class MonsterType {
     Cyclop = 3,
 };
 
+template <>
+struct EnumMembers<MonsterType> {
+    static constexpr std::array<EnumMember<MonsterType>, 4> kMembers{{
+        {MonsterType::Wolf, "Wolf"},
+        {MonsterType::Demon, "Demon"},
+        {MonsterType::Deer, "Deer"},
+        {MonsterType::Cyclop, "Cyclop"},
+    }};
+};
+
 /// Every value in enumeration order (the order task generation draws from).
-inline constexpr std::array<MonsterType, 4> AllMonsterTypes{MonsterType::Wolf, MonsterType::Demon,
-                                                             MonsterType::Deer, MonsterType::Cyclop};
+inline constexpr auto AllMonsterTypes = EnumTraits<MonsterType>::kValues;
 
 /// The member name ("Cyclop"); "?" for a value outside the enumeration.
 const char* ToString(MonsterType type);

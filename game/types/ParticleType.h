@@ -3,23 +3,26 @@
 
 #include <array>
 
+#include "game/types/EnumTraits.h"
+
 namespace hunt {
 
 enum class ParticleType { WitchHit = 0, WitchDestruct = 1, FireExplosition = 2, PlayerUpgrade = 3 };
 
-/// Every type in enumeration order (the pool is filled in this order).
-inline constexpr std::array<ParticleType, 4> AllParticleTypes{ParticleType::WitchHit, ParticleType::WitchDestruct,
-                                                               ParticleType::FireExplosition,
-                                                               ParticleType::PlayerUpgrade};
+template <>
+struct EnumMembers<ParticleType> {
+    static constexpr std::array<EnumMember<ParticleType>, 4> kMembers{{
+        {ParticleType::WitchHit, "WitchHit"},
+        {ParticleType::WitchDestruct, "WitchDestruct"},
+        {ParticleType::FireExplosition, "FireExplosition"},
+        {ParticleType::PlayerUpgrade, "PlayerUpgrade"},
+    }};
+};
 
-constexpr const char* ToString(ParticleType type) {
-    switch (type) {
-        case ParticleType::WitchHit: return "WitchHit";
-        case ParticleType::WitchDestruct: return "WitchDestruct";
-        case ParticleType::FireExplosition: return "FireExplosition";
-        case ParticleType::PlayerUpgrade: return "PlayerUpgrade";
-    }
-    return "?";
-}
+/// Every type in enumeration order (the pool is filled in this order).
+inline constexpr auto AllParticleTypes = EnumTraits<ParticleType>::kValues;
+
+/// The member name ("WitchHit"); "?" for a value outside the enumeration.
+constexpr const char* ToString(ParticleType type) { return EnumTraits<ParticleType>::Name(type); }
 
 }  // namespace hunt

@@ -2,13 +2,6 @@
 
 namespace hunt {
 
-const char* ToString(PlayerPropertyType type) {
-    switch (type) {
-        case PlayerPropertyType::AttackForce: return "AttackForce";
-        case PlayerPropertyType::FindRange: return "FindRange";
-        case PlayerPropertyType::BagSize: return "BagSize";
-    }
-    return "?";
-}
+const char* ToString(PlayerPropertyType type) { return EnumTraits<PlayerPropertyType>::Name(type); }
 
 }  // namespace hunt

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "game/types/EnumTraits.h"
+
 namespace hunt {
 
 enum class PlayerPropertyType {
@@ -12,9 +14,17 @@ enum class PlayerPropertyType {
     BagSize = 2,
 };
 
+template <>
+struct EnumMembers<PlayerPropertyType> {
+    static constexpr std::array<EnumMember<PlayerPropertyType>, 3> kMembers{{
+        {PlayerPropertyType::AttackForce, "AttackForce"},
+        {PlayerPropertyType::FindRange, "FindRange"},
+        {PlayerPropertyType::BagSize, "BagSize"},
+    }};
+};
+
 /// Every value in enumeration order.
-inline constexpr std::array<PlayerPropertyType, 3> AllPlayerPropertyTypes{
-    PlayerPropertyType::AttackForce, PlayerPropertyType::FindRange, PlayerPropertyType::BagSize};
+inline constexpr auto AllPlayerPropertyTypes = EnumTraits<PlayerPropertyType>::kValues;
 
 /// The member name ("BagSize"); "?" for a value outside the enumeration.
 const char* ToString(PlayerPropertyType type);

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "game/types/EnumTraits.h"
+
 namespace hunt {
 
 enum class ResourceType {
@@ -15,10 +17,19 @@ enum class ResourceType {
     Wolf_Head = 4,
 };
 
+template <>
+struct EnumMembers<ResourceType> {
+    static constexpr std::array<EnumMember<ResourceType>, 5> kMembers{{
+        {ResourceType::Coin, "Coin"},
+        {ResourceType::Cyclop_Head, "Cyclop_Head"},
+        {ResourceType::Deer_Head, "Deer_Head"},
+        {ResourceType::Demon_Head, "Demon_Head"},
+        {ResourceType::Wolf_Head, "Wolf_Head"},
+    }};
+};
+
 /// Every value in enumeration order.
-inline constexpr std::array<ResourceType, 5> AllResourceTypes{
-    ResourceType::Coin, ResourceType::Cyclop_Head, ResourceType::Deer_Head, ResourceType::Demon_Head,
-    ResourceType::Wolf_Head};
+inline constexpr auto AllResourceTypes = EnumTraits<ResourceType>::kValues;
 
 /// The four head types, in enumeration order (every one a monster species).
 inline constexpr std::array<ResourceType, 4> HeadResourceTypes{

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "game/types/EnumTraits.h"
+
 namespace hunt {
 
 enum class SoundType {
@@ -21,31 +23,29 @@ enum class SoundType {
     BuildUpgrade = 12,
 };
 
-inline constexpr std::array<SoundType, 13> AllSoundTypes{
-    SoundType::None,         SoundType::ButtonClick,  SoundType::MainMelody,         SoundType::PickOre,
-    SoundType::PickTrash,    SoundType::PickRock,     SoundType::PickCrystal,        SoundType::PickCocoon,
-    SoundType::AxeWood,      SoundType::AxeMushrooms, SoundType::StartSpidersBattle, SoundType::HitToSpider,
-    SoundType::BuildUpgrade,
+template <>
+struct EnumMembers<SoundType> {
+    static constexpr std::array<EnumMember<SoundType>, 13> kMembers{{
+        {SoundType::None, "None"},
+        {SoundType::ButtonClick, "ButtonClick"},
+        {SoundType::MainMelody, "MainMelody"},
+        {SoundType::PickOre, "PickOre"},
+        {SoundType::PickTrash, "PickTrash"},
+        {SoundType::PickRock, "PickRock"},
+        {SoundType::PickCrystal, "PickCrystal"},
+        {SoundType::PickCocoon, "PickCocoon"},
+        {SoundType::AxeWood, "AxeWood"},
+        {SoundType::AxeMushrooms, "AxeMushrooms"},
+        {SoundType::StartSpidersBattle, "StartSpidersBattle"},
+        {SoundType::HitToSpider, "HitToSpider"},
+        {SoundType::BuildUpgrade, "BuildUpgrade"},
+    }};
 };
 
-/// The member name, as content files write it.
-constexpr const char* ToString(SoundType type) {
-    switch (type) {
-        case SoundType::None: return "None";
-        case SoundType::ButtonClick: return "ButtonClick";
-        case SoundType::MainMelody: return "MainMelody";
-        case SoundType::PickOre: return "PickOre";
-        case SoundType::PickTrash: return "PickTrash";
-        case SoundType::PickRock: return "PickRock";
-        case SoundType::PickCrystal: return "PickCrystal";
-        case SoundType::PickCocoon: return "PickCocoon";
-        case SoundType::AxeWood: return "AxeWood";
-        case SoundType::AxeMushrooms: return "AxeMushrooms";
-        case SoundType::StartSpidersBattle: return "StartSpidersBattle";
-        case SoundType::HitToSpider: return "HitToSpider";
-        case SoundType::BuildUpgrade: return "BuildUpgrade";
-    }
-    return "?";
-}
+/// Every value in enumeration order.
+inline constexpr auto AllSoundTypes = EnumTraits<SoundType>::kValues;
+
+/// The member name, as content files write it; "?" for a value outside the enumeration.
+constexpr const char* ToString(SoundType type) { return EnumTraits<SoundType>::Name(type); }
 
 }  // namespace hunt

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "game/types/EnumTraits.h"
+
 namespace hunt {
 
 enum class WorldType {
@@ -15,10 +17,20 @@ enum class WorldType {
     Tutorial = 5,
 };
 
+template <>
+struct EnumMembers<WorldType> {
+    static constexpr std::array<EnumMember<WorldType>, 6> kMembers{{
+        {WorldType::Hub, "Hub"},
+        {WorldType::Level_01, "Level_01"},
+        {WorldType::Level_02, "Level_02"},
+        {WorldType::Level_03, "Level_03"},
+        {WorldType::Level_04, "Level_04"},
+        {WorldType::Tutorial, "Tutorial"},
+    }};
+};
+
 /// Every value in enumeration order.
-inline constexpr std::array<WorldType, 6> AllWorldTypes{WorldType::Hub,      WorldType::Level_01,
-                                                         WorldType::Level_02, WorldType::Level_03,
-                                                         WorldType::Level_04, WorldType::Tutorial};
+inline constexpr auto AllWorldTypes = EnumTraits<WorldType>::kValues;
 
 /// The member name ("Level_02"); "?" for a value outside the enumeration.
 const char* ToString(WorldType type);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -184,6 +185,31 @@ TEST_F(SaveToolsTest, ShowIndentsAndNamesEnumsAndDates) {
                                 "        \"<Count>k__BackingField\": 25,\n";
     EXPECT_EQ(shown.substr(0, opening.size()), opening);
     EXPECT_TRUE(err.str().empty());
+}
+
+// The names Show puts beside numbers come from the record's own description of its enums.
+TEST(SaveToolsNames, AStoredNumberIsNamedOnlyUnderAnEnumKeyAndOnlyWhenTheGameHasIt) {
+    namespace K = PlayerDataKeys;
+    const struct {
+        const char* key;
+        std::int64_t number;
+        const char* name;
+    } cases[] = {
+        {K::ResourceType, 4, "Wolf_Head"},
+        {K::PlayerPropertyType, 0, "AttackForce"},
+        {K::WorldType, 5, "Tutorial"},
+        {K::PointOfInterest, 3, "Bodies"},
+        {K::MonsterType, 2, "Deer"},
+        {K::MonsterType, 4, "?"},
+        {K::WorldType, -1, "?"},
+        {K::ResourceType, std::int64_t{1} << 32, "?"},  // not Coin: the number is not cut to an int first
+        {K::Level, 2, ""},
+        {K::RateTries, 1, ""},
+        {"<Colour>k__BackingField", 1, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlayerDataJson::EnumValueName(c.key, c.number), c.name) << c.key << " " << c.number;
+    }
 }
 
 TEST_F(SaveToolsTest, ShowWarnsAboutMembersOfTheWrongTypeAndRefusesUnreadableText) {
