@@ -17,23 +17,20 @@ namespace hunt {
 void CameraController::Awake() { currencyCamera_ = gameObject().GetComponent<Camera>(); }
 
 void CameraController::OnEnable() {
-    SetTargetAction.Subscribe(this, [this](Transform* newTarget) { SetCameraTarget(newTarget); });
-    SetTweenCameraPositionAction.Subscribe(this, [this](Vector3 position, Vector3 euler, std::function<void()> action) {
-        SetTweenCameraPosition(position, euler, std::move(action));
+    subscriptions_.Add(SetTargetAction, [this](Transform* newTarget) { SetCameraTarget(newTarget); });
+    subscriptions_.Add(SetTweenCameraPositionAction,
+                       [this](Vector3 position, Vector3 euler, std::function<void()> action) {
+                           SetTweenCameraPosition(position, euler, std::move(action));
+                       });
+    subscriptions_.Add(SetCameraPositionAction,
+                       [this](Vector3 position, Vector3 euler) { SetCameraPosition(position, euler); });
+    subscriptions_.Add(SetOrthographicAction, [this](bool orthographic) { SetOrthographic(orthographic); });
+    subscriptions_.Add(SetOrthographicSizeAction, [this](float toValue, std::function<void()> action) {
+        SetOrthographicSize(toValue, std::move(action));
     });
-    SetCameraPositionAction.Subscribe(this, [this](Vector3 position, Vector3 euler) { SetCameraPosition(position, euler); });
-    SetOrthographicAction.Subscribe(this, [this](bool orthographic) { SetOrthographic(orthographic); });
-    SetOrthographicSizeAction.Subscribe(
-        this, [this](float toValue, std::function<void()> action) { SetOrthographicSize(toValue, std::move(action)); });
 }
 
-void CameraController::OnDisable() {
-    SetTargetAction.UnsubscribeAll(this);
-    SetTweenCameraPositionAction.UnsubscribeAll(this);
-    SetCameraPositionAction.UnsubscribeAll(this);
-    SetOrthographicAction.UnsubscribeAll(this);
-    SetOrthographicSizeAction.UnsubscribeAll(this);
-}
+void CameraController::OnDisable() { subscriptions_.Clear(); }
 
 void CameraController::Start() { RecalculateOffsetCameraFromResolution(); }
 

@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Types.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "engine/tween/Tween.h"
 #include "game/events/CameraControllerEvents.h"
 
@@ -68,6 +68,7 @@ private:
     Sequence camSequence_;
     float height_ = 0.0f;
     float width_ = 0.0f;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

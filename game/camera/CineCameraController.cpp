@@ -36,28 +36,21 @@ void CineCameraController::Awake() {
 }
 
 void CineCameraController::OnEnable() {
-    PlayShakeAction.Subscribe(this, [this](ShakeType type, float duration) { PlayShake(type, duration); });
-    ChangeCameraOffsetAction.Subscribe(this, [this](Vector3 offset) { ChangeCameraOffset(offset); });
-    ChangeCameraOrphograhicSizeAction.Subscribe(
-        this, [this](CameraType type, float size) { ChangeCameraOrphograhicSize(type, size); });
-    ChangeCameraAction.Subscribe(this, [this](CameraType type, float blend, std::function<void()> callback) {
+    subscriptions_.Add(PlayShakeAction, [this](ShakeType type, float duration) { PlayShake(type, duration); });
+    subscriptions_.Add(ChangeCameraOffsetAction, [this](Vector3 offset) { ChangeCameraOffset(offset); });
+    subscriptions_.Add(ChangeCameraOrphograhicSizeAction,
+                       [this](CameraType type, float size) { ChangeCameraOrphograhicSize(type, size); });
+    subscriptions_.Add(ChangeCameraAction, [this](CameraType type, float blend, std::function<void()> callback) {
         ChangeCamera(type, blend, std::move(callback));
     });
-    ChangeCameraTargetAction.Subscribe(this, [this](CameraType type, Transform* target, FollowType followType) {
+    subscriptions_.Add(ChangeCameraTargetAction, [this](CameraType type, Transform* target, FollowType followType) {
         ChangeCameraTarget(type, target, followType);
     });
-    ChangeCameraPositionAction.Subscribe(
-        this, [this](CameraType type, Vector3 position) { ChangeCameraPosition(type, position); });
+    subscriptions_.Add(ChangeCameraPositionAction,
+                       [this](CameraType type, Vector3 position) { ChangeCameraPosition(type, position); });
 }
 
-void CineCameraController::OnDisable() {
-    PlayShakeAction.UnsubscribeAll(this);
-    ChangeCameraOffsetAction.UnsubscribeAll(this);
-    ChangeCameraOrphograhicSizeAction.UnsubscribeAll(this);
-    ChangeCameraAction.UnsubscribeAll(this);
-    ChangeCameraTargetAction.UnsubscribeAll(this);
-    ChangeCameraPositionAction.UnsubscribeAll(this);
-}
+void CineCameraController::OnDisable() { subscriptions_.Clear(); }
 
 void CineCameraController::OnDestroy() {
     if (dependencyContainerSO != nullptr && dependencyContainerSO->CameraController.get() == this) {

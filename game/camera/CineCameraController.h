@@ -20,7 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Types.h"
 #include "engine/core/Routine.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "engine/tween/Tween.h"
 #include "game/types/CameraType.h"
 #include "game/events/CineCameraControllerEvents.h"
@@ -117,6 +117,7 @@ private:
     const NoiseProfile* noiseProfile_ = nullptr;
     CameraType currencyCameraType_ = CameraType::GameCamera;
     Tween offsetTween_;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

@@ -13,19 +13,16 @@ namespace hunt {
 void HitPointController::Awake() { CreatePool(); }
 
 void HitPointController::OnEnable() {
-    PlayHitPointAction.Subscribe(this, [this](Vector3 pos, int count, Color color, Sprite icon, float scale) {
+    subscriptions_.Add(PlayHitPointAction, [this](Vector3 pos, int count, Color color, Sprite icon, float scale) {
         PlayHitPoint(pos, count, color, icon, scale);
     });
-    PlayHitPointStringAction.Subscribe(this,
-                                       [this](Vector3 pos, std::string text, Color color, Sprite icon, float scale) {
-                                           PlayHitPoint(pos, text, color, icon, scale);
-                                       });
+    subscriptions_.Add(PlayHitPointStringAction,
+                       [this](Vector3 pos, std::string text, Color color, Sprite icon, float scale) {
+                           PlayHitPoint(pos, text, color, icon, scale);
+                       });
 }
 
-void HitPointController::OnDisable() {
-    PlayHitPointAction.UnsubscribeAll(this);
-    PlayHitPointStringAction.UnsubscribeAll(this);
-}
+void HitPointController::OnDisable() { subscriptions_.Clear(); }
 
 void HitPointController::CreatePool() {
     for (int i = 0; i < poolSize; ++i) CreateNewHitPoint();

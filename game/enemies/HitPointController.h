@@ -14,7 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
 #include "engine/math/Types.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "engine/ui/Image.h"
 #include "game/enemies/HitPointObject.h"
 #include "game/events/HitPointControllerEvents.h"
@@ -57,6 +57,7 @@ private:
 
     // Markers are children of this object and never destroyed before it, so plain pointers.
     std::vector<HitPointObject*> _hitPointObjects;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

@@ -12,18 +12,16 @@ namespace hunt {
 
 void GameManager::OnEnable() {
     if (dependencyContainerSO != nullptr) dependencyContainerSO->InGame = false;
-    startLevelId_ = LevelStartAction.Subscribe(this, [this] { StartLevel(); });
-    finishLevelId_ = LevelFinishAction.Subscribe(this, [this](LevelResult r) { FinishLevel(r); });
-    playMusicId_ = PlayerLoadedAction.Subscribe(this, [this] { PlayMusic(); });
+    subscriptions_.Add(LevelStartAction, [this] { StartLevel(); });
+    subscriptions_.Add(LevelFinishAction, [this](LevelResult r) { FinishLevel(r); });
+    subscriptions_.Add(PlayerLoadedAction, [this] { PlayMusic(); });
     scene().GetSystem<TweenManager>().Reserve(kTweenCapacity + kSequenceCapacity);
 }
 
 void GameManager::Start() { GameStartAction.Raise(); }
 
 void GameManager::OnDisable() {
-    LevelStartAction.Unsubscribe(this, startLevelId_);
-    LevelFinishAction.Unsubscribe(this, finishLevelId_);
-    PlayerLoadedAction.Unsubscribe(this, playMusicId_);
+    subscriptions_.Clear();
     Save();
 }
 

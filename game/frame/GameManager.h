@@ -7,7 +7,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/events/GameManagerEvents.h"
 
 namespace hunt {
@@ -39,9 +39,7 @@ public:
 private:
     void Save();
 
-    ListenerId startLevelId_ = kNoListener;
-    ListenerId finishLevelId_ = kNoListener;
-    ListenerId playMusicId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

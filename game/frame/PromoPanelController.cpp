@@ -24,10 +24,10 @@ void PromoPanelController::Awake() { Init(); }
 void PromoPanelController::OnEnable() {
     SetInGame(false);
     if (dependencyContainerSO != nullptr) dependencyContainerSO->MainCamera = Camera::main();
-    showPromoId_ = GameManager::GameStartAction.Subscribe(this, [this] { ShowPromo(); });
+    subscriptions_.Add(GameManager::GameStartAction, [this] { ShowPromo(); });
 }
 
-void PromoPanelController::OnDisable() { GameManager::GameStartAction.Unsubscribe(this, showPromoId_); }
+void PromoPanelController::OnDisable() { subscriptions_.Clear(); }
 
 void PromoPanelController::ShowPromo() {
     if (canvasGroupPromo) canvasGroupPromo->alpha = 1.0f;

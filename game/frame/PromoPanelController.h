@@ -13,7 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/frame/IInterfacePanel.h"
 
 namespace hunt {
@@ -63,7 +63,7 @@ private:
     void SetInGame(bool value);
     void SetMainCameraOn(bool on);
 
-    ListenerId showPromoId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

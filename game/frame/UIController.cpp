@@ -33,13 +33,10 @@ void UIController::ShowPanelAlong(UIPanelType type) {
 }
 
 void UIController::OnEnable() {
-    aloneId_ = ShowUIPanelAloneAction.Subscribe(this, [](UIPanelType type) { ShowPanelAlone(type); });
-    alongId_ = ShowUIPanelAlongAction.Subscribe(this, [](UIPanelType type) { ShowPanelAlong(type); });
+    subscriptions_.Add(ShowUIPanelAloneAction, [](UIPanelType type) { ShowPanelAlone(type); });
+    subscriptions_.Add(ShowUIPanelAlongAction, [](UIPanelType type) { ShowPanelAlong(type); });
 }
 
-void UIController::OnDisable() {
-    ShowUIPanelAloneAction.Unsubscribe(this, aloneId_);
-    ShowUIPanelAlongAction.Unsubscribe(this, alongId_);
-}
+void UIController::OnDisable() { subscriptions_.Clear(); }
 
 }  // namespace hunt

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/frame/IInterfacePanel.h"
 #include "game/events/UIControllerEvents.h"
 
@@ -30,8 +30,7 @@ public:
     const char* TypeName() const override { return "UIController"; }
 
 private:
-    ListenerId aloneId_ = kNoListener;
-    ListenerId alongId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

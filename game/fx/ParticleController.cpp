@@ -13,20 +13,17 @@ void ParticleController::Awake() {
 }
 
 void ParticleController::OnEnable() {
-    PlayParticleAction.Subscribe(this, [this](Vector3 position, ParticleType type) { PlayParticle(position, type); });
-    PlayParticleRotationAction.Subscribe(this, [this](Vector3 position, Vector3 euler, ParticleType type) {
+    subscriptions_.Add(PlayParticleAction,
+                       [this](Vector3 position, ParticleType type) { PlayParticle(position, type); });
+    subscriptions_.Add(PlayParticleRotationAction, [this](Vector3 position, Vector3 euler, ParticleType type) {
         PlayParticleRotation(position, euler, type);
     });
-    PlayParticleWitColorAction.Subscribe(this, [this](Vector3 position, ParticleType type, Color colour) {
+    subscriptions_.Add(PlayParticleWitColorAction, [this](Vector3 position, ParticleType type, Color colour) {
         PlayParticleWitColor(position, type, colour);
     });
 }
 
-void ParticleController::OnDisable() {
-    PlayParticleAction.UnsubscribeAll(this);
-    PlayParticleRotationAction.UnsubscribeAll(this);
-    PlayParticleWitColorAction.UnsubscribeAll(this);
-}
+void ParticleController::OnDisable() { subscriptions_.Clear(); }
 
 void ParticleController::CreateParticlePool() {
     for (ParticleType type : AllParticleTypes) {

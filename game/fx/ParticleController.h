@@ -13,7 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
 #include "engine/math/Types.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/fx/ParticleObject.h"
 #include "game/types/ParticleType.h"
 #include "game/events/ParticleControllerEvents.h"
@@ -56,6 +56,7 @@ public:
 private:
     // Pooled effects are children of this object and never destroyed before it, so plain pointers.
     std::vector<ParticleObject*> particleObjects_;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

@@ -29,21 +29,16 @@ void SoundManager::PrepareStartingAudioSources() {
 }
 
 void SoundManager::OnEnable() {
-    PlaySomeSoundOnce.Subscribe(this, [this](SoundType type) { PlaySoundOnce(type); });
-    PlaySomeSoundContinuous.Subscribe(
-        this, [this](SoundType type, const std::function<bool()>& condition) { PlaySoundContinuous(type, condition); });
-    StopSomeSoundNow.Subscribe(this, [this](SoundType type) { StopSomeSound(type); });
-    StopAllSoundNow.Subscribe(this, [this] { StopAllSound(); });
-    StopAllSoundWithoutMelodyNow.Subscribe(this, [this] { StopAllSoundNotMusic(); });
+    subscriptions_.Add(PlaySomeSoundOnce, [this](SoundType type) { PlaySoundOnce(type); });
+    subscriptions_.Add(PlaySomeSoundContinuous, [this](SoundType type, const std::function<bool()>& condition) {
+        PlaySoundContinuous(type, condition);
+    });
+    subscriptions_.Add(StopSomeSoundNow, [this](SoundType type) { StopSomeSound(type); });
+    subscriptions_.Add(StopAllSoundNow, [this] { StopAllSound(); });
+    subscriptions_.Add(StopAllSoundWithoutMelodyNow, [this] { StopAllSoundNotMusic(); });
 }
 
-void SoundManager::OnDisable() {
-    PlaySomeSoundOnce.UnsubscribeAll(this);
-    PlaySomeSoundContinuous.UnsubscribeAll(this);
-    StopSomeSoundNow.UnsubscribeAll(this);
-    StopAllSoundNow.UnsubscribeAll(this);
-    StopAllSoundWithoutMelodyNow.UnsubscribeAll(this);
-}
+void SoundManager::OnDisable() { subscriptions_.Clear(); }
 
 AudioSourceObject& SoundManager::AddAudioSource() {
     HUNT_ASSERT(sourceTemplate.valid(), "SoundManager.sourceTemplate is empty; keep DefaultSourceTemplate() or give one");

@@ -15,7 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/frame/PlayerSettings.h"
 #include "game/fx/AudioSourceObject.h"
 #include "game/types/SoundType.h"
@@ -75,6 +75,7 @@ private:
     static void LogProblem(const char* what);
 
     std::vector<Ref<AudioSourceObject>> audioSourceObjects_;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

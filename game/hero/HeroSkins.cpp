@@ -18,14 +18,11 @@ void HeroSkins::ChangedPropertyValue(PlayerPropertyType playerProperty) {
 }
 
 void HeroSkins::OnEnable() {
-    GameManager::PlayerLoadedAction.Subscribe(this, [this] { PlayerLoaded(); });
-    UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Subscribe(
-        this, [this](PlayerPropertyType playerProperty) { ChangedPropertyValue(playerProperty); });
+    subscriptions_.Add(GameManager::PlayerLoadedAction, [this] { PlayerLoaded(); });
+    subscriptions_.Add(UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction,
+                       [this](PlayerPropertyType playerProperty) { ChangedPropertyValue(playerProperty); });
 }
 
-void HeroSkins::OnDisable() {
-    GameManager::PlayerLoadedAction.UnsubscribeAll(this);
-    UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.UnsubscribeAll(this);
-}
+void HeroSkins::OnDisable() { subscriptions_.Clear(); }
 
 }  // namespace hunt

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/types/PlayerPropertyType.h"
 
 namespace hunt {
@@ -39,6 +40,9 @@ public:
     void OnDisable() override;
 
     const char* TypeName() const override { return "HeroSkins"; }
+
+private:
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

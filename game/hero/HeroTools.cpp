@@ -62,14 +62,11 @@ void HeroTools::UpgradePlayerProperty(PlayerPropertyType propertyType) {
 void HeroTools::PlayerLoaded() { UpgradePlayerProperty(PlayerPropertyType::AttackForce); }
 
 void HeroTools::OnEnable() {
-    GameManager::PlayerLoadedAction.Subscribe(this, [this] { PlayerLoaded(); });
-    UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Subscribe(
-        this, [this](PlayerPropertyType propertyType) { UpgradePlayerProperty(propertyType); });
+    subscriptions_.Add(GameManager::PlayerLoadedAction, [this] { PlayerLoaded(); });
+    subscriptions_.Add(UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction,
+                       [this](PlayerPropertyType propertyType) { UpgradePlayerProperty(propertyType); });
 }
 
-void HeroTools::OnDisable() {
-    GameManager::PlayerLoadedAction.UnsubscribeAll(this);
-    UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.UnsubscribeAll(this);
-}
+void HeroTools::OnDisable() { subscriptions_.Clear(); }
 
 }  // namespace hunt

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/types/HeroToolType.h"
 #include "game/types/PlayerPropertyType.h"
 
@@ -65,6 +66,7 @@ private:
     int AttackForceLevel() const;
 
     hunt::HeroToolType currencyToolType_ = hunt::HeroToolType::None;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

@@ -54,37 +54,21 @@ void PlayerController::Awake() {
 }
 
 void PlayerController::OnEnable() {
-    prepareId_ = GameManager::PrepareLevelAction.Subscribe(this, [this] { PrepareToLevel(); });
-    pointerUpId_ = Joystick::PointerUpAction.Subscribe(this, [this] { PointerUp(); });
-    upgradeId_ = UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Subscribe(
-        this, [this](PlayerPropertyType type) { OnUpgradePlayerProperty(type); });
-    subscribedDetector_ = StepDetector;
-    if (TracesSensor* detector = subscribedDetector_.get()) {
-        enterTracesId_ = detector->OnEnterFindTracersAction.Subscribe(this, [this] { OnEnterFindTracers(); });
-        exitTracesId_ = detector->OnExitFindTracersAction.Subscribe(this, [this] { OnExitFindTracers(); });
+    subscriptions_.Add(GameManager::PrepareLevelAction, [this] { PrepareToLevel(); });
+    subscriptions_.Add(Joystick::PointerUpAction, [this] { PointerUp(); });
+    subscriptions_.Add(UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction,
+                       [this](PlayerPropertyType type) { OnUpgradePlayerProperty(type); });
+    if (TracesSensor* detector = StepDetector.get()) {
+        subscriptions_.Add(detector->OnEnterFindTracersAction, [this] { OnEnterFindTracers(); });
+        subscriptions_.Add(detector->OnExitFindTracersAction, [this] { OnExitFindTracers(); });
     }
-    subscribedStats_ = HeroStats;
-    if (hunt::HeroStats* stats = subscribedStats_.get()) {
-        damagedId_ = stats->OnDamagedAction.Subscribe(this, [this] { OnDamaged(); });
-        deathId_ = stats->OnDeathAction.Subscribe(this, [this] { OnDeath(); });
+    if (hunt::HeroStats* stats = HeroStats.get()) {
+        subscriptions_.Add(stats->OnDamagedAction, [this] { OnDamaged(); });
+        subscriptions_.Add(stats->OnDeathAction, [this] { OnDeath(); });
     }
 }
 
-void PlayerController::OnDisable() {
-    GameManager::PrepareLevelAction.Unsubscribe(this, prepareId_);
-    Joystick::PointerUpAction.Unsubscribe(this, pointerUpId_);
-    UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Unsubscribe(this, upgradeId_);
-    if (TracesSensor* detector = subscribedDetector_.get()) {
-        detector->OnEnterFindTracersAction.Unsubscribe(this, enterTracesId_);
-        detector->OnExitFindTracersAction.Unsubscribe(this, exitTracesId_);
-    }
-    if (hunt::HeroStats* stats = subscribedStats_.get()) {
-        stats->OnDamagedAction.Unsubscribe(this, damagedId_);
-        stats->OnDeathAction.Unsubscribe(this, deathId_);
-    }
-    subscribedDetector_ = nullptr;
-    subscribedStats_ = nullptr;
-}
+void PlayerController::OnDisable() { subscriptions_.Clear(); }
 
 // ---- steering ----
 

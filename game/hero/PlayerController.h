@@ -19,7 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Types.h"
 #include "engine/core/Routine.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "engine/tween/Tween.h"
 #include "game/types/PlayerPropertyType.h"
 #include "game/types/WorldType.h"
@@ -138,16 +138,8 @@ private:
 
     RoutineHandle regeneration_;
     Tween dizzinessTimer_;
-    // What OnEnable subscribed to, so OnDisable leaves the same objects even if the fields changed.
-    Ref<TracesSensor> subscribedDetector_;
-    Ref<hunt::HeroStats> subscribedStats_;
-    ListenerId prepareId_ = kNoListener;
-    ListenerId pointerUpId_ = kNoListener;
-    ListenerId upgradeId_ = kNoListener;
-    ListenerId enterTracesId_ = kNoListener;
-    ListenerId exitTracesId_ = kNoListener;
-    ListenerId damagedId_ = kNoListener;
-    ListenerId deathId_ = kNoListener;
+    // Leaves the objects OnEnable subscribed to even if the fields changed since.
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

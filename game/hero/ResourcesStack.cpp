@@ -10,15 +10,11 @@
 namespace hunt {
 
 void ResourcesStack::OnEnable() {
-    addedId_ = ResourcesStackNotifies.AddedNotifyAction.Subscribe(this, [this] { AddedNotify(); });
-    completedId_ = ResourcesStackNotifies.CompletedNotifyAction.Subscribe(this, [this] { CompletedNotify(); });
+    subscriptions_.Add(ResourcesStackNotifies.AddedNotifyAction, [this] { AddedNotify(); });
+    subscriptions_.Add(ResourcesStackNotifies.CompletedNotifyAction, [this] { CompletedNotify(); });
 }
 
-void ResourcesStack::OnDisable() {
-    ResourcesStackNotifies.AddedNotifyAction.Unsubscribe(this, addedId_);
-    ResourcesStackNotifies.CompletedNotifyAction.Unsubscribe(this, completedId_);
-    addedId_ = completedId_ = kNoListener;
-}
+void ResourcesStack::OnDisable() { subscriptions_.Clear(); }
 
 void ResourcesStack::AddedNotify() {
     StopRoutine(notifyRoutine_);

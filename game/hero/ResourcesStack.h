@@ -11,7 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/hero/ResourcesStackNotify.h"
 
 namespace hunt {
@@ -52,8 +52,7 @@ private:
     void Book(const StackNotify& notify);
 
     RoutineHandle notifyRoutine_;
-    ListenerId addedId_ = kNoListener;
-    ListenerId completedId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

@@ -34,11 +34,7 @@ PlayerWorld& PlayerWorld::operator=(const PlayerWorld& other) {
     return *this;
 }
 
-PlayerWorld::~PlayerWorld() { AddedPlayerTaskAction.Unsubscribe(this, finishedTasksListener_); }
-
-void PlayerWorld::Subscribe() {
-    finishedTasksListener_ = AddedPlayerTaskAction.Subscribe(this, [this] { CheckFinishedTasks(); });
-}
+void PlayerWorld::Subscribe() { subscriptions_.Add(AddedPlayerTaskAction, [this] { CheckFinishedTasks(); }); }
 
 void PlayerWorld::CopyStoredFrom(const PlayerWorld& other) {
     IsUsedTeleportToWitches = other.IsUsedTeleportToWitches;

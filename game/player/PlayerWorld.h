@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/player/CurrencyTaskData.h"
 #include "game/player/PlayerMonsterLevel.h"
 #include "game/player/TaskData.h"
@@ -48,7 +48,6 @@ public:
     /// Copies hold their own tasks (deep copies) and their own subscription.
     PlayerWorld(const PlayerWorld& other);
     PlayerWorld& operator=(const PlayerWorld& other);
-    ~PlayerWorld();
 
     /// A new offered task: world Tutorial for the tutorial, else one of worldTypes; point of
     /// interest and monster drawn uniformly.
@@ -86,7 +85,8 @@ private:
     void Subscribe();
     void CopyStoredFrom(const PlayerWorld& other);
 
-    ListenerId finishedTasksListener_ = kNoListener;
+    // Made fresh for every copy: a copy listens on its own and an assignment keeps its listener.
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

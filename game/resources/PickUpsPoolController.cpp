@@ -13,11 +13,11 @@ void PickUpsPoolController::Awake() {
 }
 
 void PickUpsPoolController::OnEnable() {
-    CreatePickUpAction.Subscribe(this, [this](Vector3 pos, Vector3 euler, ResourceType type, int count,
-                                              WorldType world) { CreatePickUp(pos, euler, type, count, world); });
+    subscriptions_.Add(CreatePickUpAction, [this](Vector3 pos, Vector3 euler, ResourceType type, int count,
+                                                  WorldType world) { CreatePickUp(pos, euler, type, count, world); });
 }
 
-void PickUpsPoolController::OnDisable() { CreatePickUpAction.UnsubscribeAll(this); }
+void PickUpsPoolController::OnDisable() { subscriptions_.Clear(); }
 
 void PickUpsPoolController::InitPool() {
     for (ResourceType type : AllResourceTypes) {

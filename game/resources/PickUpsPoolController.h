@@ -12,7 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/types/ResourceType.h"
 #include "game/types/WorldType.h"
 #include "game/events/PickUpsPoolControllerEvents.h"
@@ -47,6 +47,8 @@ public:
 
 private:
     void InitPool();
+
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

@@ -15,20 +15,18 @@ void ResourcePoolController::Awake() {
 }
 
 void ResourcePoolController::OnEnable() {
-    PlayResourceMoveAction.Subscribe(this, [this](Vector3 start, Transform* target, ResourceType type,
-                                                  std::function<void()> callback, bool scaleEnd) {
+    subscriptions_.Add(PlayResourceMoveAction, [this](Vector3 start, Transform* target, ResourceType type,
+                                                      std::function<void()> callback, bool scaleEnd) {
         PlayResourceMove(start, target, type, std::move(callback), scaleEnd);
     });
-    PlayResourceMoveWithJumpAction.Subscribe(this, [this](Vector3 start, Transform* target, ResourceType type,
-                                                          std::function<void()> callback, bool scaleEnd, float delay) {
-        PlayResourceWithJumpMove(start, target, type, std::move(callback), scaleEnd, delay);
-    });
+    subscriptions_.Add(PlayResourceMoveWithJumpAction,
+                       [this](Vector3 start, Transform* target, ResourceType type, std::function<void()> callback,
+                              bool scaleEnd, float delay) {
+                           PlayResourceWithJumpMove(start, target, type, std::move(callback), scaleEnd, delay);
+                       });
 }
 
-void ResourcePoolController::OnDisable() {
-    PlayResourceMoveAction.UnsubscribeAll(this);
-    PlayResourceMoveWithJumpAction.UnsubscribeAll(this);
-}
+void ResourcePoolController::OnDisable() { subscriptions_.Clear(); }
 
 void ResourcePoolController::CreatePool() {
     for (const Resource& entry : resourcesStorageSO->Resources.ResourcesList()) {

@@ -14,7 +14,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Types.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/types/ResourceType.h"
 #include "game/events/ResourcePoolControllerEvents.h"
 
@@ -51,6 +51,8 @@ private:
     void CreatePool();
     void Play(Vector3 startPos, Transform* target, ResourceType resourceType, std::function<void()> callback,
               bool scaleEnd, bool withJump, float delayToMove);
+
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

@@ -31,35 +31,18 @@ int Board::MaxTasksCount() const {
 }
 
 void Board::OnEnable() {
-    loadedId_ = GameManager::PlayerLoadedAction.Subscribe(this, [this] { PlayerLoaded(); });
-    loadedTasksId_ = GameManager::PlayerLoadedAction.Subscribe(this, [this] { PlayerTaskChanged(); });
-    if (eventZone) {
-        subscribedZone_ = eventZone;
-        zoneId_ = eventZone->OnInteractedAction.Subscribe(this, [this] { ShowTasks(); });
-    }
-    if (buttonClose) {
-        subscribedButton_ = buttonClose;
-        buttonId_ = buttonClose->OnClickAction.Subscribe(this, [this] { ExitBoard(); });
-    }
-    taskChangedId_ = PlayerTaskChangedAction.Subscribe(this, [this] { PlayerTaskChanged(); });
-    updateBoardId_ = UpdateBoardAction.Subscribe(this, [this] { UpdateBoard(); });
-    upgradeId_ = UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Subscribe(
-        this, [this](PlayerPropertyType type) { UpgradedPlayerPrperty(type); });
-    tutorialId_ = TutorialController::TutorialTargetChangedAction.Subscribe(this, [this] { PlayerTaskChanged(); });
+    subscriptions_.Add(GameManager::PlayerLoadedAction, [this] { PlayerLoaded(); });
+    subscriptions_.Add(GameManager::PlayerLoadedAction, [this] { PlayerTaskChanged(); });
+    if (eventZone) subscriptions_.Add(eventZone->OnInteractedAction, [this] { ShowTasks(); });
+    if (buttonClose) subscriptions_.Add(buttonClose->OnClickAction, [this] { ExitBoard(); });
+    subscriptions_.Add(PlayerTaskChangedAction, [this] { PlayerTaskChanged(); });
+    subscriptions_.Add(UpdateBoardAction, [this] { UpdateBoard(); });
+    subscriptions_.Add(UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction,
+                       [this](PlayerPropertyType type) { UpgradedPlayerPrperty(type); });
+    subscriptions_.Add(TutorialController::TutorialTargetChangedAction, [this] { PlayerTaskChanged(); });
 }
 
-void Board::OnDisable() {
-    GameManager::PlayerLoadedAction.Unsubscribe(this, loadedId_);
-    GameManager::PlayerLoadedAction.Unsubscribe(this, loadedTasksId_);
-    PlayerTaskChangedAction.Unsubscribe(this, taskChangedId_);
-    UpdateBoardAction.Unsubscribe(this, updateBoardId_);
-    UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Unsubscribe(this, upgradeId_);
-    TutorialController::TutorialTargetChangedAction.Unsubscribe(this, tutorialId_);
-    if (subscribedZone_) subscribedZone_->OnInteractedAction.Unsubscribe(this, zoneId_);
-    if (subscribedButton_) subscribedButton_->OnClickAction.Unsubscribe(this, buttonId_);
-    subscribedZone_ = nullptr;
-    subscribedButton_ = nullptr;
-}
+void Board::OnDisable() { subscriptions_.Clear(); }
 
 void Board::PlayerLoaded() {
     if (buttonClose) {

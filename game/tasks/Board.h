@@ -16,7 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/types/PlayerPropertyType.h"
 #include "game/events/BoardEvents.h"
 
@@ -88,16 +88,7 @@ private:
     void SetTutorialTargetCompleted(bool _completed) { tutorialTargetCompleted_ = _completed; }
 
     Ref<TaskView> showedTask_;
-    Ref<BarEventZone> subscribedZone_;
-    Ref<BoardButtonClose> subscribedButton_;
-    ListenerId zoneId_ = kNoListener;
-    ListenerId buttonId_ = kNoListener;
-    ListenerId loadedId_ = kNoListener;
-    ListenerId loadedTasksId_ = kNoListener;
-    ListenerId taskChangedId_ = kNoListener;
-    ListenerId updateBoardId_ = kNoListener;
-    ListenerId upgradeId_ = kNoListener;
-    ListenerId tutorialId_ = kNoListener;
+    Subscriptions subscriptions_{this};
     /// Stands for the board's tutorial target until the tutorial has its targets.
     bool tutorialTargetCompleted_ = false;
 };

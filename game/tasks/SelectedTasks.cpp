@@ -12,10 +12,10 @@
 namespace hunt {
 
 void SelectedTasks::OnEnable() {
-    addedTaskId_ = PlayerWorld::AddedPlayerTaskAction.Subscribe(this, [this] { UpdateData(); });
+    subscriptions_.Add(PlayerWorld::AddedPlayerTaskAction, [this] { UpdateData(); });
 }
 
-void SelectedTasks::OnDisable() { PlayerWorld::AddedPlayerTaskAction.Unsubscribe(this, addedTaskId_); }
+void SelectedTasks::OnDisable() { subscriptions_.Clear(); }
 
 void SelectedTasks::UpdateData() {
     if (playerStorageSO == nullptr || playerStorageSO->ConcretePlayerData == nullptr) return;

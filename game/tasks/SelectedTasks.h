@@ -13,7 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 
 namespace hunt {
 
@@ -40,7 +40,7 @@ public:
     const char* TypeName() const override { return "SelectedTasks"; }
 
 private:
-    ListenerId addedTaskId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

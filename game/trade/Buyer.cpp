@@ -36,21 +36,12 @@ Sprite BagIcon(const ResourcesStorage* storage) { return storage != nullptr ? st
 }  // namespace
 
 void Buyer::OnEnable() {
-    if (BarEventZone* zone = eventZone.get()) {
-        subscribedZone_ = zone;
-        zoneId_ = zone->OnInteractedAction.Subscribe(this, [this] { Trade(); });
-    }
-    loadedId_ = GameManager::PlayerLoadedAction.Subscribe(this, [this] { PlayerLoaded(); });
-    tutorialId_ = TutorialController::TutorialTargetChangedAction.Subscribe(this, [this] { TutorialTargetChanged(); });
+    if (BarEventZone* zone = eventZone.get()) subscriptions_.Add(zone->OnInteractedAction, [this] { Trade(); });
+    subscriptions_.Add(GameManager::PlayerLoadedAction, [this] { PlayerLoaded(); });
+    subscriptions_.Add(TutorialController::TutorialTargetChangedAction, [this] { TutorialTargetChanged(); });
 }
 
-void Buyer::OnDisable() {
-    if (BarEventZone* zone = subscribedZone_.get()) zone->OnInteractedAction.Unsubscribe(this, zoneId_);
-    subscribedZone_ = nullptr;
-    GameManager::PlayerLoadedAction.Unsubscribe(this, loadedId_);
-    TutorialController::TutorialTargetChangedAction.Unsubscribe(this, tutorialId_);
-    zoneId_ = loadedId_ = tutorialId_ = kNoListener;
-}
+void Buyer::OnDisable() { subscriptions_.Clear(); }
 
 void Buyer::Trade() {
     StopRoutine(tradeRoutine_);

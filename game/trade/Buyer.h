@@ -16,7 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 #include "engine/core/Routine.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/types/ResourceType.h"
 
 namespace hunt {
@@ -73,10 +73,7 @@ private:
     void DropCoin(int reward);
 
     RoutineHandle tradeRoutine_;
-    Ref<BarEventZone> subscribedZone_;
-    ListenerId zoneId_ = kNoListener;
-    ListenerId loadedId_ = kNoListener;
-    ListenerId tutorialId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

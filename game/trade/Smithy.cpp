@@ -11,23 +11,14 @@
 namespace hunt {
 
 void Smithy::OnEnable() {
-    if (BarEventZone* zone = eventZone.get()) {
-        subscribedZone_ = zone;
-        zoneId_ = zone->OnInteractedAction.Subscribe(this, [this] { OpenStore(); });
-    }
-    aloneId_ = UIController::ShowUIPanelAloneAction.Subscribe(this, [this](UIPanelType p) { ChangedUI(p); });
-    alongId_ = UIController::ShowUIPanelAlongAction.Subscribe(this, [this](UIPanelType p) { ChangedUI(p); });
-    upgradeId_ = UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Subscribe(
-        this, [this](PlayerPropertyType type) { OnUpgradePlayerProperty(type); });
+    if (BarEventZone* zone = eventZone.get()) subscriptions_.Add(zone->OnInteractedAction, [this] { OpenStore(); });
+    subscriptions_.Add(UIController::ShowUIPanelAloneAction, [this](UIPanelType p) { ChangedUI(p); });
+    subscriptions_.Add(UIController::ShowUIPanelAlongAction, [this](UIPanelType p) { ChangedUI(p); });
+    subscriptions_.Add(UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction,
+                       [this](PlayerPropertyType type) { OnUpgradePlayerProperty(type); });
 }
 
-void Smithy::OnDisable() {
-    if (BarEventZone* zone = subscribedZone_.get()) zone->OnInteractedAction.Unsubscribe(this, zoneId_);
-    subscribedZone_ = nullptr;
-    UIController::ShowUIPanelAloneAction.Unsubscribe(this, aloneId_);
-    UIController::ShowUIPanelAlongAction.Unsubscribe(this, alongId_);
-    UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Unsubscribe(this, upgradeId_);
-}
+void Smithy::OnDisable() { subscriptions_.Clear(); }
 
 void Smithy::OpenStore() {
     UIController::ShowUIPanelAlongAction.Raise(UIPanelType::UpgradeBuild);

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/types/UIPanelType.h"
 #include "game/types/PlayerPropertyType.h"
 
@@ -44,11 +44,7 @@ public:
     const char* TypeName() const override { return "Smithy"; }
 
 private:
-    Ref<BarEventZone> subscribedZone_;
-    ListenerId zoneId_ = kNoListener;
-    ListenerId aloneId_ = kNoListener;
-    ListenerId alongId_ = kNoListener;
-    ListenerId upgradeId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

@@ -26,33 +26,24 @@ SmithyData* SmithyBuild::buildData() const {
 }
 
 void SmithyBuild::OnEnable() {
-    loadedId_ = GameManager::PlayerLoadedAction.Subscribe(this, [this] { LoadBuild(); });
-    targetChangedId_ = TutorialController::TutorialTargetChangedAction.Subscribe(this, [this] { CheckBuildVisible(); });
-    targetCompletedId_ =
-        TutorialController::TutorialTargetCompletedAction.Subscribe(this, [this] { CheckBuildVisible(); });
+    subscriptions_.Add(GameManager::PlayerLoadedAction, [this] { LoadBuild(); });
+    subscriptions_.Add(TutorialController::TutorialTargetChangedAction, [this] { CheckBuildVisible(); });
+    subscriptions_.Add(TutorialController::TutorialTargetCompletedAction, [this] { CheckBuildVisible(); });
     ListenInventory(true);
-    if (BarEventZone* zone = eventZone.get()) {
-        subscribedZone_ = zone;
-        zoneId_ = zone->OnInteractedAction.Subscribe(this, [this] { BuyBuild(); });
-    }
+    if (BarEventZone* zone = eventZone.get()) subscriptions_.Add(zone->OnInteractedAction, [this] { BuyBuild(); });
 }
 
 void SmithyBuild::OnDisable() {
-    GameManager::PlayerLoadedAction.Unsubscribe(this, loadedId_);
-    TutorialController::TutorialTargetChangedAction.Unsubscribe(this, targetChangedId_);
-    TutorialController::TutorialTargetCompletedAction.Unsubscribe(this, targetCompletedId_);
+    subscriptions_.Clear();
     ListenInventory(false);
-    if (BarEventZone* zone = subscribedZone_.get()) zone->OnInteractedAction.Unsubscribe(this, zoneId_);
-    subscribedZone_ = nullptr;
     priceTween_.Kill();
 }
 
 void SmithyBuild::ListenInventory(bool listen) {
-    if (listen && inventoryId_ == kNoListener) {
-        inventoryId_ = InventoryListEvents::UpdatePlayerInventoryAction.Subscribe(this, [this] { CheckBuildVisible(); });
-    } else if (!listen && inventoryId_ != kNoListener) {
-        InventoryListEvents::UpdatePlayerInventoryAction.Unsubscribe(this, inventoryId_);
-        inventoryId_ = kNoListener;
+    if (!listen) {
+        inventoryTick_.Clear();
+    } else if (inventoryTick_.empty()) {
+        inventoryTick_.Add(InventoryListEvents::UpdatePlayerInventoryAction, [this] { CheckBuildVisible(); });
     }
 }
 

@@ -13,7 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "engine/tween/Tween.h"
 
 namespace hunt {
@@ -79,12 +79,9 @@ private:
     bool loaded_ = false;
     RoutineHandle payment_;
     Tween priceTween_;
-    Ref<BarEventZone> subscribedZone_;
-    ListenerId loadedId_ = kNoListener;
-    ListenerId targetChangedId_ = kNoListener;
-    ListenerId targetCompletedId_ = kNoListener;
-    ListenerId inventoryId_ = kNoListener;
-    ListenerId zoneId_ = kNoListener;
+    Subscriptions subscriptions_{this};
+    // Apart from the rest: a bought smithy stops hearing the inventory tick while still enabled.
+    Subscriptions inventoryTick_{this};
 };
 
 }  // namespace hunt

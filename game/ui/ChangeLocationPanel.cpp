@@ -20,10 +20,10 @@ ChangeLocationPanel::~ChangeLocationPanel() { UIController::Remove(this); }
 void ChangeLocationPanel::Awake() { Init(); }
 
 void ChangeLocationPanel::OnEnable() {
-    levelLoadedId_ = LocationController::OnLevelLoadedAction.Subscribe(this, [this] { levelLoadedSinceShow_ = true; });
+    subscriptions_.Add(LocationController::OnLevelLoadedAction, [this] { levelLoadedSinceShow_ = true; });
 }
 
-void ChangeLocationPanel::OnDisable() { LocationController::OnLevelLoadedAction.Unsubscribe(this, levelLoadedId_); }
+void ChangeLocationPanel::OnDisable() { subscriptions_.Clear(); }
 
 void ChangeLocationPanel::Show() {
     levelLoadedSinceShow_ = false;

@@ -18,7 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/frame/IInterfacePanel.h"
 
 namespace hunt {
@@ -70,7 +70,7 @@ private:
     void FadeOut();
 
     bool levelLoadedSinceShow_ = false;
-    ListenerId levelLoadedId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

@@ -15,14 +15,11 @@ namespace hunt {
 void FindProgress::Awake() { ShowProgress(false); }
 
 void FindProgress::OnEnable() {
-    progressId_ = SetProgressFindAction.Subscribe(this, [this](float p, float d) { SetProgressFind(p, d); });
-    showId_ = ShowProgressAction.Subscribe(this, [this](bool show) { ShowProgress(show); });
+    subscriptions_.Add(SetProgressFindAction, [this](float p, float d) { SetProgressFind(p, d); });
+    subscriptions_.Add(ShowProgressAction, [this](bool show) { ShowProgress(show); });
 }
 
-void FindProgress::OnDisable() {
-    SetProgressFindAction.Unsubscribe(this, progressId_);
-    ShowProgressAction.Unsubscribe(this, showId_);
-}
+void FindProgress::OnDisable() { subscriptions_.Clear(); }
 
 void FindProgress::ShowProgress(bool show) {
     if (conatiner) conatiner->SetActive(show);

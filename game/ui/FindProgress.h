@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/events/FindProgressEvents.h"
 
 namespace hunt {
@@ -43,8 +43,7 @@ public:
     const char* TypeName() const override { return "FindProgress"; }
 
 private:
-    ListenerId progressId_ = kNoListener;
-    ListenerId showId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

@@ -29,14 +29,11 @@ void GamePanelController::Awake() {
 }
 
 void GamePanelController::OnEnable() {
-    checkHomeId_ = CheckHomeButtonAction.Subscribe(this, [this] { CheckHomeButton(); });
-    attackHintId_ = ShowAttackTutorialAction.Subscribe(this, [this](bool show) { ShowAttackTutorial(show); });
+    subscriptions_.Add(CheckHomeButtonAction, [this] { CheckHomeButton(); });
+    subscriptions_.Add(ShowAttackTutorialAction, [this](bool show) { ShowAttackTutorial(show); });
 }
 
-void GamePanelController::OnDisable() {
-    CheckHomeButtonAction.Unsubscribe(this, checkHomeId_);
-    ShowAttackTutorialAction.Unsubscribe(this, attackHintId_);
-}
+void GamePanelController::OnDisable() { subscriptions_.Clear(); }
 
 void GamePanelController::Show() {
     shown_ = true;

@@ -13,7 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/frame/IInterfacePanel.h"
 #include "game/types/WorldType.h"
 #include "game/events/GamePanelControllerEvents.h"
@@ -69,8 +69,7 @@ private:
     Routine WaitTeleportToHub();
 
     bool shown_ = false;
-    ListenerId checkHomeId_ = kNoListener;
-    ListenerId attackHintId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

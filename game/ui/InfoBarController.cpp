@@ -55,10 +55,10 @@ void InfoBarController::Awake() {
 
 void InfoBarController::OnEnable() {
     Hide();
-    panelId_ = UIController::ShowUIPanelAloneAction.Subscribe(this, [this](UIPanelType type) { ReactPanel(type); });
+    subscriptions_.Add(UIController::ShowUIPanelAloneAction, [this](UIPanelType type) { ReactPanel(type); });
 }
 
-void InfoBarController::OnDisable() { UIController::ShowUIPanelAloneAction.Unsubscribe(this, panelId_); }
+void InfoBarController::OnDisable() { subscriptions_.Clear(); }
 
 float InfoBarController::InteractSeconds() const {
     return gameStorageSO != nullptr ? gameStorageSO->GameBaseParameters().TimeToInteractUI()

@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "engine/ui/Image.h"
 #include "game/types/UIPanelType.h"
 
@@ -75,7 +75,7 @@ private:
     void PressSettings();
     void Toggle(bool& setting);
 
-    ListenerId panelId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

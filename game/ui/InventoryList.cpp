@@ -12,14 +12,14 @@
 namespace hunt {
 
 void InventoryList::OnEnable() {
-    movementId_ = ShowResourceMovementAction.Subscribe(
-        this, [this](ResourceType type, int count) { ShowResourceMovement(type, count); });
+    subscriptions_.Add(ShowResourceMovementAction,
+                       [this](ResourceType type, int count) { ShowResourceMovement(type, count); });
     ShowPlayerInventory(true);
     StartUpdateList();
 }
 
 void InventoryList::OnDisable() {
-    ShowResourceMovementAction.Unsubscribe(this, movementId_);
+    subscriptions_.Clear();
     // The refresh passes go with the tick.
     StopAllRoutines();
 }

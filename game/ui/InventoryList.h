@@ -16,7 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/types/ResourceType.h"
 #include "game/ui/InventoryItemView.h"
 #include "game/events/InventoryListEvents.h"
@@ -75,7 +75,7 @@ private:
     static bool CallIfSubscribed(const Subscriber& subscriber);
 
     RoutineHandle updateRoutine_;
-    ListenerId movementId_ = kNoListener;
+    Subscriptions subscriptions_{this};
     /// The tick's snapshot of the subscribers, in subscription order.
     std::vector<Subscriber> delegates;
 };

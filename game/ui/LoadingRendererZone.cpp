@@ -12,18 +12,14 @@
 namespace hunt {
 
 void LoadingRendererZone::OnEnable() {
-    gameStartId_ = GameManager::GameStartAction.Subscribe(this, [this] { SetShown(true); });
-    aloneId_ = UIController::ShowUIPanelAloneAction.Subscribe(
-        this, [this](UIPanelType type) { SetShown(type == UIPanelType::Promo); });
-    alongId_ = UIController::ShowUIPanelAlongAction.Subscribe(
-        this, [this](UIPanelType type) { SetShown(type == UIPanelType::Promo); });
+    subscriptions_.Add(GameManager::GameStartAction, [this] { SetShown(true); });
+    subscriptions_.Add(UIController::ShowUIPanelAloneAction,
+                       [this](UIPanelType type) { SetShown(type == UIPanelType::Promo); });
+    subscriptions_.Add(UIController::ShowUIPanelAlongAction,
+                       [this](UIPanelType type) { SetShown(type == UIPanelType::Promo); });
 }
 
-void LoadingRendererZone::OnDisable() {
-    GameManager::GameStartAction.Unsubscribe(this, gameStartId_);
-    UIController::ShowUIPanelAloneAction.Unsubscribe(this, aloneId_);
-    UIController::ShowUIPanelAlongAction.Unsubscribe(this, alongId_);
-}
+void LoadingRendererZone::OnDisable() { subscriptions_.Clear(); }
 
 void LoadingRendererZone::SetShown(bool shown) {
     if (bodyContainer) bodyContainer->SetActive(shown);

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 
 namespace hunt {
 
@@ -30,9 +30,7 @@ public:
     const char* TypeName() const override { return "LoadingRendererZone"; }
 
 private:
-    ListenerId gameStartId_ = kNoListener;
-    ListenerId aloneId_ = kNoListener;
-    ListenerId alongId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

@@ -21,11 +21,11 @@ void ResultPanelController::Awake() {
 }
 
 void ResultPanelController::OnEnable() {
-    levelFinishId_ = GameManager::LevelFinishAction.Subscribe(
-        this, [](LevelResult) { UIController::ShowUIPanelAloneAction.Raise(UIPanelType::LevelResult); });
+    subscriptions_.Add(GameManager::LevelFinishAction,
+                       [](LevelResult) { UIController::ShowUIPanelAloneAction.Raise(UIPanelType::LevelResult); });
 }
 
-void ResultPanelController::OnDisable() { GameManager::LevelFinishAction.Unsubscribe(this, levelFinishId_); }
+void ResultPanelController::OnDisable() { subscriptions_.Clear(); }
 
 void ResultPanelController::Back() {
     SoundManager::PlaySomeSoundOnce.Raise(SoundType::ButtonClick);

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/frame/IInterfacePanel.h"
 
 namespace hunt {
@@ -36,7 +36,7 @@ public:
     const char* TypeName() const override { return "ResultPanelController"; }
 
 private:
-    ListenerId levelFinishId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

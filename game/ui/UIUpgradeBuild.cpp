@@ -29,11 +29,11 @@ void UIUpgradeBuild::Awake() {
 }
 
 void UIUpgradeBuild::OnEnable() {
-    updateId_ = OnUpdateWindowAction.Subscribe(
-        this, [this](ItemView::UpgradeType page, bool first) { LoadWindow(page, first); });
+    subscriptions_.Add(OnUpdateWindowAction,
+                       [this](ItemView::UpgradeType page, bool first) { LoadWindow(page, first); });
 }
 
-void UIUpgradeBuild::OnDisable() { OnUpdateWindowAction.Unsubscribe(this, updateId_); }
+void UIUpgradeBuild::OnDisable() { subscriptions_.Clear(); }
 
 void UIUpgradeBuild::InitPool() {
     for (int i = 0; i < kPooledPairs; ++i) {

@@ -16,7 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/math/Types.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/frame/IInterfacePanel.h"
 #include "game/types/PlayerPropertyType.h"
 #include "game/ui/ItemView.h"
@@ -105,7 +105,7 @@ private:
     void OpenAfterCamera();
     void CloseWindow();
 
-    ListenerId updateId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

@@ -18,13 +18,10 @@ void VisitorsController::Awake() {
 }
 
 void VisitorsController::OnEnable() {
-    playerLoadedId_ = GameManager::PlayerLoadedAction.Subscribe(this, [this] { PlayerLoaded(); });
+    subscriptions_.Add(GameManager::PlayerLoadedAction, [this] { PlayerLoaded(); });
 }
 
-void VisitorsController::OnDisable() {
-    GameManager::PlayerLoadedAction.Unsubscribe(this, playerLoadedId_);
-    playerLoadedId_ = kNoListener;
-}
+void VisitorsController::OnDisable() { subscriptions_.Clear(); }
 
 void VisitorsController::PlayerLoaded() {
     VisitorsPool* pool = visitorsPool.get();

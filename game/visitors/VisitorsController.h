@@ -15,7 +15,7 @@
 #include "engine/math/Types.h"
 #include "engine/nav/NavMeshHit.h"
 #include "engine/core/Routine.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 
 namespace hunt {
 
@@ -60,7 +60,7 @@ public:
 private:
     Routine LoadVisitors();
 
-    ListenerId playerLoadedId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

@@ -60,23 +60,14 @@ void BarEventZone::Awake() {
 
 void BarEventZone::OnEnable() {
     if (BarEventTrigger* trigger = eventTrigger.get()) {
-        subscribedTrigger_ = trigger;
-        enterId_ = trigger->OnEnter.AddListner([this] { EventTriggerEnter(); });
-        updateId_ = trigger->OnUpdate.AddListner([this] { EventTriggerUpdate(); });
-        exitId_ = trigger->OnExit.AddListner([this] { EventTriggerExit(); });
+        trigger->OnEnter.AddListner(subscriptions_, [this] { EventTriggerEnter(); });
+        trigger->OnUpdate.AddListner(subscriptions_, [this] { EventTriggerUpdate(); });
+        trigger->OnExit.AddListner(subscriptions_, [this] { EventTriggerExit(); });
     }
     if (pulsation) PlayPulsation();
 }
 
-void BarEventZone::OnDisable() {
-    if (BarEventTrigger* trigger = subscribedTrigger_.get()) {
-        trigger->OnEnter.Remove(enterId_);
-        trigger->OnUpdate.Remove(updateId_);
-        trigger->OnExit.Remove(exitId_);
-    }
-    subscribedTrigger_ = nullptr;
-    enterId_ = updateId_ = exitId_ = kNoListener;
-}
+void BarEventZone::OnDisable() { subscriptions_.Clear(); }
 
 void BarEventZone::OnDestroy() { OnZoneDestroyed(); }
 

@@ -23,7 +23,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 #include "engine/core/Routine.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 
 namespace hunt {
 
@@ -40,6 +40,9 @@ public:
 
     /// Appends `callback`; the id removes exactly this one.
     ListenerId AddListner(Callback callback) { return onAction.Subscribe(nullptr, std::move(callback)); }
+    /// Appends `callback` under `set`, so it leaves with the set's other listeners; the trigger
+    /// holding this list may be destroyed first.
+    void AddListner(Subscriptions& set, Callback callback) { set.Add(onAction, std::move(callback)); }
     /// Removes the callback `id`, if it is still there.
     void Remove(ListenerId id) { onAction.Unsubscribe(nullptr, id); }
     void RemoveAll() { onAction.Clear(); }
@@ -140,10 +143,7 @@ protected:
 private:
     bool JoystickAtRest() const;
 
-    Ref<BarEventTrigger> subscribedTrigger_;
-    ListenerId enterId_ = kNoListener;
-    ListenerId updateId_ = kNoListener;
-    ListenerId exitId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 /// A round bar: a radial fill image on a node that grows and pulses.

@@ -9,20 +9,13 @@
 namespace hunt {
 
 void InterestPoint::OnEnable() {
-    subscribed_ = StepTraces;
-    if (StepTracesInterestPoint* traces = subscribed_.get()) {
-        beginId_ = traces->OnBeginFindingAction.Subscribe(this, [this] { OnBeginFinding(); });
-        endId_ = traces->OnEndFindingAction.Subscribe(this, [this] { OnEndFinding(); });
+    if (StepTracesInterestPoint* traces = StepTraces.get()) {
+        subscriptions_.Add(traces->OnBeginFindingAction, [this] { OnBeginFinding(); });
+        subscriptions_.Add(traces->OnEndFindingAction, [this] { OnEndFinding(); });
     }
 }
 
-void InterestPoint::OnDisable() {
-    if (StepTracesInterestPoint* traces = subscribed_.get()) {
-        traces->OnBeginFindingAction.Unsubscribe(this, beginId_);
-        traces->OnEndFindingAction.Unsubscribe(this, endId_);
-    }
-    subscribed_ = nullptr;
-}
+void InterestPoint::OnDisable() { subscriptions_.Clear(); }
 
 void InterestPoint::OnBeginFinding() {
     if (NavObstacle* navObstacle = obstacle.get()) navObstacle->SetEnabled(false);

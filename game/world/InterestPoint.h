@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/types/InterestType.h"
 
 namespace hunt {
@@ -36,9 +36,7 @@ public:
     const char* TypeName() const override { return "InterestPoint"; }
 
 private:
-    Ref<StepTracesInterestPoint> subscribed_;
-    ListenerId beginId_ = kNoListener;
-    ListenerId endId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

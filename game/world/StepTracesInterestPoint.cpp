@@ -7,16 +7,11 @@ namespace hunt {
 
 void StepTracesInterestPoint::OnEnable() {
     StepTraces::OnEnable();
-    subscribedZone_ = eventZone;
-    if (BarEventZone* zone = subscribedZone_.get()) {
-        zoneId_ = zone->OnInteractedAction.Subscribe(this, [this] { BeginFinding(); });
-    }
+    if (BarEventZone* zone = eventZone.get()) subscriptions_.Add(zone->OnInteractedAction, [this] { BeginFinding(); });
 }
 
 void StepTracesInterestPoint::OnDisable() {
-    if (BarEventZone* zone = subscribedZone_.get()) zone->OnInteractedAction.Unsubscribe(this, zoneId_);
-    subscribedZone_ = nullptr;
-    zoneId_ = kNoListener;
+    subscriptions_.Clear();
     StepTraces::OnDisable();
 }
 

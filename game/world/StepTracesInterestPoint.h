@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/world/StepTraces.h"
 
 namespace hunt {
@@ -23,8 +24,7 @@ public:
     const char* TypeName() const override { return "StepTracesInterestPoint"; }
 
 private:
-    Ref<BarEventZone> subscribedZone_;
-    ListenerId zoneId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

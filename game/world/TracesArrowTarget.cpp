@@ -43,22 +43,14 @@ Vector3 SlerpUnclamped(const Vector3& from, const Vector3& to, float t) {
 void TracesArrowTarget::Awake() { ShowArrow(false); }
 
 void TracesArrowTarget::OnEnable() {
-    subscribed_ = stepTraces;
-    if (StepTraces* traces = subscribed_.get()) {
-        beginId_ = traces->OnBeginFindingAction.Subscribe(this, [this] { OnBeginFinding(); });
-        updatedId_ = traces->OnUpdatedStepsAction.Subscribe(this, [this](float p) { OnUpdatedSteps(p); });
-        completedId_ = traces->OnCompletedTracesAction.Subscribe(this, [this] { OnCompletedTraces(); });
+    if (StepTraces* traces = stepTraces.get()) {
+        subscriptions_.Add(traces->OnBeginFindingAction, [this] { OnBeginFinding(); });
+        subscriptions_.Add(traces->OnUpdatedStepsAction, [this](float p) { OnUpdatedSteps(p); });
+        subscriptions_.Add(traces->OnCompletedTracesAction, [this] { OnCompletedTraces(); });
     }
 }
 
-void TracesArrowTarget::OnDisable() {
-    if (StepTraces* traces = subscribed_.get()) {
-        traces->OnBeginFindingAction.Unsubscribe(this, beginId_);
-        traces->OnUpdatedStepsAction.Unsubscribe(this, updatedId_);
-        traces->OnCompletedTracesAction.Unsubscribe(this, completedId_);
-    }
-    subscribed_ = nullptr;
-}
+void TracesArrowTarget::OnDisable() { subscriptions_.Clear(); }
 
 void TracesArrowTarget::OnBeginFinding() {
     ShowArrow(true);

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 
 namespace hunt {
 
@@ -42,10 +42,7 @@ public:
 private:
     void AimHeroArrow(Transform* target);
 
-    Ref<StepTraces> subscribed_;
-    ListenerId beginId_ = kNoListener;
-    ListenerId updatedId_ = kNoListener;
-    ListenerId completedId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

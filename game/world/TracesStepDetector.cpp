@@ -14,17 +14,12 @@
 namespace hunt {
 
 void TracesStepDetector::OnEnable() {
-    loadedId_ = GameManager::PlayerLoadedAction.Subscribe(this, [this] { PrepareToLevel(); });
-    upgradeId_ = UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Subscribe(
-        this, [this](PlayerPropertyType type) { OnUpgradePlayerProperty(type); });
+    subscriptions_.Add(GameManager::PlayerLoadedAction, [this] { PrepareToLevel(); });
+    subscriptions_.Add(UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction,
+                       [this](PlayerPropertyType type) { OnUpgradePlayerProperty(type); });
 }
 
-void TracesStepDetector::OnDisable() {
-    GameManager::PlayerLoadedAction.Unsubscribe(this, loadedId_);
-    UIUpgradeBuildEvents::OnUpgradePlayerPropertyAction.Unsubscribe(this, upgradeId_);
-    loadedId_ = kNoListener;
-    upgradeId_ = kNoListener;
-}
+void TracesStepDetector::OnDisable() { subscriptions_.Clear(); }
 
 void TracesStepDetector::PrepareToLevel() { OnUpgradePlayerProperty(PlayerPropertyType::FindRange); }
 

@@ -12,7 +12,7 @@
 
 #include "game/hero/TracesSensor.h"
 #include "engine/core/Ref.h"
-#include "engine/signal/Channel.h"
+#include "engine/signal/Subscriptions.h"
 #include "game/types/PlayerPropertyType.h"
 
 namespace hunt {
@@ -60,8 +60,7 @@ public:
 private:
     void CalculateDetector(StepTraces& traces);
 
-    ListenerId loadedId_ = kNoListener;
-    ListenerId upgradeId_ = kNoListener;
+    Subscriptions subscriptions_{this};
 };
 
 }  // namespace hunt

@@ -235,5 +235,18 @@ TEST_F(BarEventZoneTest, BlockedZoneNeitherGrowsNorFills) {
     EXPECT_FLOAT_EQ(Fill(), 0.0f);
 }
 
+TEST_F(BarEventZoneTest, ZoneWhoseTriggerWentFirstHidesAndShowsAgainSafely) {
+    Show();
+    Run(1);
+    scene->Destroy(*zone->eventTrigger.get());
+    Run(1);  // the trigger and its lists are freed at the end of this frame
+    ASSERT_EQ(zone->eventTrigger.get(), nullptr);
+    zoneObject->SetActive(false);  // must not reach into the freed lists
+    Show();
+    StepIn();
+    Run(10);
+    EXPECT_EQ(fired, 0) << "without its trigger the zone cannot fill";
+}
+
 }  // namespace
 }  // namespace hunt::test
