@@ -38,13 +38,9 @@ class ActionListner {
 public:
     using Callback = std::function<void()>;
 
-    /// Appends `callback`; the id removes exactly this one.
-    ListenerId AddListner(Callback callback) { return onAction.Subscribe(nullptr, std::move(callback)); }
     /// Appends `callback` under `set`, so it leaves with the set's other listeners; the trigger
     /// holding this list may be destroyed first.
     void AddListner(Subscriptions& set, Callback callback) { set.Add(onAction, std::move(callback)); }
-    /// Removes the callback `id`, if it is still there.
-    void Remove(ListenerId id) { onAction.Unsubscribe(nullptr, id); }
     void RemoveAll() { onAction.Clear(); }
     void Invoke() { onAction.Raise(); }
     bool HasListeners() const { return onAction.HasListeners(); }
