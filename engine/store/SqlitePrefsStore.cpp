@@ -369,18 +369,18 @@ void SqlitePrefsStore::SetBusyTimeout(std::chrono::milliseconds timeout) {
     sqlite3_busy_timeout(db_->db(), static_cast<int>(std::max<long long>(0, timeout.count())));
 }
 
-std::optional<std::string> SqlitePrefsStore::ReadSaved(std::string_view key, bool wantValue) const {
+PrefsRead SqlitePrefsStore::ReadSaved(std::string_view key, bool wantValue) const {
     Statement& select = db_->select;
-    std::optional<std::string> result;
+    PrefsRead result;
     int rc = select.BindText(1, key);
     if (rc == SQLITE_OK) {
         rc = select.Step();
     }
     if (rc == SQLITE_ROW) {
-        result.emplace(wantValue ? select.ColumnText(0) : std::string_view());
+        result = PrefsRead::Found(wantValue ? std::string(select.ColumnText(0)) : std::string());
     } else if (rc != SQLITE_DONE) {
-        lastError_ = "cannot read preferences from " + Quoted(path_) + ": " +
-                     SqliteMessage(db_->db(), rc);
+        result = PrefsRead::Failed("cannot read preferences from " + Quoted(path_) + ": " +
+                                   SqliteMessage(db_->db(), rc));
     }
     select.Reset();
     return result;

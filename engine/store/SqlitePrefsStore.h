@@ -50,8 +50,9 @@ private:
     struct Connection;
     SqlitePrefsStore(std::filesystem::path path, std::unique_ptr<Connection> connection);
 
-    /// Runs the select for key; Unchanged-state reads only. nullopt also on a read error.
-    std::optional<std::string> ReadSaved(std::string_view key, bool wantValue) const override;
+    /// Runs the select for key; Unchanged-state reads only. An SQLite error is Failed, never
+    /// Missing: the row may well be there.
+    PrefsRead ReadSaved(std::string_view key, bool wantValue) const override;
     bool Apply(std::string* error);
 
     std::filesystem::path path_;
