@@ -1,6 +1,7 @@
 #include "game/player/SaveTools.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "game/player/PlayerDataJson.h"
@@ -88,15 +89,27 @@ bool ReadWholeFile(const std::filesystem::path& file, std::string& text, std::st
     return true;
 }
 
+// The stored record's text, or nullopt after saying why there is none: nothing stored, or a
+// store that could not be read (which is not the same as an empty one).
+std::optional<std::string> StoredText(const PrefsStore& store, const std::string& key, std::ostream& err) {
+    PrefsRead stored = store.Read(key);
+    if (stored.failed()) {
+        err << "Cannot read the player record (key \"" << key << "\"): " << stored.error << ".\n";
+        return std::nullopt;
+    }
+    if (stored.value.empty()) {
+        err << "No player record is stored (key \"" << key << "\").\n";
+        return std::nullopt;
+    }
+    return std::move(stored.value);
+}
+
 }  // namespace
 
 int SaveTools::Export(PrefsStore& store, std::ostream& out, std::ostream& err, const std::string& key) {
-    const std::string text = store.GetString(key);
-    if (text.empty()) {
-        err << "No player record is stored (key \"" << key << "\").\n";
-        return 1;
-    }
-    out << text << '\n';
+    const std::optional<std::string> text = StoredText(store, key, err);
+    if (!text) return 1;
+    out << *text << '\n';
     return 0;
 }
 
@@ -132,12 +145,9 @@ int SaveTools::Import(PrefsStore& store, const std::filesystem::path& file, std:
 }
 
 int SaveTools::Show(PrefsStore& store, std::ostream& out, std::ostream& err, const std::string& key) {
-    const std::string text = store.GetString(key);
-    if (text.empty()) {
-        err << "No player record is stored (key \"" << key << "\").\n";
-        return 1;
-    }
-    PlayerDataReadResult read = PlayerDataJson::Read(text);
+    const std::optional<std::string> text = StoredText(store, key, err);
+    if (!text) return 1;
+    PlayerDataReadResult read = PlayerDataJson::Read(*text);
     if (read.record == nullptr) {
         err << "The stored player record cannot be read: it is " << read.error
             << ". The game would keep it aside and start a new player; `hunt save export` prints it.\n";
@@ -151,7 +161,13 @@ int SaveTools::Show(PrefsStore& store, std::ostream& out, std::ostream& err, con
 }
 
 int SaveTools::Reset(PrefsStore& store, std::ostream& out, std::ostream& err, const std::string& key) {
-    if (!store.HasKey(key)) {
+    const PrefsRead stored = store.Read(key);
+    if (stored.failed()) {
+        err << "Cannot delete the player record: the store cannot be read: " << stored.error
+            << ". Nothing was changed.\n";
+        return 1;
+    }
+    if (stored.missing()) {
         out << "No player record is stored; the next start is a first start.\n";
         return 0;
     }
