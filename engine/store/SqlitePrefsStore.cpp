@@ -426,8 +426,8 @@ bool SqlitePrefsStore::Save() {
     }
     std::string problem;
     if (!Apply(&problem)) {
-        lastError_ = "cannot save preferences to " + Quoted(path_) + ": " + problem +
-                     "; the changes are kept for the next save";
+        // The pending changes stay for a later Save(); whether one comes is the caller's to say.
+        lastError_ = "cannot save preferences to " + Quoted(path_) + ": " + problem;
         return false;
     }
     pending_.Clear();
