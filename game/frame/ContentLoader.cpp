@@ -1,9 +1,11 @@
 #include "game/frame/ContentLoader.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <sstream>
+
+#include "engine/app/Application.h"
+#include "engine/store/FileRead.h"
 
 namespace hunt {
 
@@ -203,16 +205,18 @@ OrderedJson ContentLoader::ReadFile(const std::filesystem::path& directory, cons
                                     std::string& label) {
     const std::filesystem::path path = directory / fileName;
     label = path.string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw ContentError(label, "", "cannot open the file (is the content folder right?)");
+    FileReadLimits limits;
+    limits.maxBytes = kMaxFileBytes;
+    limits.stopRequested = [] { return Application::quitRequested(); };
+    FileReadResult read = ReadWholeFile(path, limits);
+    switch (read.problem) {
+        case FileReadProblem::None: break;
+        case FileReadProblem::Missing:
+            throw ContentError(label, "", "cannot open the file (is the content folder right?)");
+        case FileReadProblem::Stopped: throw ContentError(label, "", "reading was stopped by a quit request");
+        default: throw ContentError(label, "", "cannot read the file: " + read.why);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        throw ContentError(label, "", "cannot read the file");
-    }
-    return ParseText(text.str(), label);
+    return ParseText(read.text, label);
 }
 
 OrderedJson ContentLoader::ParseText(std::string_view text, const std::string& label) {

@@ -1,9 +1,10 @@
 #include "game/player/SaveTools.h"
 
-#include <fstream>
 #include <optional>
 #include <sstream>
 
+#include "engine/app/Application.h"
+#include "engine/store/FileRead.h"
 #include "game/player/PlayerDataJson.h"
 
 namespace hunt {
@@ -68,24 +69,18 @@ void Print(std::ostream& out, const OrderedJson& value, const std::string& ownKe
     }
 }
 
+bool StopRequested() { return Application::quitRequested(); }
+
 bool ReadWholeFile(const std::filesystem::path& file, std::string& text, std::string& why) {
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) {
-        why = "it is a folder";
+    FileReadLimits limits;
+    limits.maxBytes = SaveTools::kMaxImportBytes;
+    limits.stopRequested = StopRequested;
+    FileReadResult read = hunt::ReadWholeFile(file, limits);
+    if (!read.ok()) {
+        why = std::move(read.why);
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        why = "it cannot be opened";
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        why = "it cannot be read";
-        return false;
-    }
-    text = buffer.str();
+    text = std::move(read.text);
     return true;
 }
 
@@ -133,6 +128,10 @@ int SaveTools::Import(PrefsStore& store, const std::filesystem::path& file, std:
         for (const std::string& warning : read.warnings) {
             err << "  " << warning << '\n';
         }
+        return 1;
+    }
+    if (StopRequested()) {
+        err << "Import of " << file.string() << " stopped. The stored record is unchanged.\n";
         return 1;
     }
     store.SetString(key, PlayerDataJson::ToText(*read.record));
