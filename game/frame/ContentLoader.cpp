@@ -21,6 +21,21 @@ std::string Number(double value) {
     return out.str();
 }
 
+// A wrong value as a message shows it: scalars as written, lists and objects by their kind only.
+// Dumping those whole could print a whole file, and recurses once per level of nesting.
+std::string Shown(const OrderedJson& value) {
+    if (value.is_array()) return "a list";
+    if (value.is_object()) return "an object";
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        constexpr std::size_t kShownChars = 40;
+        const OrderedJson shown = text.size() > kShownChars ? text.substr(0, kShownChars) + "..." : text;
+        // The cut may split a character; replace it rather than throw.
+        return "the text " + shown.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+    }
+    return value.dump();  // a number, true/false or null
+}
+
 }  // namespace
 
 ContentError::ContentError(std::string file, std::string entry, std::string problem)
@@ -159,7 +174,7 @@ Color ContentNode::Colour(const char* key) const {
     for (std::size_t i = 0; i < v.size(); ++i) {
         const OrderedJson& c = v[i];
         if (!c.is_number() || !(c.get<double>() >= 0.0 && c.get<double>() <= 1.0)) {
-            node.Fail("channel " + std::to_string(i) + " is " + c.dump() + ", expected a number 0..1");
+            node.Fail("channel " + std::to_string(i) + " is " + Shown(c) + ", expected a number 0..1");
         }
         channels[i] = static_cast<float>(c.get<double>());
     }
@@ -187,7 +202,7 @@ AnimationCurve ContentNode::Curve(const char* key, float maxTime, float maxValue
             const float limit = p == 0 ? maxTime : maxValue;
             const float low = p == 0 ? 0.0f : -maxValue;
             if (!k[p].is_number() || !(k[p].get<double>() >= low && k[p].get<double>() <= limit)) {
-                keyNode.Fail(std::string(kNames[p]) + " is " + k[p].dump() + ", expected a number " + Number(low) +
+                keyNode.Fail(std::string(kNames[p]) + " is " + Shown(k[p]) + ", expected a number " + Number(low) +
                              ".." + Number(limit));
             }
             parts[p] = static_cast<float>(k[p].get<double>());

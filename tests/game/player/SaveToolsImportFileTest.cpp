@@ -86,6 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
                            },
                            "more than the 16777216 allowed"},
                       Case{"Folder", [](const fs::path& f) { return f; }, "folder"},
+                      Case{"NestedTooDeep",
+                           [](const fs::path& f) {
+                               std::ofstream(f / "deep.json") << std::string(60000, '[') << std::string(60000, ']');
+                               return f / "deep.json";
+                           },
+                           "nested more than 256 deep"},
                       // SIGTERM or Ctrl+C during the import.
                       Case{"QuitRequested",
                            [](const fs::path& f) {
