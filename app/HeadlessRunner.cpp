@@ -1,7 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include <chrono>
-#include <cmath>
+#include <cstdint>
 #include <thread>
 #include <cstdio>
 
@@ -13,8 +13,8 @@ namespace hunt {
 
 long HeadlessRunner::Run(Scene& scene, const HeadlessOptions& options) {
     FrameLoop loop(scene);
-    const long maxFrames =
-        options.seconds ? static_cast<long>(std::lround(*options.seconds / options.frameSeconds)) : -1;
+    // -1: no limit. FramesIn counts in double and refuses a count that would not fit.
+    const std::int64_t maxFrames = options.seconds ? Time::FramesIn(*options.seconds, options.frameSeconds) : -1;
     long frames = 0;
     float nextReport = options.progressEverySeconds;
     const auto started = std::chrono::steady_clock::now();

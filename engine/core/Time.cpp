@@ -1,6 +1,9 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace hunt {
 
@@ -21,6 +24,18 @@ void Time::Reset() {
     timeScale = 1.0f;
     fixedDeltaTime = 0.02f;
     frameCount = 0;
+}
+
+std::int64_t Time::FramesIn(double seconds, double frameSeconds) {
+    if (!(frameSeconds > 0.0) || !std::isfinite(frameSeconds)) {
+        throw std::invalid_argument("a frame must last a positive time, got " + std::to_string(frameSeconds) + " s");
+    }
+    if (seconds <= 0.0) return 0;
+    const double frames = std::round(seconds / frameSeconds);
+    if (!(frames <= static_cast<double>(kMaxFrames))) {
+        throw std::out_of_range("a run of " + std::to_string(seconds) + " s has too many frames to count");
+    }
+    return std::max<std::int64_t>(1, static_cast<std::int64_t>(frames));
 }
 
 }  // namespace hunt

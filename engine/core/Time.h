@@ -28,6 +28,14 @@ public:
     static void Advance(float realSeconds);
     /// Back to the state of a fresh run (used when a scene is rebuilt in the same process).
     static void Reset();
+
+    /// Frames of `frameSeconds` in a span of `seconds`, rounded to the nearest whole frame but at
+    /// least one for any positive span (a run asked for is never empty); 0 for a span <= 0.
+    /// Counted in double, so no float rounding creeps in. Throws std::out_of_range when the count
+    /// is not a number or past kMaxFrames, and std::invalid_argument unless frameSeconds > 0.
+    static std::int64_t FramesIn(double seconds, double frameSeconds);
+    /// Far beyond any run (about 4.7 million years at 60 frames per second), and exact in double.
+    static constexpr std::int64_t kMaxFrames = std::int64_t{1} << 53;
 };
 
 }  // namespace hunt

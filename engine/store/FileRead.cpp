@@ -24,7 +24,7 @@ FileReadResult Refuse(FileReadProblem problem, std::string why) {
 /// Why a path of this kind is not read; empty for a regular file.
 std::string KindProblem(mode_t mode) {
     if (S_ISREG(mode)) return {};
-    if (S_ISDIR(mode)) return "it is a folder, not a file";
+    if (S_ISDIR(mode)) return "it is a directory (a folder), not a file";
     if (S_ISFIFO(mode)) return "it is a named pipe, not a file";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
     if (S_ISSOCK(mode)) return "it is a socket, not a file";

@@ -34,8 +34,8 @@ enum class FileReadProblem {
 struct FileReadResult {
     FileReadProblem problem = FileReadProblem::None;
     std::string text;  ///< the bytes, when problem is None
-    /// What is wrong, for the user, e.g. "it is a folder" or "it is 20971520 bytes, more than
-    /// the 16777216 allowed"; empty when problem is None.
+    /// What is wrong, for the user, e.g. "it is a directory (a folder), not a file" or "it is
+    /// 20971520 bytes, more than the 16777216 allowed"; empty when problem is None.
     std::string why;
 
     bool ok() const { return problem == FileReadProblem::None; }

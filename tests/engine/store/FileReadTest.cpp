@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
              "grew past the 4096 bytes", "", 0},
         Case{"Missing", [](const fs::path& d) { return d / "nothing"; }, FileReadProblem::Missing,
              "No such file", "", 0},
-        Case{"Folder", [](const fs::path& d) { return d; }, FileReadProblem::NotAFile, "it is a folder", "", 0},
+        Case{"Folder", [](const fs::path& d) { return d; }, FileReadProblem::NotAFile, "it is a directory", "", 0},
         // Would block forever waiting for a writer if it were opened for reading.
         Case{"NamedPipe",
              [](const fs::path& d) {

@@ -50,7 +50,7 @@ TEST_P(ContentFile, StopsWithTheFileAndWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Content, ContentFile,
-    ::testing::Values(Case{"Folder", [](const fs::path& f) { fs::create_directory(f); }, "it is a folder"},
+    ::testing::Values(Case{"Folder", [](const fs::path& f) { fs::create_directory(f); }, "it is a directory"},
                       Case{"NamedPipe", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); }, "named pipe"},
                       Case{"LinkToAnEndlessDevice", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
                            "device"},
