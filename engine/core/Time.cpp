@@ -10,11 +10,14 @@ namespace hunt {
 void Time::Advance(float realSeconds) {
     realSeconds = std::clamp(realSeconds, 0.0f, maximumDeltaTime);
     unscaledDeltaTime = realSeconds;
-    unscaledTime += realSeconds;
     deltaTime = realSeconds * std::max(timeScale, 0.0f);
-    time += deltaTime;
+    // The clocks add up in double: a float sum of 1/60 s frames is 1.5 % off after ten hours, as
+    // each step rounds to the float grid around an ever larger total. The float clocks the game
+    // reads are the double ones rounded once, so they are as close as a float can be.
     timeAsDouble += deltaTime;
     unscaledTimeAsDouble += realSeconds;
+    time = static_cast<float>(timeAsDouble);
+    unscaledTime = static_cast<float>(unscaledTimeAsDouble);
     ++frameCount;
 }
 
