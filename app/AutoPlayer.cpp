@@ -25,8 +25,8 @@ void AutoPlayer::Update() {
     if (hero == nullptr) return;
     const Vector3 at = hero->transform().position();
     const Goal& goal = goals[goal_ % goals.size()];
-    if (goalStarted_ < 0.0f) {
-        goalStarted_ = Time::time;
+    if (goalStarted_ < 0.0) {
+        goalStarted_ = Time::timeAsDouble;
         path_ = NavMesh::CalculatePath(at, goal.position, NavMesh::AllAreas);
         corner_ = 0;
         std::printf("[%7.2f s] autoplay: walking to %s\n", Time::unscaledTime, goal.name.c_str());
@@ -38,7 +38,7 @@ void AutoPlayer::Update() {
         NextGoal(true);
         return;
     }
-    if (Time::time - goalStarted_ > giveUpSeconds) {
+    if (Time::timeAsDouble - goalStarted_ > giveUpSeconds) {
         NextGoal(false);
         return;
     }
@@ -63,10 +63,10 @@ void AutoPlayer::NextGoal(bool reached) {
     const Goal& goal = goals[goal_ % goals.size()];
     if (reached) ++reached_;
     std::printf("[%7.2f s] autoplay: %s %s after %.1f s\n", Time::unscaledTime, reached ? "reached" : "gave up on",
-                goal.name.c_str(), Time::time - goalStarted_);
+                goal.name.c_str(), Time::timeAsDouble - goalStarted_);
     std::fflush(stdout);
     ++goal_;
-    goalStarted_ = -1.0f;
+    goalStarted_ = -1.0;
 }
 
 void AutoPlayer::Steer(const Vector3& worldDirection) {

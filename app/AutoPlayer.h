@@ -43,7 +43,7 @@ private:
     std::size_t goal_ = 0;
     std::vector<Vector3> path_;
     std::size_t corner_ = 0;
-    float goalStarted_ = -1.0f;
+    double goalStarted_ = -1.0;  // Time::timeAsDouble when the goal was set
     int reached_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -11,11 +12,13 @@ namespace {
 bool ParseSeconds(const std::string& text, float& out) {
     char* end = nullptr;
     errno = 0;
-    float value = std::strtof(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || errno != 0 || !std::isfinite(value) || value <= 0.0f) {
+    // Read in double so 1e-50 and 1e50 are seen as what they are, not as a float's 0 or inf.
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || errno != 0 || !std::isfinite(value) ||
+        value < CommandLine::kMinSeconds || value > CommandLine::kMaxSeconds) {
         return false;
     }
-    out = value;
+    out = static_cast<float>(value);
     return true;
 }
 
@@ -36,7 +39,7 @@ std::string CommandLine::Usage() {
            "Options:\n"
            "  --headless          run without a window\n"
            "  --autoplay          let the bot play (headless)\n"
-           "  --seconds S         stop after S seconds of game time (S > 0)\n"
+           "  --seconds S         stop after S seconds of game time (0.001 to 1000000)\n"
            "  --seed N            seed of the run's random generator (0..2^64-1)\n"
            "  --data-dir DIR      where saves live (default: $XDG_DATA_HOME/hunt or ~/.local/share/hunt)\n"
            "  --screenshot FILE   write a PNG of the window after --seconds and quit\n"
@@ -115,7 +118,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (v == nullptr) return std::nullopt;
             float seconds = 0;
             if (!ParseSeconds(*v, seconds)) {
-                error = "--seconds needs a positive number, got '" + *v + "'";
+                error = "--seconds needs a number of seconds from 0.001 to 1000000 (about 11.5 days), got '" + *v + "'";
                 return std::nullopt;
             }
             cl.seconds = seconds;

@@ -29,10 +29,15 @@ enum class ProgramMode {
 };
 
 struct CommandLine {
+    /// The run lengths --seconds takes: a millisecond (still one frame) to about 11.5 days of game
+    /// time, far more than any test or balance run needs and well inside what a frame count holds.
+    static constexpr double kMinSeconds = 0.001;
+    static constexpr double kMaxSeconds = 1000000.0;
+
     ProgramMode mode = ProgramMode::Play;
     bool headless = false;
     bool autoplay = false;
-    std::optional<float> seconds;      ///< run length; > 0. Unset: until quit.
+    std::optional<float> seconds;      ///< run length, kMinSeconds..kMaxSeconds. Unset: until quit.
     std::optional<std::uint64_t> seed; ///< random seed of the run; unset: from the clock
     std::filesystem::path dataDir;     ///< where saves live; empty until resolved
     std::filesystem::path screenshot;  ///< PNG written after `seconds` (window modes)

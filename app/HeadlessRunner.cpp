@@ -1,7 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include <chrono>
-#include <cmath>
+#include <cstdint>
 #include <thread>
 #include <cstdio>
 
@@ -13,10 +13,10 @@ namespace hunt {
 
 long HeadlessRunner::Run(Scene& scene, const HeadlessOptions& options) {
     FrameLoop loop(scene);
-    const long maxFrames =
-        options.seconds ? static_cast<long>(std::lround(*options.seconds / options.frameSeconds)) : -1;
+    // -1: no limit. FramesIn counts in double and refuses a count that would not fit.
+    const std::int64_t maxFrames = options.seconds ? Time::FramesIn(*options.seconds, options.frameSeconds) : -1;
     long frames = 0;
-    float nextReport = options.progressEverySeconds;
+    double nextReport = options.progressEverySeconds;
     const auto started = std::chrono::steady_clock::now();
     while (maxFrames < 0 || frames < maxFrames) {
         if (Application::quitRequested()) break;
@@ -27,10 +27,10 @@ long HeadlessRunner::Run(Scene& scene, const HeadlessOptions& options) {
         loop.RunFrame(options.frameSeconds);
         Application::Deliver(scene);
         ++frames;
-        if (Time::unscaledTime + 1e-4f >= nextReport) {
+        if (Time::unscaledTimeAsDouble + 1e-4 >= nextReport) {
             nextReport += options.progressEverySeconds;
             std::string extra = options.describe ? options.describe() : std::string();
-            std::printf("[%7.1f s] frame %ld%s%s\n", Time::unscaledTime, frames, extra.empty() ? "" : "  ",
+            std::printf("[%7.1f s] frame %ld%s%s\n", Time::unscaledTimeAsDouble, frames, extra.empty() ? "" : "  ",
                         extra.c_str());
             std::fflush(stdout);
         }

@@ -11,6 +11,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/HeadlessRunner.h"
+#include "app/RunEnd.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/DebugOverlay.h"
 #include "engine/render/WorldPointerRays.h"
@@ -23,6 +24,7 @@
 #include "engine/app/Log.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/store/SqlitePrefsStore.h"
 #include "game/frame/BalanceLoader.h"
@@ -105,8 +107,8 @@ int RunHeadless(const CommandLine& cl) {
         };
         frames = HeadlessRunner::Run(scene, options);
     }
-    std::printf("hunt: stopped after %ld frames; record saved\n", frames);
-    return kExitOk;
+    std::fflush(stdout);
+    return FinishRun(*store, session.playerStorage, frames, std::cout, std::cerr);
 }
 
 int RunWindow(const CommandLine& cl) {
@@ -124,6 +126,7 @@ int RunWindow(const CommandLine& cl) {
     Random::InitState(SeedOf(cl));
     GameSession session(GameSession::DefaultContentDirectory(), *store);
     int code = kExitOk;
+    std::int64_t frames = 0;
     {
         // The scene goes before the window: its renderer lets go of the window's GPU objects.
         Scene scene;
@@ -138,10 +141,12 @@ int RunWindow(const CommandLine& cl) {
         loop.seconds = cl.seconds;
         loop.screenshot = cl.screenshot;
         code = WindowLoop::Run(scene, *window, loop);
+        frames = Time::frameCount;
         DebugOverlay::ClearPanels();
     }
     VibrationController::rumble = nullptr;
-    return code;
+    const int saved = FinishRun(*store, session.playerStorage, static_cast<long>(frames), std::cout, std::cerr);
+    return code != kExitOk ? code : saved;
 }
 
 int RunSample(const CommandLine& cl) {

@@ -1,11 +1,10 @@
 // Fuzz target for reading record text (saves and imported files come from outside the game).
 // Checks that ParseJson never throws or crashes, that any text it accepts survives
 // ToCompactJson -> ParseJson unchanged, and that every typed reader copes with every member.
+// Text nested deeper than kMaxJsonDepth must be refused with a reason, never crash.
 //
-// Build and run (libFuzzer needs clang):
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I/work/main \
-//       fuzz/fuzz_json_record.cpp engine/store/Json.cpp -o build-fuzz/fuzz_json_record
-//   build-fuzz/fuzz_json_record -max_total_time=60 -max_len=4096
+// Built and run by tools/fuzz.sh (clang, libFuzzer, AddressSanitizer), seeded with the shipped
+// content, the test records and deep-nesting cases.
 #include "engine/store/Json.h"
 
 #include <cstddef>

@@ -1,17 +1,14 @@
 // Fuzz target for the stored player record: the text under the record key comes from outside the
 // game (an old version, a hand edit, a damaged disk, `hunt save import`). Checks that reading any
 // bytes never crashes or throws; that anything read as a record saves to a text that reads back
-// to the same record and the same text, without warnings; that the save tools can show it; and
-// that loading it through PlayerStorage always leaves a record in memory, keeping an unreadable
-// text aside under a backup key.
+// to the same record and the same text, with no warning the first read did not give; that the
+// save tools can show it; that loading it through PlayerStorage always leaves a record in memory,
+// keeping an unreadable text aside under a backup key; and that a store that cannot be read is
+// left exactly as it was.
 //
-// Build and run (libFuzzer needs clang; the build command is one line):
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I/work/main
-//       -DHUNT_SOURCE_DIR='"/work/main"' fuzz/fuzz_player_record.cpp game/player/*.cpp
-//       game/frame/VibrationController.cpp engine/store/Json.cpp engine/store/MemoryPrefsStore.cpp
-//       engine/store/PendingChanges.cpp engine/store/PrefsStore.cpp engine/core/Debug.cpp
-//       engine/signal/ChannelRegistry.cpp engine/math/*.cpp -o build-fuzz/fuzz_player_record
-//   build-fuzz/fuzz_player_record -max_total_time=60 -max_len=8192
+// Built and run by tools/fuzz.sh (clang, libFuzzer, AddressSanitizer), seeded with the test
+// records and deep-nesting cases.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "game/player/PlayerDataJson.h"
@@ -49,17 +47,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string saved = hunt::PlayerDataJson::ToText(*read.record);
         hunt::PlayerDataReadResult again = hunt::PlayerDataJson::Read(saved);
         if (again.record == nullptr) Fail("a saved record does not read back");
-        if (!again.warnings.empty()) Fail("a saved record reads back with warnings");
+        // The reader keeps what it could of a record with warnings (a missing property entry
+        // reads as level 1 and stays missing), so its saved text may warn the same way again;
+        // saving must only never add a warning of its own.
+        for (const std::string& warning : again.warnings) {
+            if (std::find(read.warnings.begin(), read.warnings.end(), warning) == read.warnings.end()) {
+                Fail("a saved record reads back with a new warning");
+            }
+        }
         if (!(*again.record == *read.record)) Fail("a saved record reads back different");
         if (hunt::PlayerDataJson::ToText(*again.record) != saved) Fail("saving is not stable");
         if (hunt::SaveTools::Describe(*read.record).empty()) Fail("nothing to show");
     }
 
-    hunt::MemoryPrefsStore store(hunt::MemoryPrefsStore::Data{{hunt::PlayerStorage::kDefaultSaveKey, text}});
-    hunt::PlayerStorage storage(store);
-    storage.LoadPlayer();
-    if (storage.ConcretePlayerData == nullptr) Fail("loading left no record");
-    if (!text.empty() && read.record == nullptr && store.savedData().size() != 2) Fail("unreadable text not kept");
-    storage.SavePlayer();
+    const hunt::MemoryPrefsStore::Data stored{{hunt::PlayerStorage::kDefaultSaveKey, text}, {"other", "1"}};
+    {
+        hunt::MemoryPrefsStore store(stored);
+        hunt::PlayerStorage storage(store);
+        if (!storage.LoadPlayer()) Fail("a readable store did not load");
+        if (storage.ConcretePlayerData == nullptr) Fail("loading left no record");
+        if (text.empty()) {
+            if (store.HasKey("other")) Fail("a first start kept the rest of the store");
+        } else if (read.record == nullptr && store.savedData().size() != stored.size() + 1) {
+            Fail("an unreadable text was not kept aside");
+        } else if (read.record != nullptr && store.savedData() != stored) {
+            Fail("loading a readable record changed the store");
+        }
+        if (!storage.SavePlayer()) Fail("saving to a working store failed");
+        if (store.savedData().at(hunt::PlayerStorage::kDefaultSaveKey) !=
+            hunt::PlayerDataJson::ToText(*storage.ConcretePlayerData)) {
+            Fail("the saved text is not the record in memory");
+        }
+    }
+    {
+        hunt::MemoryPrefsStore store(stored);
+        store.failReads = true;
+        hunt::PlayerStorage storage(store);
+        if (storage.LoadPlayer()) Fail("a store that cannot be read loaded");
+        storage.SavePlayer();
+        if (store.hasPendingChanges() || store.savedData() != stored) Fail("a store that cannot be read was changed");
+        hunt::Application::Reset();  // LoadPlayer asked the game to quit
+    }
     return 0;
 }

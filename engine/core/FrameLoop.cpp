@@ -1,6 +1,6 @@
 #include "engine/core/FrameLoop.h"
 
-#include <cmath>
+#include <cstdint>
 
 #include "engine/core/Time.h"
 
@@ -27,12 +27,13 @@ void FrameLoop::RunFrames(int count, float frameSeconds) {
 }
 
 void FrameLoop::RunSeconds(float seconds, float frameSeconds) {
-    RunFrames(static_cast<int>(std::lround(seconds / frameSeconds)), frameSeconds);
+    const std::int64_t frames = Time::FramesIn(seconds, frameSeconds);
+    for (std::int64_t i = 0; i < frames; ++i) RunFrame(frameSeconds);
 }
 
 bool FrameLoop::RunUntil(const std::function<bool()>& done, float maxSeconds, float frameSeconds) {
-    const int maxFrames = static_cast<int>(std::lround(maxSeconds / frameSeconds));
-    for (int i = 0; i < maxFrames; ++i) {
+    const std::int64_t maxFrames = Time::FramesIn(maxSeconds, frameSeconds);
+    for (std::int64_t i = 0; i < maxFrames; ++i) {
         if (done()) return true;
         RunFrame(frameSeconds);
     }

@@ -16,6 +16,7 @@ namespace hunt {
 
 class BufferedPrefsStore : public PrefsStore {
 public:
+    PrefsRead Read(std::string_view key) const final;
     std::optional<std::string> TryGetString(std::string_view key) const final;
     bool HasKey(std::string_view key) const final;
     void SetString(std::string_view key, std::string_view value) final { pending_.Set(key, value); }
@@ -25,12 +26,16 @@ public:
     bool hasPendingChanges() const final { return !pending_.empty(); }
 
 protected:
-    /// The saved value of `key`, or nullopt; with `wantValue` false only whether there is one
-    /// matters (the value may be empty). Read errors go to lastError_ and read as missing.
-    virtual std::optional<std::string> ReadSaved(std::string_view key, bool wantValue) const = 0;
+    /// The saved value of `key`: Found, Missing or Failed (with the reason); with `wantValue` false
+    /// only whether there is one matters (the value may be left empty).
+    virtual PrefsRead ReadSaved(std::string_view key, bool wantValue) const = 0;
 
     PendingChanges pending_;
     mutable std::string lastError_;
+
+private:
+    /// Pending changes first, then the saved data; a failed read is also left in lastError_.
+    PrefsRead Lookup(std::string_view key, bool wantValue) const;
 };
 
 }  // namespace hunt

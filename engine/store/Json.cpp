@@ -12,24 +12,115 @@ std::string ToIndentedJson(const OrderedJson& value, int indent) {
     return value.dump(indent < 0 ? 0 : indent, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
+namespace {
+
+// Builds the value as nlohmann's own parser does, but refuses nesting deeper than kMaxJsonDepth:
+// nlohmann parses without recursion, yet dumping, comparing and copying a value recurse once per
+// level, and tens of thousands of levels overflow the stack.
+class DepthLimitedSax {
+public:
+    using number_integer_t = OrderedJson::number_integer_t;
+    using number_unsigned_t = OrderedJson::number_unsigned_t;
+    using number_float_t = OrderedJson::number_float_t;
+    using string_t = OrderedJson::string_t;
+    using binary_t = OrderedJson::binary_t;
+
+    explicit DepthLimitedSax(OrderedJson& root) : dom_(root, false) {}
+
+    bool null() { return dom_.null(); }
+    bool boolean(bool value) { return dom_.boolean(value); }
+    bool number_integer(number_integer_t value) { return dom_.number_integer(value); }
+    bool number_unsigned(number_unsigned_t value) { return dom_.number_unsigned(value); }
+    bool number_float(number_float_t value, const string_t& text) { return dom_.number_float(value, text); }
+    bool string(string_t& value) { return dom_.string(value); }
+    bool binary(binary_t& value) { return dom_.binary(value); }
+    bool key(string_t& value) { return dom_.key(value); }
+    bool start_object(std::size_t elements) { return Enter() && dom_.start_object(elements); }
+    bool end_object() {
+        --depth_;
+        return dom_.end_object();
+    }
+    bool start_array(std::size_t elements) { return Enter() && dom_.start_array(elements); }
+    bool end_array() {
+        --depth_;
+        return dom_.end_array();
+    }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        std::string_view message = error.what();
+        // Drop the "[json.exception.parse_error.101] " tag: the rest is for people.
+        if (const size_t tagEnd = message.find("] "); !message.empty() && message[0] == '[' &&
+                                                      tagEnd != std::string_view::npos) {
+            message.remove_prefix(tagEnd + 2);
+        }
+        error_ = std::string(message);
+        return false;
+    }
+
+    bool tooDeep() const { return tooDeep_; }
+    const std::string& error() const { return error_; }
+
+private:
+    bool Enter() {
+        if (++depth_ > kMaxJsonDepth) {
+            tooDeep_ = true;
+            return false;
+        }
+        return true;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<OrderedJson> dom_;
+    std::size_t depth_ = 0;
+    bool tooDeep_ = false;
+    std::string error_;
+};
+
+// Where the list or object that goes one level too deep opens, as "line L, column C" (both from 1).
+std::string WhereTooDeep(std::string_view text) {
+    std::size_t depth = 0;
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '\n') {
+            ++line;
+            lineStart = i + 1;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) {
+                return "line " + std::to_string(line) + ", column " + std::to_string(i - lineStart + 1);
+            }
+        } else if (c == ']' || c == '}') {
+            depth = depth > 0 ? depth - 1 : 0;
+        }
+    }
+    return "the end";
+}
+
+}  // namespace
+
 std::optional<OrderedJson> ParseJson(std::string_view text, std::string* error) {
-    OrderedJson value = OrderedJson::parse(text.begin(), text.end(), nullptr, false);
-    if (!value.is_discarded()) {
+    OrderedJson value;
+    DepthLimitedSax sax(value);
+    if (OrderedJson::sax_parse(text.begin(), text.end(), &sax)) {
         return value;
     }
     if (error) {
-        // The quiet parse gives no reason; the throwing one does, and bad text is rare.
-        try {
-            [[maybe_unused]] const OrderedJson again = OrderedJson::parse(text.begin(), text.end());
-            *error = "parse error";
-        } catch (const OrderedJson::exception& e) {
-            std::string_view message = e.what();
-            // Drop the "[json.exception.parse_error.101] " tag: the rest is for people.
-            if (const size_t tagEnd = message.find("] "); !message.empty() && message[0] == '[' &&
-                                                          tagEnd != std::string_view::npos) {
-                message.remove_prefix(tagEnd + 2);
-            }
-            *error = std::string(message);
+        if (sax.tooDeep()) {
+            *error = "parse error at " + WhereTooDeep(text) + ": lists and objects are nested more than " +
+                     std::to_string(kMaxJsonDepth) + " deep";
+        } else {
+            *error = sax.error().empty() ? "parse error" : sax.error();
         }
     }
     return std::nullopt;

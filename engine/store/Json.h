@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,8 +41,13 @@ using OrderedJson = nlohmann::ordered_json;
 std::string ToCompactJson(const OrderedJson& value);
 /// For files a person reads (exports); indent is spaces per level, >= 0.
 std::string ToIndentedJson(const OrderedJson& value, int indent = 2);
-/// nullopt on text that is not JSON; *error (if given) then says where and why, e.g.
-/// "parse error at line 1, column 9: syntax error while parsing value - ...".
+/// How deep lists and objects may nest in text ParseJson accepts. Records and content nest a
+/// handful of levels; the cap keeps every recursive walk over a parsed value (dump, compare, copy)
+/// far from the end of the stack.
+inline constexpr std::size_t kMaxJsonDepth = 256;
+
+/// nullopt on text that is not JSON or nests deeper than kMaxJsonDepth; *error (if given) then says
+/// where and why, e.g. "parse error at line 1, column 9: syntax error while parsing value - ...".
 std::optional<OrderedJson> ParseJson(std::string_view text, std::string* error);
 /// The double whose shortest text equals the float's shortest text.
 double FloatToJsonNumber(float value);

@@ -6,10 +6,13 @@ namespace hunt {
 
 MemoryPrefsStore::MemoryPrefsStore(Data saved) : saved_(std::move(saved)) {}
 
-std::optional<std::string> MemoryPrefsStore::ReadSaved(std::string_view key, bool wantValue) const {
+PrefsRead MemoryPrefsStore::ReadSaved(std::string_view key, bool wantValue) const {
+    if (failReads) {
+        return PrefsRead::Failed("cannot read preferences: reading is switched off (failReads)");
+    }
     const auto it = saved_.find(key);
-    if (it == saved_.end()) return std::nullopt;
-    return wantValue ? it->second : std::string();
+    if (it == saved_.end()) return PrefsRead::Missing();
+    return PrefsRead::Found(wantValue ? it->second : std::string());
 }
 
 bool MemoryPrefsStore::Save() {

@@ -2,7 +2,8 @@
 //
 // Lifecycle: behaves like the disk store, pending changes included. To model a restart, build a new
 // store over what the old one saved: `MemoryPrefsStore restarted(old.savedData());` sees exactly
-// what a fresh process would read. Set failSaves to make Save() fail as a full disk would.
+// what a fresh process would read. Set failSaves to make Save() fail as a full disk would, and
+// failReads to make reads of the saved data fail as a disk error would.
 #pragma once
 
 #include "engine/store/BufferedPrefsStore.h"
@@ -30,9 +31,11 @@ public:
 
     /// When true, Save() fails and keeps the pending changes.
     bool failSaves = false;
+    /// When true, every read that reaches the saved data fails (pending changes still read).
+    bool failReads = false;
 
 private:
-    std::optional<std::string> ReadSaved(std::string_view key, bool wantValue) const override;
+    PrefsRead ReadSaved(std::string_view key, bool wantValue) const override;
 
     Data saved_;
     int saveCount_ = 0;

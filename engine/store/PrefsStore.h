@@ -13,19 +13,45 @@
 // reads back to the same float ("0.1", "1e+30", "inf", "nan"). GetInt/GetFloat return the default
 // when the key is missing or its text is not a whole number of that kind ("2.0" is not an int).
 //
+// A read can fail (an I/O error, a damaged file). Read() tells that apart from a missing key; the
+// shorthand readers below (TryGetString, HasKey, Get*) cannot, and read a failure as missing, so
+// anything that would replace or wipe data on "nothing stored" must ask Read() first.
+//
 // Not thread-safe: one thread (the game's main thread) owns a store.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace hunt {
+
+/// What reading one key found.
+struct PrefsRead {
+    enum class Status { Found, Missing, Failed };
+
+    Status status = Status::Missing;
+    std::string value;  ///< Found: the value (may be empty)
+    std::string error;  ///< Failed: what went wrong, naming the file
+
+    static PrefsRead Found(std::string value) { return {Status::Found, std::move(value), {}}; }
+    static PrefsRead Missing() { return {}; }
+    static PrefsRead Failed(std::string error) { return {Status::Failed, {}, std::move(error)}; }
+
+    bool found() const { return status == Status::Found; }
+    bool missing() const { return status == Status::Missing; }
+    bool failed() const { return status == Status::Failed; }
+};
 
 class PrefsStore {
 public:
     virtual ~PrefsStore() = default;
 
+    /// The value under key, pending changes included, or Missing; Failed when the saved data
+    /// could not be read, which says nothing about whether the key holds a value. A failure is
+    /// also left in lastError().
+    virtual PrefsRead Read(std::string_view key) const = 0;
     /// The value under key, pending changes included; nullopt when there is none (or the read
     /// failed, see lastError()).
     virtual std::optional<std::string> TryGetString(std::string_view key) const = 0;

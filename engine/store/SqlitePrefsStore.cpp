@@ -89,7 +89,8 @@ struct Database {
 };
 
 /// Creates dir and any missing parents with mode 0700; folders that exist are left as they are.
-bool MakeFolders(const fs::path& dir, std::string* error) {
+/// Every folder made is added to `created`, parents first, so a failure can take them back.
+bool MakeFolders(const fs::path& dir, std::string* error, std::vector<fs::path>& created) {
     fs::path current;
     for (const fs::path& part : dir) {
         current /= part;
@@ -108,10 +109,14 @@ bool MakeFolders(const fs::path& dir, std::string* error) {
             *error = "cannot reach folder " + Quoted(current) + ": " + SystemError(errno);
             return false;
         }
-        if (::mkdir(current.c_str(), 0700) != 0 && errno != EEXIST) {
+        if (::mkdir(current.c_str(), 0700) != 0) {
+            if (errno == EEXIST) {
+                continue;  // made by someone else meanwhile: theirs, not ours to take back
+            }
             *error = "cannot create folder " + Quoted(current) + ": " + SystemError(errno);
             return false;
         }
+        created.push_back(current);
     }
     return true;
 }
@@ -243,6 +248,24 @@ SqlitePrefsStore::~SqlitePrefsStore() = default;
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dataDir,
                                                          std::string* error) {
+    std::vector<fs::path> created;
+    auto store = OpenIn(dataDir, error, created);
+    if (!store && !created.empty()) {
+        // A failed open leaves nothing behind. Whatever is in a folder this call made, this call
+        // made too (the database and its -wal/-shm files); rmdir refuses anything else.
+        std::error_code ignored;
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            fs::remove(created.back() / (std::string(FileName) + suffix), ignored);
+        }
+        for (auto it = created.rbegin(); it != created.rend(); ++it) {
+            ::rmdir(it->c_str());
+        }
+    }
+    return store;
+}
+
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenIn(const fs::path& dataDir, std::string* error,
+                                                           std::vector<fs::path>& created) {
     std::string problem;
     const auto fail = [&](std::string message) -> std::unique_ptr<SqlitePrefsStore> {
         if (error) {
@@ -254,7 +277,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dataDir
     if (dataDir.empty()) {
         return fail("no folder for preferences: set HOME or pass --data-dir");
     }
-    if (!MakeFolders(dataDir, &problem)) {
+    if (!MakeFolders(dataDir, &problem, created)) {
         return fail(std::move(problem));
     }
     fs::path path = dataDir / FileName;
@@ -369,18 +392,18 @@ void SqlitePrefsStore::SetBusyTimeout(std::chrono::milliseconds timeout) {
     sqlite3_busy_timeout(db_->db(), static_cast<int>(std::max<long long>(0, timeout.count())));
 }
 
-std::optional<std::string> SqlitePrefsStore::ReadSaved(std::string_view key, bool wantValue) const {
+PrefsRead SqlitePrefsStore::ReadSaved(std::string_view key, bool wantValue) const {
     Statement& select = db_->select;
-    std::optional<std::string> result;
+    PrefsRead result;
     int rc = select.BindText(1, key);
     if (rc == SQLITE_OK) {
         rc = select.Step();
     }
     if (rc == SQLITE_ROW) {
-        result.emplace(wantValue ? select.ColumnText(0) : std::string_view());
+        result = PrefsRead::Found(wantValue ? std::string(select.ColumnText(0)) : std::string());
     } else if (rc != SQLITE_DONE) {
-        lastError_ = "cannot read preferences from " + Quoted(path_) + ": " +
-                     SqliteMessage(db_->db(), rc);
+        result = PrefsRead::Failed("cannot read preferences from " + Quoted(path_) + ": " +
+                                   SqliteMessage(db_->db(), rc));
     }
     select.Reset();
     return result;
@@ -426,8 +449,8 @@ bool SqlitePrefsStore::Save() {
     }
     std::string problem;
     if (!Apply(&problem)) {
-        lastError_ = "cannot save preferences to " + Quoted(path_) + ": " + problem +
-                     "; the changes are kept for the next save";
+        // The pending changes stay for a later Save(); whether one comes is the caller's to say.
+        lastError_ = "cannot save preferences to " + Quoted(path_) + ": " + problem;
         return false;
     }
     pending_.Clear();

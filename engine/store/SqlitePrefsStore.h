@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace hunt {
 
@@ -27,7 +28,8 @@ public:
     static constexpr std::chrono::milliseconds DefaultBusyTimeout{2000};
 
     /// Opens or creates `<dataDir>/prefs.sqlite`. On failure returns null and, if error is given,
-    /// sets it to a message for the player that names the path and what is wrong.
+    /// sets it to a message for the player that names the path and what is wrong; folders it made
+    /// on the way are removed again.
     static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& dataDir,
                                                   std::string* error);
 
@@ -50,8 +52,13 @@ private:
     struct Connection;
     SqlitePrefsStore(std::filesystem::path path, std::unique_ptr<Connection> connection);
 
-    /// Runs the select for key; Unchanged-state reads only. nullopt also on a read error.
-    std::optional<std::string> ReadSaved(std::string_view key, bool wantValue) const override;
+    /// Open() without the clean-up; the folders it makes go to `created`, parents first.
+    static std::unique_ptr<SqlitePrefsStore> OpenIn(const std::filesystem::path& dataDir, std::string* error,
+                                                    std::vector<std::filesystem::path>& created);
+
+    /// Runs the select for key; Unchanged-state reads only. An SQLite error is Failed, never
+    /// Missing: the row may well be there.
+    PrefsRead ReadSaved(std::string_view key, bool wantValue) const override;
     bool Apply(std::string* error);
 
     std::filesystem::path path_;

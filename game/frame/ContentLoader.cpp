@@ -1,9 +1,11 @@
 #include "game/frame/ContentLoader.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <sstream>
+
+#include "engine/app/Application.h"
+#include "engine/store/FileRead.h"
 
 namespace hunt {
 
@@ -17,6 +19,21 @@ std::string Number(double value) {
     std::ostringstream out;
     out << value;
     return out.str();
+}
+
+// A wrong value as a message shows it: scalars as written, lists and objects by their kind only.
+// Dumping those whole could print a whole file, and recurses once per level of nesting.
+std::string Shown(const OrderedJson& value) {
+    if (value.is_array()) return "a list";
+    if (value.is_object()) return "an object";
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        constexpr std::size_t kShownChars = 40;
+        const OrderedJson shown = text.size() > kShownChars ? text.substr(0, kShownChars) + "..." : text;
+        // The cut may split a character; replace it rather than throw.
+        return "the text " + shown.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+    }
+    return value.dump();  // a number, true/false or null
 }
 
 }  // namespace
@@ -157,7 +174,7 @@ Color ContentNode::Colour(const char* key) const {
     for (std::size_t i = 0; i < v.size(); ++i) {
         const OrderedJson& c = v[i];
         if (!c.is_number() || !(c.get<double>() >= 0.0 && c.get<double>() <= 1.0)) {
-            node.Fail("channel " + std::to_string(i) + " is " + c.dump() + ", expected a number 0..1");
+            node.Fail("channel " + std::to_string(i) + " is " + Shown(c) + ", expected a number 0..1");
         }
         channels[i] = static_cast<float>(c.get<double>());
     }
@@ -185,7 +202,7 @@ AnimationCurve ContentNode::Curve(const char* key, float maxTime, float maxValue
             const float limit = p == 0 ? maxTime : maxValue;
             const float low = p == 0 ? 0.0f : -maxValue;
             if (!k[p].is_number() || !(k[p].get<double>() >= low && k[p].get<double>() <= limit)) {
-                keyNode.Fail(std::string(kNames[p]) + " is " + k[p].dump() + ", expected a number " + Number(low) +
+                keyNode.Fail(std::string(kNames[p]) + " is " + Shown(k[p]) + ", expected a number " + Number(low) +
                              ".." + Number(limit));
             }
             parts[p] = static_cast<float>(k[p].get<double>());
@@ -203,16 +220,18 @@ OrderedJson ContentLoader::ReadFile(const std::filesystem::path& directory, cons
                                     std::string& label) {
     const std::filesystem::path path = directory / fileName;
     label = path.string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw ContentError(label, "", "cannot open the file (is the content folder right?)");
+    FileReadLimits limits;
+    limits.maxBytes = kMaxFileBytes;
+    limits.stopRequested = [] { return Application::quitRequested(); };
+    FileReadResult read = ReadWholeFile(path, limits);
+    switch (read.problem) {
+        case FileReadProblem::None: break;
+        case FileReadProblem::Missing:
+            throw ContentError(label, "", "cannot open the file (is the content folder right?)");
+        case FileReadProblem::Stopped: throw ContentError(label, "", "reading was stopped by a quit request");
+        default: throw ContentError(label, "", "cannot read the file: " + read.why);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        throw ContentError(label, "", "cannot read the file");
-    }
-    return ParseText(text.str(), label);
+    return ParseText(read.text, label);
 }
 
 OrderedJson ContentLoader::ParseText(std::string_view text, const std::string& label) {

@@ -13,6 +13,7 @@
 //   - a colour is [r, g, b] or [r, g, b, a], channels 0..1.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -102,7 +103,11 @@ private:
 
 class ContentLoader {
 public:
-    /// Reads and parses `<directory>/<fileName>`; fails when it is missing, unreadable or not JSON.
+    /// Authored files are a few KB; anything this big is a mistake (a wrong file put in place).
+    static constexpr std::size_t kMaxFileBytes = 16u << 20;
+
+    /// Reads and parses `<directory>/<fileName>`; fails when it is missing, unreadable, not a
+    /// regular file (a folder, pipe or device), larger than kMaxFileBytes or not JSON.
     /// `label` receives the file name used in messages.
     static OrderedJson ReadFile(const std::filesystem::path& directory, const std::string& fileName,
                                 std::string& label);

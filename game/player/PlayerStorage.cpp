@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/app/Application.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 #include "game/player/PlayerDataJson.h"
@@ -32,8 +33,19 @@ PlayerData& PlayerStorage::Record() const {
     return *ConcretePlayerData;
 }
 
-void PlayerStorage::LoadPlayer() {
-    const std::string text = store_.GetString(prefsSaveString);
+bool PlayerStorage::LoadPlayer() {
+    const PrefsRead stored = store_.Read(prefsSaveString);
+    if (stored.failed()) {
+        // Nothing is known about what is stored. Taking it for a first start would wipe the store
+        // and let the next save point write a new player over the record, so touch nothing: no
+        // record in memory means no save point writes, and the game stops.
+        ConcretePlayerData.reset();
+        Debug::LogError("Player record under \"" + prefsSaveString + "\" could not be read (" + stored.error +
+                        "); the game stops and leaves the store as it is.");
+        Application::RequestQuit();
+        return false;
+    }
+    const std::string& text = stored.value;
     if (text.empty()) {
         // First start, or the store was wiped: a clean slate for the whole store.
         StartFreshRecord();
@@ -54,6 +66,7 @@ void PlayerStorage::LoadPlayer() {
             ConcretePlayerData->DateLastRateTry = utcNow();
         }
     }
+    return true;
 }
 
 void PlayerStorage::StartFreshRecord() { ConcretePlayerData = std::make_unique<PlayerData>(); }
@@ -77,7 +90,8 @@ bool PlayerStorage::SavePlayer() {
     }
     store_.SetString(prefsSaveString, PlayerDataJson::ToText(*ConcretePlayerData));
     if (!store_.Save()) {
-        Debug::LogError("Player record not saved: " + store_.lastError());
+        // The store keeps the change, so the next save point tries again.
+        Debug::LogError("Player record not saved: " + store_.lastError() + "; the next save point tries again");
         return false;
     }
     return true;

@@ -41,8 +41,11 @@ public:
     std::function<std::chrono::system_clock::time_point()> utcNow = [] { return std::chrono::system_clock::now(); };
 
     /// Reads the stored record, or starts a new player (see the header comment). Warnings about
-    /// members of the wrong type go to the log. The loader above applies the record's settings.
-    void LoadPlayer();
+    /// members of the wrong type go to the log; the loader above applies the record's settings.
+    /// When the store cannot be read (a disk error) it is no first start: no record is kept in
+    /// memory, so no save point writes, the store is left untouched, the error is logged, the
+    /// application is asked to quit and the result is false.
+    bool LoadPlayer();
     /// Writes the record (nothing without one). False when nothing was written or the store
     /// could not save (logged).
     bool SavePlayer();

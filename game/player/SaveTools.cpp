@@ -1,8 +1,10 @@
 #include "game/player/SaveTools.h"
 
-#include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "engine/app/Application.h"
+#include "engine/store/FileRead.h"
 #include "game/player/PlayerDataJson.h"
 
 namespace hunt {
@@ -61,36 +63,42 @@ void Print(std::ostream& out, const OrderedJson& value, const std::string& ownKe
     }
 }
 
+bool StopRequested() { return Application::quitRequested(); }
+
 bool ReadWholeFile(const std::filesystem::path& file, std::string& text, std::string& why) {
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) {
-        why = "it is a folder";
+    FileReadLimits limits;
+    limits.maxBytes = SaveTools::kMaxImportBytes;
+    limits.stopRequested = StopRequested;
+    FileReadResult read = hunt::ReadWholeFile(file, limits);
+    if (!read.ok()) {
+        why = std::move(read.why);
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        why = "it cannot be opened";
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        why = "it cannot be read";
-        return false;
-    }
-    text = buffer.str();
+    text = std::move(read.text);
     return true;
+}
+
+// The stored record's text, or nullopt after saying why there is none: nothing stored, or a
+// store that could not be read (which is not the same as an empty one).
+std::optional<std::string> StoredText(const PrefsStore& store, const std::string& key, std::ostream& err) {
+    PrefsRead stored = store.Read(key);
+    if (stored.failed()) {
+        err << "Cannot read the player record (key \"" << key << "\"): " << stored.error << ".\n";
+        return std::nullopt;
+    }
+    if (stored.value.empty()) {
+        err << "No player record is stored (key \"" << key << "\").\n";
+        return std::nullopt;
+    }
+    return std::move(stored.value);
 }
 
 }  // namespace
 
 int SaveTools::Export(PrefsStore& store, std::ostream& out, std::ostream& err, const std::string& key) {
-    const std::string text = store.GetString(key);
-    if (text.empty()) {
-        err << "No player record is stored (key \"" << key << "\").\n";
-        return 1;
-    }
-    out << text << '\n';
+    const std::optional<std::string> text = StoredText(store, key, err);
+    if (!text) return 1;
+    out << *text << '\n';
     return 0;
 }
 
@@ -116,6 +124,10 @@ int SaveTools::Import(PrefsStore& store, const std::filesystem::path& file, std:
         }
         return 1;
     }
+    if (StopRequested()) {
+        err << "Import of " << file.string() << " stopped. The stored record is unchanged.\n";
+        return 1;
+    }
     store.SetString(key, PlayerDataJson::ToText(*read.record));
     if (!store.Save()) {
         err << "Cannot import " << file.string() << ": the store could not save: " << store.lastError() << '\n';
@@ -126,12 +138,9 @@ int SaveTools::Import(PrefsStore& store, const std::filesystem::path& file, std:
 }
 
 int SaveTools::Show(PrefsStore& store, std::ostream& out, std::ostream& err, const std::string& key) {
-    const std::string text = store.GetString(key);
-    if (text.empty()) {
-        err << "No player record is stored (key \"" << key << "\").\n";
-        return 1;
-    }
-    PlayerDataReadResult read = PlayerDataJson::Read(text);
+    const std::optional<std::string> text = StoredText(store, key, err);
+    if (!text) return 1;
+    PlayerDataReadResult read = PlayerDataJson::Read(*text);
     if (read.record == nullptr) {
         err << "The stored player record cannot be read: it is " << read.error
             << ". The game would keep it aside and start a new player; `hunt save export` prints it.\n";
@@ -145,7 +154,13 @@ int SaveTools::Show(PrefsStore& store, std::ostream& out, std::ostream& err, con
 }
 
 int SaveTools::Reset(PrefsStore& store, std::ostream& out, std::ostream& err, const std::string& key) {
-    if (!store.HasKey(key)) {
+    const PrefsRead stored = store.Read(key);
+    if (stored.failed()) {
+        err << "Cannot delete the player record: the store cannot be read: " << stored.error
+            << ". Nothing was changed.\n";
+        return 1;
+    }
+    if (stored.missing()) {
         out << "No player record is stored; the next start is a first start.\n";
         return 0;
     }

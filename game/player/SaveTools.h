@@ -6,6 +6,7 @@
 // nothing is kept between calls. Only the record's key is touched.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -18,12 +19,18 @@ namespace hunt {
 
 class SaveTools {
 public:
+    /// A record is a few KB; a file far beyond that is not one, and reading it whole would only
+    /// cost memory.
+    static constexpr std::size_t kMaxImportBytes = 16u << 20;
+
     /// The stored text exactly as stored, on one line. No record stored: says so, 1.
     static int Export(PrefsStore& store, std::ostream& out, std::ostream& err,
                       const std::string& key = PlayerStorage::kDefaultSaveKey);
     /// Reads `file` as a player record and stores it as the game would save that record (read,
     /// then written back in the stored format, then saved). A file that is not a record, or has
-    /// members of the wrong type, is refused with the reasons (1) and the store is left untouched.
+    /// members of the wrong type, is refused with the reasons (1) and the store is left untouched;
+    /// so is anything but a regular file of at most kMaxImportBytes, and an import a quit signal
+    /// stopped.
     static int Import(PrefsStore& store, const std::filesystem::path& file, std::ostream& out, std::ostream& err,
                       const std::string& key = PlayerStorage::kDefaultSaveKey);
     /// The record as the game reads it, indented, with names beside enum numbers and dates beside

@@ -48,12 +48,15 @@ const char* ToString(HubStationKind kind) { return EnumTraits<HubStationKind>::N
 
 HubLayout HubLayoutLoader::Load(const std::filesystem::path& contentDirectory) {
     std::string label;
-    OrderedJson root = ContentLoader::ReadFile(contentDirectory, kFileName, label);
-    return Parse(root.dump(), label);
+    const OrderedJson root = ContentLoader::ReadFile(contentDirectory, kFileName, label);
+    return FromJson(root, label);
 }
 
 HubLayout HubLayoutLoader::Parse(std::string_view text, const std::string& label) {
-    OrderedJson json = ContentLoader::ParseText(text, label);
+    return FromJson(ContentLoader::ParseText(text, label), label);
+}
+
+HubLayout HubLayoutLoader::FromJson(const OrderedJson& json, const std::string& label) {
     ContentNode root(json, label, "");
     root.ExpectObject({"ground", "heroSpawn", "paths", "houses", "fences", "trees", "stations"});
     HubLayout layout;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
+#include "engine/store/Json.h"
 #include "game/scene/HubLayout.h"
 
 namespace hunt {
@@ -14,6 +16,8 @@ public:
     static constexpr const char* kFileName = "hub.json";
     static HubLayout Load(const std::filesystem::path& contentDirectory);
     static HubLayout Parse(std::string_view text, const std::string& label = kFileName);
+    /// The layout from an already parsed file; `label` names it in messages.
+    static HubLayout FromJson(const OrderedJson& root, const std::string& label);
 };
 
 }  // namespace hunt

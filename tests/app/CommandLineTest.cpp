@@ -56,8 +56,15 @@ TEST(CommandLineTest, BadArgumentsNameTheProblem) {
         {{"--frobnicate"}, "--frobnicate"},
         {{"--seconds"}, "--seconds needs a value"},
         {{"--seconds", "abc"}, "'abc'"},
-        {{"--seconds", "-1"}, "positive"},
-        {{"--seconds", "nan"}, "positive"},
+        {{"--seconds", "-1"}, "from 0.001 to 1000000"},
+        {{"--seconds", "nan"}, "from 0.001 to 1000000"},
+        {{"--seconds", "inf"}, "from 0.001 to 1000000"},
+        // Once ran forever (the frame count overflowed to "no limit") or ran no frame at all.
+        {{"--seconds", "1e30"}, "'1e30'"},
+        {{"--seconds", "1000000.5"}, "from 0.001 to 1000000"},
+        {{"--seconds", "1e-30"}, "'1e-30'"},
+        {{"--seconds", "0.0009"}, "from 0.001 to 1000000"},
+        {{"--seconds", "1e999"}, "from 0.001 to 1000000"},
         {{"--seed", "12x"}, "'12x'"},
         {{"--seed", "-5"}, "'-5'"},
         {{"--seed", "99999999999999999999"}, "whole number"},
@@ -72,6 +79,14 @@ TEST(CommandLineTest, BadArgumentsNameTheProblem) {
         std::string error;
         EXPECT_FALSE(Parse(c.args, &error)) << c.args[0];
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+}
+
+TEST(CommandLineTest, SecondsTakesTheWholeRangeUpToItsEnds) {
+    for (const char* text : {"0.001", "1000000", "1e6", "5"}) {
+        auto cl = Parse({"--seconds", text});
+        ASSERT_TRUE(cl) << text;
+        EXPECT_FLOAT_EQ(*cl->seconds, std::stof(text)) << text;
     }
 }
 

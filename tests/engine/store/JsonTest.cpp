@@ -90,6 +90,44 @@ TEST(Json, BrokenTextGivesAnErrorWithItsPosition) {
     EXPECT_THAT(error, HasSubstr("number overflow parsing '1e999'"));
 }
 
+TEST(Json, NestingIsCappedWhileParsing) {
+    const auto nested = [](std::size_t depth, const char* open, const char* close) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i) text += open;
+        text += "1";
+        for (std::size_t i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    struct Case {
+        std::string text;
+        bool accepted;
+        const char* errorSays;
+    };
+    const Case cases[] = {
+        {nested(kMaxJsonDepth, "[", "]"), true, ""},
+        {nested(kMaxJsonDepth / 2, "{\"a\":[", "]}"), true, ""},
+        {nested(kMaxJsonDepth + 1, "[", "]"), false, "line 1, column 257: lists and objects are nested more than 256"},
+        {nested(kMaxJsonDepth / 2 + 1, "{\"a\":[", "]}"), false, "nested more than 256"},
+        // Brackets inside texts are not nesting, also when the error is placed.
+        {"[\"" + std::string(100000, '[') + "\"]", true, ""},
+        {"[\"[\\\"[\",\n" + nested(kMaxJsonDepth, "[", "]") + "]", false, "line 2, column 256:"},
+        // Deep enough to overflow the stack in any recursive walk of the value.
+        {nested(200000, "[", "]"), false, "nested more than 256"},
+        // Unclosed: refused at the cap, long before the end of the text.
+        {std::string(1000000, '['), false, "nested more than 256"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto parsed = ParseJson(c.text, &error);
+        EXPECT_EQ(parsed.has_value(), c.accepted) << c.text.substr(0, 80);
+        if (!c.accepted) {
+            EXPECT_THAT(error, HasSubstr(c.errorSays)) << c.text.substr(0, 80);
+        } else if (parsed) {
+            EXPECT_EQ(ParseJson(ToCompactJson(*parsed), nullptr), parsed) << "a value within the cap dumps and reads back";
+        }
+    }
+}
+
 // Every type's reader against every JSON type it may meet. A read that fails keeps `Default`.
 TEST(Json, ReadFieldTakesOnlyItsOwnType) {
     struct Case {

@@ -2,6 +2,7 @@
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/store/TempDir.h"
+#include "engine/store/FaultyDisk.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -22,6 +23,7 @@ public:
         store_ = std::make_unique<MemoryPrefsStore>(std::move(saved));
     }
     void BlockSaves(bool blocked) { store_->failSaves = blocked; }
+    void BreakReads(bool broken) { store_->failReads = broken; }
 
 private:
     std::unique_ptr<MemoryPrefsStore> store_ = std::make_unique<MemoryPrefsStore>();
@@ -31,6 +33,8 @@ class SqliteBackend {
 public:
     SqliteBackend() { Reopen(); }
     ~SqliteBackend() { BlockSaves(false); }
+    // Reads that fail inside SQLite, as an EIO from the disk does.
+    void BreakReads(bool broken) { test::FaultyDisk::FailReads(broken); }
     PrefsStore& Store() { return *store_; }
     void Reopen() {
         store_.reset();
@@ -56,6 +60,7 @@ public:
     }
 
 private:
+    test::FaultyDisk::Reset faults_;  // before the store, so the store opens through it
     test::TempDir dir_;
     std::unique_ptr<SqlitePrefsStore> store_;
     sqlite3* blocker_ = nullptr;
@@ -176,6 +181,37 @@ TYPED_TEST(PrefsStoreContract, FailedSaveKeepsPendingChangesForTheNextSave) {
     this->backend.Reopen();
     EXPECT_EQ(this->store().GetString("Fresh"), "1");
     EXPECT_FALSE(this->store().HasKey("Record"));
+}
+
+TYPED_TEST(PrefsStoreContract, AFailedReadIsNeverTakenForAMissingKey) {
+    // Big enough to live outside the first pages, as a real record does.
+    const std::string record(80 * 1024, 'r');
+    this->store().SetString("Record", record);
+    this->store().SetString("Other", "1");
+    ASSERT_TRUE(this->store().Save()) << this->store().lastError();
+    this->backend.Reopen();
+    PrefsStore& s = this->store();
+
+    this->backend.BreakReads(true);
+    const PrefsRead read = s.Read("Record");
+    EXPECT_TRUE(read.failed());
+    EXPECT_FALSE(read.missing());
+    EXPECT_NE(read.error.find("cannot read"), std::string::npos) << read.error;
+    EXPECT_EQ(s.lastError(), read.error);
+    // The shorthand readers cannot say more than "not there", but leave the reason behind.
+    EXPECT_FALSE(s.HasKey("Other"));
+    EXPECT_FALSE(s.lastError().empty());
+    // A pending change is read without the saved data.
+    s.SetString("Other", "2");
+    EXPECT_TRUE(s.Read("Other").found());
+    s.DeleteKey("Other");
+    EXPECT_TRUE(s.Read("Other").missing());
+
+    this->backend.BreakReads(false);
+    const PrefsRead again = s.Read("Record");
+    ASSERT_TRUE(again.found()) << again.error;
+    EXPECT_TRUE(again.value == record);
+    EXPECT_TRUE(s.Read("NeverThere").missing());
 }
 
 TYPED_TEST(PrefsStoreContract, SaveWithNothingPendingSucceeds) {

@@ -2,6 +2,7 @@
 // says when it cannot open, and how it behaves while another program holds the file.
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/store/TempDir.h"
+#include "engine/store/FaultyDisk.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -145,6 +147,47 @@ TEST(SqlitePrefsStore, RefusesAFolderThatIsAFileAndAFileThatIsAFolder) {
     fs::create_directory(tmp.path() / "prefs.sqlite");
     EXPECT_FALSE(SqlitePrefsStore::Open(tmp.path(), &error));
     EXPECT_NE(error.find("it is not a regular file"), std::string::npos) << error;
+}
+
+// A failed --data-dir leaves no trace: the folders Open made on the way go again, the ones that
+// were there stay.
+TEST(SqlitePrefsStore, AFailedOpenTakesBackTheFoldersItMade) {
+    struct Case {
+        const char* name;
+        std::function<fs::path(const fs::path& tmp)> dataDir;
+        bool diskFull;
+        const char* errorSays;
+    };
+    const Case cases[] = {
+        {"a name too long for the file system",
+         [](const fs::path& tmp) { return tmp / "made" / "also" / std::string(300, 'x'); }, false,
+         "File name too long"},
+        {"a file in the way, reached through a folder just made",
+         [](const fs::path& tmp) { return tmp / "made" / ".." / "notes" / "hunt"; }, false, "it is a file"},
+        {"a full disk once the database was started",
+         [](const fs::path& tmp) { return tmp / "made" / "hunt"; }, true, "full"},
+    };
+    test::FaultyDisk::Reset faults;
+    for (const Case& c : cases) {
+        TempDir tmp;
+        WriteFileBytes(tmp.path() / "notes", "keep me");
+        fs::create_directory(tmp.path() / "existing");
+        test::FaultyDisk::FailWrites(c.diskFull);
+        std::string error;
+        EXPECT_FALSE(SqlitePrefsStore::Open(c.dataDir(tmp.path()), &error)) << c.name;
+        test::FaultyDisk::FailWrites(false);
+        EXPECT_NE(error.find(c.errorSays), std::string::npos) << c.name << ": " << error;
+        EXPECT_FALSE(fs::exists(tmp.path() / "made")) << c.name;
+        EXPECT_EQ(ReadFileBytes(tmp.path() / "notes"), "keep me") << c.name;
+    }
+    // Folders that were there before are not Open's to remove, even empty ones.
+    TempDir tmp;
+    fs::create_directory(tmp.path() / "existing");
+    test::FaultyDisk::FailWrites(true);
+    std::string error;
+    EXPECT_FALSE(SqlitePrefsStore::Open(tmp.path() / "existing", &error));
+    test::FaultyDisk::FailWrites(false);
+    EXPECT_TRUE(fs::is_directory(tmp.path() / "existing"));
 }
 
 TEST(SqlitePrefsStore, AnEmptyFileIsTakenAsANewDatabase) {
