@@ -171,10 +171,12 @@ OrderedJson Written(const T& value) {
 // Where in the record the reader is, so a warning names the member by its full path.
 class Reader {
 public:
-    Reader(std::vector<std::string>& warnings, std::string prefix)
-        : warnings_(warnings), prefix_(std::move(prefix)) {}
+    Reader(std::vector<std::string>& warnings, std::vector<std::string>* lost, std::string prefix)
+        : warnings_(warnings), lost_(lost), prefix_(std::move(prefix)) {}
 
-    Reader Child(std::string_view segment) const { return Reader(warnings_, prefix_ + std::string(segment) + "."); }
+    Reader Child(std::string_view segment) const {
+        return Reader(warnings_, lost_, prefix_ + std::string(segment) + ".");
+    }
 
     template <class T>
     void Scalar(const OrderedJson& obj, const char* key, T& out) const {
@@ -207,16 +209,21 @@ public:
         return found;
     }
 
-    void Warn(const std::string& message) const { warnings_.push_back(prefix_ + message); }
+    /// A stored member the game cannot take: it reads as missing and the next save drops it.
+    void Warn(const std::string& message) const {
+        warnings_.push_back(prefix_ + message);
+        if (lost_ != nullptr) lost_->push_back(prefix_ + message);
+    }
+    /// A gap the game fills with its own default: worth saying, nothing is lost.
+    void Note(const std::string& message) const { warnings_.push_back(prefix_ + message); }
 
 private:
     void Keep(const std::vector<std::string>& local) const {
-        for (const std::string& warning : local) {
-            warnings_.push_back(prefix_ + warning);
-        }
+        for (const std::string& warning : local) Warn(warning);
     }
 
     std::vector<std::string>& warnings_;
+    std::vector<std::string>* lost_;
     std::string prefix_;
 };
 
@@ -233,7 +240,7 @@ void CheckRead(const PlayerPropertiesValues& values, const Reader& reader) {
             found = found || value.PlayerPropertyType == type;
         }
         if (!found) {
-            reader.Warn(std::string(K::PlayerPropertyValues) + ": no entry for " + ToString(type) +
+            reader.Note(std::string(K::PlayerPropertyValues) + ": no entry for " + ToString(type) +
                         ", which reads as level " + std::to_string(PlayerPropertiesValues::kStartLevel));
         }
     }
@@ -320,8 +327,9 @@ OrderedJson PlayerDataJson::ToJson(const PlayerData& record) { return WrittenRec
 
 std::string PlayerDataJson::ToText(const PlayerData& record) { return ToCompactJson(ToJson(record)); }
 
-void PlayerDataJson::ReadInto(const OrderedJson& root, PlayerData& record, std::vector<std::string>& warnings) {
-    ReadRecord(root, record, Reader(warnings, ""));
+void PlayerDataJson::ReadInto(const OrderedJson& root, PlayerData& record, std::vector<std::string>& warnings,
+                              std::vector<std::string>* lost) {
+    ReadRecord(root, record, Reader(warnings, lost, ""));
 }
 
 PlayerDataReadResult PlayerDataJson::Read(std::string_view text) {
@@ -338,7 +346,7 @@ PlayerDataReadResult PlayerDataJson::Read(std::string_view text) {
         return result;
     }
     result.record = std::make_unique<PlayerData>();
-    ReadInto(*root, *result.record, result.warnings);
+    ReadInto(*root, *result.record, result.warnings, &result.lost);
     return result;
 }
 

@@ -78,6 +78,11 @@ struct PlayerDataReadResult {
     /// Members read as missing because of their type, e.g.
     /// "<PlayerWorld>k__BackingField.<RobbersLevel>k__BackingField: expected integer, got string".
     std::vector<std::string> warnings;
+    /// The warnings about members the game cannot take (the wrong type, an element of a list that
+    /// is not an object): they read as missing and the next save drops them. The other warnings
+    /// name gaps the game fills with its own defaults, such as a property missing from the stored
+    /// list (it reads as level 1 and stays missing), which lose nothing.
+    std::vector<std::string> lost;
 };
 
 class PlayerDataJson {
@@ -89,7 +94,9 @@ public:
     /// Reads a stored text (see the header comment for the rules).
     static PlayerDataReadResult Read(std::string_view text);
     /// Reads an already parsed object over `record` (which holds the defaults to keep).
-    static void ReadInto(const OrderedJson& root, PlayerData& record, std::vector<std::string>& warnings);
+    /// `lost` (optional) collects the warnings about members the game cannot take.
+    static void ReadInto(const OrderedJson& root, PlayerData& record, std::vector<std::string>& warnings,
+                         std::vector<std::string>* lost = nullptr);
 
     /// The name beside a stored number, for people reading a record: when `key` is the key of an
     /// enum member of the record, the name of the value `number` stands for ("Wolf_Head" for

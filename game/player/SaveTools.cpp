@@ -115,11 +115,11 @@ int SaveTools::Import(PrefsStore& store, const std::filesystem::path& file, std:
         err << "Cannot import " << file.string() << ": it is " << read.error << ". The stored record is unchanged.\n";
         return 1;
     }
-    if (!read.warnings.empty()) {
+    if (!read.lost.empty()) {
         // The game would read these members as missing and lose them at the next save.
-        err << "Cannot import " << file.string() << ": " << read.warnings.size()
+        err << "Cannot import " << file.string() << ": " << read.lost.size()
             << " member(s) have the wrong type. The stored record is unchanged.\n";
-        for (const std::string& warning : read.warnings) {
+        for (const std::string& warning : read.lost) {
             err << "  " << warning << '\n';
         }
         return 1;
@@ -133,6 +133,7 @@ int SaveTools::Import(PrefsStore& store, const std::filesystem::path& file, std:
         err << "Cannot import " << file.string() << ": the store could not save: " << store.lastError() << '\n';
         return 1;
     }
+    for (const std::string& note : read.warnings) out << "note: " << note << '\n';
     out << "Imported the player record from " << file.string() << ".\n";
     return 0;
 }

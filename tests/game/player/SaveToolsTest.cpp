@@ -111,6 +111,25 @@ TEST_F(SaveToolsTest, ImportThenExportGivesTheSameTextBack) {
     EXPECT_EQ(storage.ConcretePlayerData->PlayerWorld.GetCurrencyTaskData()->MonsterType, MonsterType::Demon);
 }
 
+// A stored property list may lack a property (the game reads it as level 1 and keeps it missing):
+// what the game itself wrote and reads must go through export and import unchanged.
+TEST_F(SaveToolsTest, ARecordWithAPropertyMissingFromItsListRoundTripsThroughExportAndImport) {
+    PlayerData record;
+    std::erase_if(record.PlayerPropertiesValues.playerPropertyValues,
+                  [](const PlayerPropertyValue& v) { return v.PlayerPropertyType == PlayerPropertyType::BagSize; });
+    const std::string text = PlayerDataJson::ToText(record);
+    MemoryPrefsStore stored(MemoryPrefsStore::Data{{kKey, text}});
+    ASSERT_EQ(SaveTools::Export(stored, out, err), 0);
+    const auto file = WriteFile("exported.json", out.str());
+    out.str("");
+
+    MemoryPrefsStore store;
+    ASSERT_EQ(SaveTools::Import(store, file, out, err), 0) << err.str();
+    EXPECT_EQ(store.savedData().at(kKey), text);
+    EXPECT_NE(out.str().find("note: "), std::string::npos) << "the gap is pointed out: " << out.str();
+    EXPECT_NE(out.str().find("no entry for BagSize"), std::string::npos) << out.str();
+}
+
 struct BrokenFile {
     const char* name;
     const char* text;  // null: no such file
