@@ -26,6 +26,8 @@ void Application::InstallSignalHandlers() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // A closed terminal ends the run like a quit: the record is saved on the way out.
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 void Application::Deliver(Scene& scene) {

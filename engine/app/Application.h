@@ -28,7 +28,7 @@ public:
     static void ReportPaused(bool paused);
     /// Window close, end of a headless run, or a signal.
     static void RequestQuit();
-    /// SIGINT and SIGTERM request a quit (the handler only sets a flag; Deliver() acts on it).
+    /// SIGINT, SIGTERM and SIGHUP request a quit (the handler only sets a flag; Deliver() acts on it).
     static void InstallSignalHandlers();
 
     static bool isPaused() { return paused_; }

@@ -1,10 +1,14 @@
 // Owns the five life-cycle channels of the game, sets the frame rate when a level starts, starts
 // the main melody once the player record is loaded, and saves the record at every save point
-// (disabled, destroyed, application quit, application paused).
+// (disabled, destroyed, application quit, application paused) and whenever play changed it:
+// once a second of real time it compares the record's fingerprint with the one last saved, so a
+// burst of progress writes once and a crash loses at most about a second of play.
 //
 // Lifecycle: one scene component. Raises GameStartAction in its Start, i.e. once the scene's
 // components have all been created and enabled.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/signal/Subscriptions.h"
@@ -30,7 +34,13 @@ public:
     void OnDestroy() override;
     void OnApplicationQuit() override;
     void OnApplicationPause(bool paused) override;
+    void Update() override;
     const char* TypeName() const override { return "GameManager"; }
+
+    /// Real seconds between two looks for progress to save.
+    static constexpr float kProgressCheckSeconds = 1.0f;
+    /// Real seconds before the next try after a save failed (the failure is logged each time).
+    static constexpr float kFailedSaveRetrySeconds = 10.0f;
 
     void StartLevel();
     void FinishLevel(LevelResult result);
@@ -38,6 +48,13 @@ public:
 
 private:
     void Save();
+    /// Saves when the record differs from what was saved (or loaded) last.
+    void SaveProgress();
+    void RememberSaved();
+
+    float untilProgressCheck_ = kProgressCheckSeconds;
+    std::uint64_t savedFingerprint_ = 0;
+    bool hasSavedFingerprint_ = false;
 
     Subscriptions subscriptions_{this};
 };

@@ -166,6 +166,35 @@ OrderedJson Written(const T& value) {
     }
 }
 
+// ---------------------------------------------------------------- fingerprint
+
+// FNV-1a over every stored value in stored order, list lengths included: what the stored text
+// would say, without building it (no allocation, so it may run in a steady frame).
+struct Fingerprinter {
+    std::uint64_t hash = 1469598103934665603ull;
+    void Add(std::int64_t value) {
+        for (int i = 0; i < 8; ++i) {
+            hash ^= static_cast<std::uint64_t>(value >> (8 * i)) & 0xFFu;
+            hash *= 1099511628211ull;
+        }
+    }
+};
+
+template <class T>
+void Fingerprint(const T& value, Fingerprinter& out) {
+    static_assert(StoredKind<T>, "a field of a kind the stored form has no rule for");
+    if constexpr (Described<T>) {
+        ForEachField<T>([&](const auto& field) { Fingerprint(value.*field.member, out); });
+    } else if constexpr (RecordList<T>) {
+        out.Add(static_cast<std::int64_t>(value.size()));
+        for (const auto& stored : value) Fingerprint(ListOf<T>::Get(stored), out);
+    } else if constexpr (NamedEnum<T>) {
+        out.Add(EnumTraits<T>::ToInt(value));
+    } else {
+        out.Add(static_cast<std::int64_t>(value));
+    }
+}
+
 // ---------------------------------------------------------------- reading
 
 // Where in the record the reader is, so a warning names the member by its full path.
@@ -326,6 +355,12 @@ std::optional<std::string> EnumValueNameIn(std::string_view key, std::int64_t nu
 OrderedJson PlayerDataJson::ToJson(const PlayerData& record) { return WrittenRecord(record); }
 
 std::string PlayerDataJson::ToText(const PlayerData& record) { return ToCompactJson(ToJson(record)); }
+
+std::uint64_t PlayerDataJson::Fingerprint(const PlayerData& record) {
+    Fingerprinter out;
+    hunt::Fingerprint(record, out);
+    return out.hash;
+}
 
 void PlayerDataJson::ReadInto(const OrderedJson& root, PlayerData& record, std::vector<std::string>& warnings,
                               std::vector<std::string>* lost) {

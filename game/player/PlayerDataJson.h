@@ -90,6 +90,9 @@ public:
     static OrderedJson ToJson(const PlayerData& record);
     /// The stored text: compact, one line.
     static std::string ToText(const PlayerData& record);
+    /// A hash of everything the stored text would hold, made without allocating: two records
+    /// with the same stored text have the same fingerprint (and different ones almost surely not).
+    static std::uint64_t Fingerprint(const PlayerData& record);
 
     /// Reads a stored text (see the header comment for the rules).
     static PlayerDataReadResult Read(std::string_view text);

@@ -138,6 +138,30 @@ TEST_F(StartupSequenceTest, TeardownSavesTheFreshRecord) {
     loop = std::make_unique<FrameLoop>(*scene);
 }
 
+// Progress reaches the store within about a second of real time, a burst of changes in one write,
+// and a steady game writes nothing.
+TEST_F(StartupSequenceTest, ProgressIsSavedWithinASecondOnceForABurstAndNeverWhileNothingChanges) {
+    Seconds(3.5f);  // loaded and playing
+    PlayerData& record = *session->playerStorage.ConcretePlayerData;
+    Seconds(2.0f);
+    const int steady = store.saveCount();
+    Seconds(3.0f);
+    EXPECT_EQ(store.saveCount(), steady) << "nothing changed, nothing is written";
+
+    record.PlayerInventory.AddResource(ResourceType::Coin, 5);
+    Seconds(0.2f);
+    record.PlayerInventory.AddResource(ResourceType::Coin, 7);
+    record.PlayerWorld.AddPlayerTask(WorldType::Level_01, InterestType::Cart, MonsterType::Wolf);
+    Seconds(GameManager::kProgressCheckSeconds + 0.1f);
+    EXPECT_EQ(store.saveCount(), steady + 1) << "the burst is one write";
+    PlayerStorage reread(store);
+    ASSERT_TRUE(reread.LoadPlayer());
+    EXPECT_EQ(reread.ConcretePlayerData->PlayerInventory.GetResourceCount(ResourceType::Coin), 12);
+    EXPECT_EQ(reread.ConcretePlayerData->PlayerWorld.PlayerTasks.size(), 1u);
+    Seconds(3.0f);
+    EXPECT_EQ(store.saveCount(), steady + 1);
+}
+
 // A returning player who switched music and vibration off: no listener of PlayerLoadedAction
 // (the melody starts there) may see the switches still on.
 class StartupWithStoredSettingsTest : public StartupSequenceTest {
