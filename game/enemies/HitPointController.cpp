@@ -13,11 +13,11 @@ namespace hunt {
 void HitPointController::Awake() { CreatePool(); }
 
 void HitPointController::OnEnable() {
-    subscriptions_.Add(PlayHitPointAction, [this](Vector3 pos, int count, Color color, Sprite icon, float scale) {
+    subscriptions_.Add(PlayHitPointAction, [this](Vector3 pos, int count, Color color, const Sprite& icon, float scale) {
         PlayHitPoint(pos, count, color, icon, scale);
     });
     subscriptions_.Add(PlayHitPointStringAction,
-                       [this](Vector3 pos, std::string text, Color color, Sprite icon, float scale) {
+                       [this](Vector3 pos, const std::string& text, Color color, const Sprite& icon, float scale) {
                            PlayHitPoint(pos, text, color, icon, scale);
                        });
 }

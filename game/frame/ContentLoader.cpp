@@ -75,7 +75,8 @@ void ContentNode::ExpectObject(std::initializer_list<const char*> known) const {
         if (!isKnown) {
             std::string list;
             for (const char* name : known) {
-                list += (list.empty() ? "" : ", ") + std::string(name);
+                if (!list.empty()) list += ", ";
+                list += name;
             }
             Fail("unknown key \"" + key + "\" (known keys: " + list + ")");
         }
@@ -245,7 +246,7 @@ OrderedJson ContentLoader::ParseText(std::string_view text, const std::string& l
 
 std::filesystem::path ContentLoader::FindContentDirectory(const std::filesystem::path& executableDirectory) {
     std::error_code ignored;
-    const std::filesystem::path beside = executableDirectory / "content";
+    std::filesystem::path beside = executableDirectory / "content";
     if (!executableDirectory.empty() && std::filesystem::is_directory(beside, ignored)) {
         return beside;
     }

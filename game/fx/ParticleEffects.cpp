@@ -111,6 +111,7 @@ ParticleTemplate ParticleEffects::Make(ParticleType type) {
 
 std::vector<ParticleTemplate> ParticleEffects::Templates() {
     std::vector<ParticleTemplate> templates;
+    templates.reserve(AllParticleTypes.size());
     for (ParticleType type : AllParticleTypes) templates.push_back(Make(type));
     return templates;
 }

@@ -120,7 +120,8 @@ public:
     virtual void PlayPulsation() {}
     virtual void ChangeFilling(float /*_fillAmount*/) {}
     /// Empties the bar slowly; the variants call `onCompleted` when that ends or is stopped.
-    virtual void RevertFilling(std::function<void()> /*onCompleted*/) {}
+    // By value: the variants keep the callback for the end of their tween.
+    virtual void RevertFilling(std::function<void()> /*onCompleted*/) {}  // NOLINT(performance-unnecessary-value-param)
 
     void EventTriggerEnter();
     /// The fill step, once per frame while the hero is inside.
