@@ -34,8 +34,8 @@ namespace hunt {
 namespace {
 
 
-// Card art, canvas units; 1000 units are one metre on the board.
-constexpr float kCardUnitsToMetres = 0.001f;
+// Card art, canvas units; a card is 0.48 m by 0.6 m on the board.
+constexpr float kCardUnitsToMetres = 0.0012f;
 const Vector2 kCardSize{400.0f, 500.0f};
 // Pinned cards on the board's face (local to the station), metres.
 constexpr float kGridLeft = -0.75f;
@@ -92,7 +92,7 @@ Template TaskCardTemplate(PlayerStorage* playerStorage, GameStorage* gameStorage
         view.difficultyText = &WidgetFactory::Label(scene, canvas, "Difficulty", {0, -100}, {390, 70}, 58, "");
         RectTransform& coin = WidgetFactory::Widget(scene, canvas, "Coin", {-90, -185}, {70, 70});
         WidgetFactory::Picture(coin, "coin", Palette::Gold).type = ImageType::Simple;
-        view.monsterPriceText = &Ink(WidgetFactory::Label(scene, canvas, "Price", {20, -185}, {200, 76}, 64, "0",
+        view.monsterPriceText = &Ink(WidgetFactory::Label(scene, canvas, "Price", {45, -185}, {200, 76}, 64, "0",
                                                           TextAnchor::MiddleLeft),
                                      Palette::Ink);
 
@@ -118,7 +118,8 @@ Template TaskCardTemplate(PlayerStorage* playerStorage, GameStorage* gameStorage
 
 BoardButtonClose& BuildCloseButton(Scene& scene, Transform& station) {
     GameObject& node = scene.CreateGameObject("ButtonClose", &station);
-    node.transform().localPosition = Vector3(0.0f, 0.55f, 0.3f);
+    // Low on the board's face, above the accepted hunts the panel lists at the foot of the screen.
+    node.transform().localPosition = Vector3(0.0f, 0.74f, 0.3f);
     GameObject& body = scene.CreateGameObject("Body", &node.transform());
     body.transform().localPosition = Vector3(0.0f, BoardButtonClose::kHiddenHeight, 0.0f);
     RectTransform& canvas = BoardCanvas(scene, body.transform(), "Canvas", {320, 130}, 0.0015f);
@@ -207,8 +208,9 @@ Board& TasksBuilder::BuildBoard(const BuildContext& context, Transform& station,
     pool.taskViewTemplate = TaskCardTemplate(playerStorage, gameStorage, enemies);
 
     // Its own node, made inside the scope, so it wakes with its references set even when the
-    // station is already live; the camera looks at it, the middle of the board's face.
-    auto& board = Node(scene, station, "Board", {0.0f, 1.45f, 0.0f}).gameObject().AddComponent<Board>();
+    // station is already live; the camera looks at it, a little below the middle of the board's
+    // face, so the board stands clear of the accepted hunts at the foot of the screen.
+    auto& board = Node(scene, station, "Board", {0.0f, 1.25f, 0.0f}).gameObject().AddComponent<Board>();
     board.dependencyContainerSO = container;
     board.playerStorageSO = playerStorage;
     board.gameStorageSO = gameStorage;
