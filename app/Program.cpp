@@ -81,7 +81,8 @@ bool PlaceHeroAt(GameSession& session, const std::string& name) {
             if (type != UIPanelType::Game) return;
             UIController::ShowUIPanelAloneAction.UnsubscribeAll(&owner);
             if (PlayerController* hero = session.dependencyContainer.PlayerController.get()) {
-                hero->transform().SetPosition(point);
+                // The game's own short move, as the home button makes: the hero arrives and stands.
+                hero->ChangePlayerPostion(point, 0.1f, WorldType::Hub);
             }
         });
         return true;

@@ -1,6 +1,7 @@
 #include "game/kit/Palette.h"
 #include "game/resources/ResourcesBuilder.h"
 #include "game/ui/GameHudBuilder.h"
+#include "game/ui/StationNotice.h"
 
 #include <string>
 #include <utility>
@@ -200,6 +201,25 @@ SelectedTasks& BuildTasksBadge(Scene& scene, Transform& panelContainer, PlayerSt
 
 }  // namespace
 
+// The station notice: a dark band above the hero with the icon and a large line of text.
+static StationNotice& BuildNotice(Scene& scene, Transform& canvas) {
+    RectTransform& band = WidgetFactory::Widget(scene, canvas, "StationNotice", {0, 330}, {820, 150});
+    CanvasGroup& group = band.gameObject().AddComponent<CanvasGroup>();
+    group.alpha = 0.0f;
+    group.blocksRaycasts = false;
+    WidgetFactory::Picture(band, "pill", Palette::WithAlpha(Palette::Shade, 0.85f));
+    RectTransform& iconRect = WidgetFactory::Widget(scene, band, "Icon", {-300, 0}, {112, 112});
+    Image& icon = WidgetFactory::Picture(iconRect, "", Color::white());
+    icon.type = ImageType::Simple;
+    icon.preserveAspect = true;
+    Text& text = Label(scene, band, "Text", {60, 0}, {640, 130}, 76, "");
+    auto& notice = band.gameObject().AddComponent<StationNotice>();
+    notice.group = &group;
+    notice.label = &text;
+    notice.icon = &icon;
+    return notice;
+}
+
 GameHudBuilder::Built GameHudBuilder::Build(const BuildContext& context, GamePanelController& panel,
                                             Transform& panelContainer) {
     Scene& scene = context.scene;
@@ -235,6 +255,7 @@ GameHudBuilder::Built GameHudBuilder::Build(const BuildContext& context, GamePan
     built.findProgress = &BuildFindProgress(scene, canvas);
     built.inventoryList = &BuildInventoryList(scene, canvas, playerStorage, dependencies, icons);
     built.infoBar = &BuildTopBar(scene, canvas, playerStorage, gameStorage);
+    built.notice = &BuildNotice(scene, canvas);
     return built;
 }
 

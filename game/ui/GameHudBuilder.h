@@ -29,6 +29,7 @@ class PlayerStorage;
 class ResourcesStorage;
 class Scene;
 class SelectedTasks;
+class StationNotice;
 class Transform;
 
 class GameHudBuilder {
@@ -39,6 +40,7 @@ public:
         FindProgress* findProgress = nullptr;
         SelectedTasks* selectedTasks = nullptr;
         Button* homeButton = nullptr;
+        StationNotice* notice = nullptr;
     };
 
     static Built Build(const BuildContext& context, GamePanelController& panel, Transform& panelContainer);
