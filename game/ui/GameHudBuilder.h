@@ -28,6 +28,7 @@ class InventoryList;
 class PlayerStorage;
 class ResourcesStorage;
 class Scene;
+class EscapeKey;
 class SelectedTasks;
 class StationNotice;
 class Transform;
@@ -41,6 +42,7 @@ public:
         SelectedTasks* selectedTasks = nullptr;
         Button* homeButton = nullptr;
         StationNotice* notice = nullptr;
+        EscapeKey* escapeKey = nullptr;
     };
 
     static Built Build(const BuildContext& context, GamePanelController& panel, Transform& panelContainer);

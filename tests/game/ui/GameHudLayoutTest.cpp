@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/Application.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/UIController.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/events/StationNoticeEvents.h"
 #include "game/ui/InfoBarController.h"
+#include "game/ui/EscapeKey.h"
 #include "game/ui/StationNotice.h"
 #include "tests/game/ui/HudFixture.h"
 
@@ -63,6 +66,63 @@ TEST_F(GameHudLayoutTest, StationNoticeShowsLargeThenFadesAway) {
     Seconds(StationNotice::kFadeSeconds + 0.2f);
     EXPECT_FLOAT_EQ(group.alpha, 0.0f);
     EXPECT_FALSE(notice.IsShowing());
+}
+
+}  // namespace
+}  // namespace hunt
+
+namespace hunt {
+namespace {
+
+class EscapeKeyTest : public test::HudFixture {
+protected:
+    void TearDown() override {
+        Input::Reset();
+        Application::Reset();
+        test::HudFixture::TearDown();
+    }
+    void Esc() {
+        Input::FeedKey(Key::Escape, true);
+        Frames(1);
+        Input::FeedKey(Key::Escape, false);
+        Frames(1);
+    }
+    EscapeKey& key() { return *hud.escapeKey; }
+};
+
+TEST_F(EscapeKeyTest, OnTheBareGamePanelAsksBeforeQuittingAndAgainCloses) {
+    UIController::ShowUIPanelAloneAction.Raise(UIPanelType::Game);
+    Esc();
+    ASSERT_TRUE(key().IsAsking());
+    EXPECT_FALSE(Application::quitRequested()) << "asks, never quits on one press";
+    Esc();
+    EXPECT_FALSE(key().IsAsking()) << "Esc again is no";
+
+    Esc();
+    ASSERT_TRUE(key().stayButton->Click());
+    EXPECT_FALSE(key().IsAsking());
+    EXPECT_FALSE(Application::quitRequested());
+
+    Esc();
+    ASSERT_TRUE(key().quitButton->Click());
+    EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(EscapeKeyTest, ClosesTheSettingsDrawerFirstAndAsksNothingOverOtherPanels) {
+    UIController::ShowUIPanelAloneAction.Raise(UIPanelType::Game);
+    InfoBarController& bar = *hud.infoBar;
+    bar.SettingsDisplayStatus(true);
+    Seconds(1.0f);
+    Esc();
+    Seconds(1.0f);
+    EXPECT_FALSE(bar.settingsPanel->gameObject().activeSelf()) << "the drawer closed";
+    EXPECT_FALSE(key().IsAsking());
+
+    // A result screen, the death screen and the like have their own buttons; Esc leaves them be.
+    UIController::ShowUIPanelAloneAction.Raise(UIPanelType::LevelResult);
+    Esc();
+    EXPECT_FALSE(key().IsAsking());
+    EXPECT_FALSE(Application::quitRequested());
 }
 
 }  // namespace
