@@ -103,8 +103,8 @@ constexpr float kViewDistance = 40.0f;
 constexpr float kBoardShotDistance = 3.5f;
 constexpr float kBoardShotPitch = 8.0f;
 constexpr float kBoardShotSize = 1.9f;
-constexpr float kStoreShotSize = 3.4f;
-constexpr float kStoreShotRaise = 1.7f;
+constexpr float kStoreShotSize = 4.0f;
+constexpr float kStoreShotRaise = 1.0f;
 
 void BuildCameraRig(Scene& scene, GameSession& session, Transform* follow, Transform& hub) {
     GameObject& rig = scene.CreateGameObject("CameraRig");
