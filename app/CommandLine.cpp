@@ -38,11 +38,13 @@ std::string CommandLine::Usage() {
            "\n"
            "Options:\n"
            "  --headless          run without a window\n"
-           "  --autoplay          let the bot play (headless)\n"
+           "  --autoplay          let the bot play (in the window too, where it is seen walking)\n"
            "  --seconds S         stop after S seconds of game time (0.001 to 1000000)\n"
            "  --seed N            seed of the run's random generator (0..2^64-1)\n"
            "  --data-dir DIR      where saves live (default: $XDG_DATA_HOME/hunt or ~/.local/share/hunt)\n"
            "  --screenshot FILE   write a PNG of the window after --seconds and quit\n"
+           "  --start-at STATION  start with the hero in a station's zone (TaskBoard, Buyer_1,\n"
+           "                      SmithyConstructionSite, Smithy, ...)\n"
            "  --sample            show the engine sample scene\n"
            "  --help              this text\n"
            "  --version           the version\n";
@@ -69,38 +71,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return &args[++i];
     };
 
-    // Sub-commands come first.
-    if (!args.empty() && args[0] == "save") {
-        if (args.size() < 2) {
-            error = "save needs one of: show, export, import FILE, reset";
-            return std::nullopt;
-        }
-        const std::string& verb = args[1];
-        if (verb == "show") cl.mode = ProgramMode::SaveShow;
-        else if (verb == "export") cl.mode = ProgramMode::SaveExport;
-        else if (verb == "reset") cl.mode = ProgramMode::SaveReset;
-        else if (verb == "import") {
-            if (args.size() < 3 || args[2].empty() || args[2].rfind("--", 0) == 0) {
-                error = "save import needs a FILE";
-                return std::nullopt;
-            }
-            cl.mode = ProgramMode::SaveImport;
-            cl.importFile = args[2];
-            i = 1;
-        } else {
-            error = "unknown save command '" + verb + "' (use show, export, import FILE or reset)";
-            return std::nullopt;
-        }
-        i += 2;
-    } else if (!args.empty() && args[0] == "content") {
-        if (args.size() < 2 || args[1] != "check") {
-            error = "content needs 'check'";
-            return std::nullopt;
-        }
-        cl.mode = ProgramMode::ContentCheck;
-        i = 2;
-    }
-
+    // Options may stand anywhere, before or after a sub-command; the other words are the command.
+    std::vector<std::string> words;
     for (; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -139,10 +111,60 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             const std::string* v = value(arg);
             if (v == nullptr) return std::nullopt;
             cl.screenshot = *v;
-        } else {
+        } else if (arg == "--start-at") {
+            const std::string* v = value(arg);
+            if (v == nullptr) return std::nullopt;
+            cl.startAt = *v;
+        } else if (arg.rfind("-", 0) == 0) {
             error = "unknown argument '" + arg + "'";
             return std::nullopt;
+        } else {
+            words.push_back(arg);
         }
+    }
+
+    const bool helpOrVersion = cl.mode == ProgramMode::Help || cl.mode == ProgramMode::Version;
+    if (!words.empty() && words[0] == "save") {
+        if (words.size() < 2) {
+            error = "save needs one of: show, export, import FILE, reset";
+            return std::nullopt;
+        }
+        const std::string& verb = words[1];
+        std::size_t used = 2;
+        ProgramMode mode = ProgramMode::Play;
+        if (verb == "show") mode = ProgramMode::SaveShow;
+        else if (verb == "export") mode = ProgramMode::SaveExport;
+        else if (verb == "reset") mode = ProgramMode::SaveReset;
+        else if (verb == "import") {
+            if (words.size() < 3) {
+                error = "save import needs a FILE";
+                return std::nullopt;
+            }
+            mode = ProgramMode::SaveImport;
+            cl.importFile = words[2];
+            used = 3;
+        } else {
+            error = "unknown save command '" + verb + "' (use show, export, import FILE or reset)";
+            return std::nullopt;
+        }
+        if (words.size() > used) {
+            error = "unknown argument '" + words[used] + "'";
+            return std::nullopt;
+        }
+        if (!helpOrVersion) cl.mode = mode;
+    } else if (!words.empty() && words[0] == "content") {
+        if (words.size() < 2 || words[1] != "check") {
+            error = "content needs 'check'";
+            return std::nullopt;
+        }
+        if (words.size() > 2) {
+            error = "unknown argument '" + words[2] + "'";
+            return std::nullopt;
+        }
+        if (!helpOrVersion) cl.mode = ProgramMode::ContentCheck;
+    } else if (!words.empty()) {
+        error = "unknown argument '" + words[0] + "'";
+        return std::nullopt;
     }
     if (!cl.screenshot.empty() && !cl.seconds) {
         error = "--screenshot needs --seconds S (when to take it)";

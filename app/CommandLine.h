@@ -1,9 +1,10 @@
 // The `hunt` command line: what the user asked for, checked before anything starts.
 //
 //   hunt [--headless] [--autoplay] [--seconds S] [--seed N] [--data-dir DIR]
-//        [--screenshot FILE] [--sample]
-//   hunt save show|export|import FILE|reset [--data-dir DIR]
+//        [--screenshot FILE] [--start-at STATION] [--sample]
+//   hunt save show|export|import FILE|reset
 //   hunt content check
+// Options may stand before or after the sub-command (`hunt --data-dir X save show`).
 //   hunt --help | --version
 // Unknown or malformed arguments are an error with exit code 2 and a message naming the argument.
 #pragma once
@@ -42,6 +43,7 @@ struct CommandLine {
     std::filesystem::path dataDir;     ///< where saves live; empty until resolved
     std::filesystem::path screenshot;  ///< PNG written after `seconds` (window modes)
     std::filesystem::path importFile;  ///< `save import FILE`
+    std::string startAt;               ///< a hub station whose zone the hero starts in; empty: the spawn
 
     /// Parses argv. On failure returns nullopt and fills `error` with a message for the user.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -31,6 +31,8 @@
 #include "game/frame/ContentLoader.h"
 #include "game/frame/VibrationController.h"
 #include "game/player/SaveTools.h"
+#include "game/frame/UIController.h"
+#include "game/hero/PlayerController.h"
 #include "game/scene/GameSession.h"
 
 namespace hunt {
@@ -61,6 +63,36 @@ std::uint64_t SeedOf(const CommandLine& cl) {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+// --start-at: the hero starts standing in a station's zone, as if it had just walked there.
+Vector3 ZonePoint(const HubLayout::Station& station) {
+    const Vector3 offset = Euler(0.0f, station.yRotation, 0.0f) * Vector3(station.zoneOffset.x, 0.0f, station.zoneOffset.y);
+    return Vector3(station.position.x, 0.0f, station.position.y) + offset;
+}
+
+bool PlaceHeroAt(GameSession& session, const std::string& name) {
+    if (name.empty()) return true;
+    for (const auto& station : session.hubLayout.stations) {
+        if (station.name != name) continue;
+        // Once the loading screen has handed over to the game panel, so the station's own panel is
+        // not covered by it.
+        static int owner = 0;
+        const Vector3 point = ZonePoint(station);
+        UIController::ShowUIPanelAloneAction.Subscribe(&owner, [&session, point](UIPanelType type) {
+            if (type != UIPanelType::Game) return;
+            UIController::ShowUIPanelAloneAction.UnsubscribeAll(&owner);
+            if (PlayerController* hero = session.dependencyContainer.PlayerController.get()) {
+                // The game's own short move, as the home button makes: the hero arrives and stands.
+                hero->ChangePlayerPostion(point, 0.1f, WorldType::Hub);
+            }
+        });
+        return true;
+    }
+    std::string names;
+    for (const auto& station : session.hubLayout.stations) names += (names.empty() ? "" : ", ") + station.name;
+    std::fprintf(stderr, "hunt: --start-at: no station '%s' in the hub (there are: %s)\n", name.c_str(), names.c_str());
+    return false;
+}
+
 // The bot walks the hero between the hub's stations (their zones), in the layout's order.
 void AddAutoPlayer(Scene& scene, GameSession& session) {
     GameObject& object = scene.CreateGameObject("AutoPlayer");
@@ -68,9 +100,7 @@ void AddAutoPlayer(Scene& scene, GameSession& session) {
     bot.dependencyContainerSO = &session.dependencyContainer;
     for (const auto& station : session.hubLayout.stations) {
         if (station.kind == HubStationKind::Smithy) continue;  // not built on a fresh save
-        Vector3 offset = Euler(0.0f, station.yRotation, 0.0f) * Vector3(station.zoneOffset.x, 0.0f, station.zoneOffset.y);
-        bot.goals.push_back({station.name, Vector3(station.position.x, 0.0f, station.position.y) + offset,
-                             std::max(1.0f, station.zoneRadius * 0.8f)});
+        bot.goals.push_back({station.name, ZonePoint(station), std::max(1.0f, station.zoneRadius * 0.8f)});
     }
 }
 
@@ -91,6 +121,7 @@ int RunHeadless(const CommandLine& cl) {
         Scene scene;
         StartupReporter reporter(session);
         session.BuildScene(scene);
+        if (!PlaceHeroAt(session, cl.startAt)) return kExitUsage;
         AutoPlayer* bot = nullptr;
         if (cl.autoplay) {
             AddAutoPlayer(scene, session);
@@ -132,6 +163,9 @@ int RunWindow(const CommandLine& cl) {
         Scene scene;
         scene.GetSystem<AudioDevice>().OpenOutput();
         session.BuildScene(scene);
+        if (!PlaceHeroAt(session, cl.startAt)) return kExitUsage;
+        // The bot plays in the window as it does headless: the player watches it walk.
+        if (cl.autoplay) AddAutoPlayer(scene, session);
         // F1 shows the player record beside the engine's panels.
         DebugOverlay::AddPanel("Player record", [&session] {
             const auto& record = session.playerStorage.ConcretePlayerData;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/Debug.h"
+#include "engine/render/IconArt.h"
 
 namespace hunt {
 
@@ -105,7 +106,9 @@ std::map<std::string, SpriteArt, std::less<>> MakeBuiltIns() {
         "joystick_handle", S, [&](float x, float y) { return Coverage(circle(x, y) - (c - 1)); },
         [&](float x, float y) { return 1.0f - 0.18f * std::clamp(circle(x, y) / c, 0.0f, 1.0f); })};
     art["gradient_down"] = SpriteArt{Paint("gradient_down", S, [&](float, float y) { return y / S; })};
-    art[""] = SpriteArt{};
+    art[""] = art["white"] = SpriteArt{};
+    art["panel"] = art["rounded"];
+    for (NamedIcon& icon : IconArt::PaintAll()) art[icon.name] = SpriteArt{std::move(icon.texture)};
     return art;
 }
 
@@ -124,6 +127,11 @@ const SpriteArt& SpriteLibrary::Get(std::string_view name) {
         Debug::LogWarning("sprite '" + std::string(name) + "' is not in the sprite library; drawing a rectangle");
     }
     return library.find("")->second;
+}
+
+bool SpriteLibrary::Has(std::string_view name) {
+    const auto& library = Library();
+    return library.find(name) != library.end();
 }
 
 void SpriteLibrary::Register(std::string name, SpriteArt art) { Library()[std::move(name)] = std::move(art); }

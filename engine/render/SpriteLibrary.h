@@ -2,10 +2,12 @@
 // image's colour tints. Rounded sprites carry a border so panels and buttons of any size keep
 // round corners (nine-slice).
 //
-// Built-in names: "" (plain rectangle), "rounded" / "panel_rounded" / "button" (rounded rectangle),
+// Built-in names: "" / "white" (plain rectangle), "rounded" / "panel_rounded" / "panel" / "button"
+// (rounded rectangle),
 // "pill" (fully rounded ends), "circle", "ring", "coin", "heart", "star", "arrow", "check", "cross",
-// "gradient_down", "joystick_background", "joystick_handle". Unknown names draw as a plain
-// rectangle (logged once, so a typo shows up).
+// "gradient_down", "joystick_background", "joystick_handle", and the full-colour icons of
+// IconArt (monster heads, property icons, the hand). Unknown names draw as a plain rectangle (logged
+// once); content names are checked against Has when the content loads, so a typo stops the game.
 // Games may Register their own.
 //
 // Lifecycle: process-wide and lazy; textures are made on first use and kept for the run.
@@ -30,6 +32,8 @@ struct SpriteArt {
 class SpriteLibrary {
 public:
     static const SpriteArt& Get(std::string_view name);
+    /// Whether `name` draws a picture of its own (built in or registered).
+    static bool Has(std::string_view name);
     static void Register(std::string name, SpriteArt art);
 };
 

@@ -36,7 +36,7 @@ EnemiesStorage EnemiesStorage::FromJson(const OrderedJson& root, const std::stri
         set.MonsterDifficultyLevel =
             entry.Enum<MonsterSet::DifficultyLevel>("monsterDifficultyLevel");
         set.Price = entry.Int("price", 0, std::numeric_limits<int>::max());
-        set.Icon = Sprite{entry.String("icon")};
+        set.Icon = Sprite{entry.SpriteName("icon")};
         storage.enemyMonsters.push_back(std::move(set));
     }
     // Task generation draws from every species, and a task without a set has no card to show.

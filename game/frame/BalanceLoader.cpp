@@ -87,7 +87,7 @@ PlayerPropertySet ReadPropertySet(const ContentNode& node) {
                        "NeedResourceType", "PriceCurve"});
     PlayerPropertySet set;
     set.PlayerPropertyType = node.Enum<PlayerPropertyType>("PlayerPropertyType");
-    set.PropertyIcon = node.String("PropertyIcon");
+    set.PropertyIcon = node.SpriteName("PropertyIcon");
     set.Title = node.String("Title");
     set.CaptionFormatString = node.String("CaptionFormatString");
     ExpectCaptionPlaceholders(node, set.CaptionFormatString);

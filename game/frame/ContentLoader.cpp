@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/app/Application.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/store/FileRead.h"
 
 namespace hunt {
@@ -163,6 +164,12 @@ std::string ContentNode::String(const char* key, bool allowEmpty) const {
         node.Fail("is empty");
     }
     return text;
+}
+
+std::string ContentNode::SpriteName(const char* key) const {
+    std::string name = String(key);
+    if (!SpriteLibrary::Has(name)) Member(key).Fail("no sprite named '" + name + "' in the sprite library");
+    return name;
 }
 
 Color ContentNode::Colour(const char* key) const {

@@ -70,6 +70,8 @@ public:
     float Float(const char* key, float min, float max) const;
     float Float(const char* key, float min, float max, float fallback) const;
     std::string String(const char* key, bool allowEmpty = false) const;
+    /// The name of a picture the sprite library draws; fails on any other name.
+    std::string SpriteName(const char* key) const;
     Color Colour(const char* key) const;
     /// A curve with at least one key; times within 0..maxTime, values and tangents within
     /// -maxValue..maxValue.

@@ -105,12 +105,13 @@ TradePools ResourcesBuilder::BuildPools(Scene& scene, DependencyContainer& conta
 const ResourcesStorage& ResourcesBuilder::BuiltInStorage() {
     static const ResourcesStorage storage = [] {
         ResourcesStorage s;
-        s.BagIcon = Sprite{"rounded"};
+        s.BagIcon = Sprite{"icon_bag_size"};
         auto add = [&s](ResourceType type, const char* sprite, Color color, bool fits) {
             Resource r;
             r.ResourceType = type;
             r.Icon = Sprite{sprite};
-            r.IconColor = color;
+            // Heads are drawn in their own colours; the coin is a white shape tinted gold.
+            r.IconColor = type == ResourceType::Coin ? color : Color::white();
             r.FitsInBackpack = fits;
             r.ResourceMoverTemplate = ResourceMoverTemplate(type, color);
             r.ResourceBodyTemplate = ResourceBodyTemplate(type, color);
@@ -119,10 +120,10 @@ const ResourcesStorage& ResourcesBuilder::BuiltInStorage() {
         };
         // Coins do not take room in the bag; heads do. Colours follow the species' silhouettes.
         add(ResourceType::Coin, "coin", Color{0.98f, 0.78f, 0.22f, 1.0f}, false);
-        add(ResourceType::Cyclop_Head, "circle", Color{0.45f, 0.72f, 0.35f, 1.0f}, true);
-        add(ResourceType::Deer_Head, "circle", Color{0.62f, 0.43f, 0.25f, 1.0f}, true);
-        add(ResourceType::Demon_Head, "circle", Color{0.62f, 0.12f, 0.12f, 1.0f}, true);
-        add(ResourceType::Wolf_Head, "circle", Color{0.62f, 0.64f, 0.68f, 1.0f}, true);
+        add(ResourceType::Cyclop_Head, "monster_cyclop", Color{0.45f, 0.72f, 0.35f, 1.0f}, true);
+        add(ResourceType::Deer_Head, "monster_deer", Color{0.62f, 0.43f, 0.25f, 1.0f}, true);
+        add(ResourceType::Demon_Head, "monster_demon", Color{0.62f, 0.12f, 0.12f, 1.0f}, true);
+        add(ResourceType::Wolf_Head, "monster_wolf", Color{0.62f, 0.64f, 0.68f, 1.0f}, true);
         return s;
     }();
     return storage;

@@ -1,6 +1,8 @@
 #include "game/kit/Palette.h"
 #include "game/scene/StartupScene.h"
 
+#include <cmath>
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
@@ -94,7 +96,17 @@ constexpr float kViewPitch = 50.0f;
 constexpr float kViewYaw = 45.0f;
 constexpr float kViewDistance = 40.0f;
 
-void BuildCameraRig(Scene& scene, GameSession& session, Transform* follow) {
+// Close-ups of the stations. The board shot looks square at the board's face (its +Z), a little
+// from above, near enough that nothing of the village stands between; its lens fits the pinned
+// cards across the screen's width. The store shot keeps the game camera's angle but closer, with
+// the hero high on the screen above the upgrade window.
+constexpr float kBoardShotDistance = 3.5f;
+constexpr float kBoardShotPitch = 8.0f;
+constexpr float kBoardShotSize = 1.9f;
+constexpr float kStoreShotSize = 4.0f;
+constexpr float kStoreShotRaise = 1.0f;
+
+void BuildCameraRig(Scene& scene, GameSession& session, Transform* follow, Transform& hub) {
     GameObject& rig = scene.CreateGameObject("CameraRig");
     auto& controller = rig.AddComponent<CineCameraController>();
     controller.dependencyContainerSO = &session.dependencyContainer;
@@ -111,6 +123,17 @@ void BuildCameraRig(Scene& scene, GameSession& session, Transform* follow) {
         vcam.followOffset = offset;
         vcam.lens.orthographicSize = zoom;
         vcam.lens.farClipPlane = 200.0f;
+        if (type == CameraType::Board) {
+            const Transform* board = hub.Find("TaskBoard");
+            const Vector3 face = board != nullptr ? board->forward() : Vector3(0, 0, 1);
+            const float pitch = kBoardShotPitch * 3.14159265f / 180.0f;
+            vcam.followOffset = (face * std::cos(pitch) + Vector3(0, std::sin(pitch), 0)) * kBoardShotDistance;
+            vcam.lens.orthographicSize = kBoardShotSize;
+            vcam.lens.nearClipPlane = 0.1f;
+        } else if (type == CameraType::Store) {
+            vcam.followOffset = view * Vector3(0, -kStoreShotRaise, -kViewDistance);
+            vcam.lens.orthographicSize = kStoreShotSize;
+        }
         controller.cameraSettings.push_back({type, &vcam});
     }
 }
@@ -169,7 +192,7 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
     hubComponent.dependencyContainerSO = &session.dependencyContainer;
     hubComponent.HeroSpawnPoint = hub.heroSpawnPoint;
     built.hero = &HeroBuilder::Build(session.Context(scene), *hub.heroSpawnPoint);
-    BuildCameraRig(scene, session, &built.hero->transform());
+    BuildCameraRig(scene, session, &built.hero->transform(), hub.root->transform());
     BuildStations(scene, session, hub.root->transform());
     VisitorsBuilder::Build(scene, session.dependencyContainer, hub.root->transform(), VisitorsSettings{});
 

@@ -34,8 +34,8 @@ namespace hunt {
 namespace {
 
 
-// Card art, canvas units; 1000 units are one metre on the board.
-constexpr float kCardUnitsToMetres = 0.001f;
+// Card art, canvas units; a card is 0.48 m by 0.6 m on the board.
+constexpr float kCardUnitsToMetres = 0.0012f;
 const Vector2 kCardSize{400.0f, 500.0f};
 // Pinned cards on the board's face (local to the station), metres.
 constexpr float kGridLeft = -0.75f;
@@ -43,6 +43,9 @@ constexpr float kGridStep = 0.75f;
 constexpr float kGridTop = 1.76f;
 constexpr float kGridRowStep = 0.6f;
 constexpr float kGridFace = 0.14f;
+// Where the hero waits while the board is open, station axes, metres: beyond the board's posts.
+constexpr float kHeroAsideX = 1.75f;
+constexpr float kHeroAsideZ = 1.1f;
 
 Text& Ink(Text& text, Color color) {
     text.color = color;
@@ -82,30 +85,30 @@ Template TaskCardTemplate(PlayerStorage* playerStorage, GameStorage* gameStorage
         view.gameStorageSO = gameStorage;
         view.enemiesStorageSO = enemies;
         view.eventTrigger = &trigger;
-        view.monsterNameText = &Ink(WidgetFactory::Label(scene, canvas, "Name", {0, 195}, {380, 70}, 52, ""), Palette::Ink);
-        RectTransform& icon = WidgetFactory::Widget(scene, canvas, "Icon", {0, 45}, {220, 220});
+        view.monsterNameText = &Ink(WidgetFactory::Label(scene, canvas, "Name", {0, 190}, {390, 80}, 66, ""), Palette::Ink);
+        RectTransform& icon = WidgetFactory::Widget(scene, canvas, "Icon", {0, 45}, {200, 200});
         view.monsterIconImage = &WidgetFactory::Picture(icon, "circle", Palette::Text);
         view.monsterIconImage->type = ImageType::Simple;
-        view.difficultyText = &WidgetFactory::Label(scene, canvas, "Difficulty", {0, -105}, {380, 60}, 46, "");
-        RectTransform& coin = WidgetFactory::Widget(scene, canvas, "Coin", {-70, -185}, {56, 56});
-        WidgetFactory::Picture(coin, "circle", Palette::Gold).type = ImageType::Simple;
-        view.monsterPriceText = &Ink(WidgetFactory::Label(scene, canvas, "Price", {30, -185}, {160, 64}, 50, "0",
+        view.difficultyText = &WidgetFactory::Label(scene, canvas, "Difficulty", {0, -100}, {390, 70}, 58, "");
+        RectTransform& coin = WidgetFactory::Widget(scene, canvas, "Coin", {-90, -185}, {70, 70});
+        WidgetFactory::Picture(coin, "coin", Palette::Gold).type = ImageType::Simple;
+        view.monsterPriceText = &Ink(WidgetFactory::Label(scene, canvas, "Price", {45, -185}, {200, 76}, 64, "0",
                                                           TextAnchor::MiddleLeft),
                                      Palette::Ink);
 
         // Buttons of the front card, outside the paper so they never cover what it says.
         RectTransform& accept = WidgetFactory::Widget(scene, canvas, "ContainerAccept", {0, -320}, {300, 110});
-        view.buttonAccept = &PressButton(scene, accept, "ButtonAccept", {300, 110}, "ACCEPT", 48, Palette::Accept);
+        view.buttonAccept = &PressButton(scene, accept, "ButtonAccept", {300, 110}, "ACCEPT", 60, Palette::Accept);
         RectTransform& close = WidgetFactory::Widget(scene, canvas, "ContainerClose", {185, 235}, {100, 100});
         view.buttonClose = &PressButton(scene, close, "ButtonClose", {100, 100}, "X", 56, Palette::Danger);
         view.containerAccept = &accept;
         view.containerClose = &close;
 
         RectTransform& acceptHand = WidgetFactory::Widget(scene, accept, "Hand", {110, -40}, {80, 80});
-        WidgetFactory::Picture(acceptHand, "circle", Palette::Gold).type = ImageType::Simple;
+        WidgetFactory::Picture(acceptHand, "hand", Color::white()).type = ImageType::Simple;
         view.buttonAcceptHandContainer = &acceptHand.gameObject();
         RectTransform& mainHand = WidgetFactory::Widget(scene, canvas, "Hand", {140, -40}, {90, 90});
-        WidgetFactory::Picture(mainHand, "circle", Palette::Gold).type = ImageType::Simple;
+        WidgetFactory::Picture(mainHand, "hand", Color::white()).type = ImageType::Simple;
         view.mainHandContainer = &mainHand.gameObject();
         acceptHand.gameObject().SetActive(false);
         mainHand.gameObject().SetActive(false);
@@ -115,7 +118,8 @@ Template TaskCardTemplate(PlayerStorage* playerStorage, GameStorage* gameStorage
 
 BoardButtonClose& BuildCloseButton(Scene& scene, Transform& station) {
     GameObject& node = scene.CreateGameObject("ButtonClose", &station);
-    node.transform().localPosition = Vector3(0.0f, 0.55f, 0.3f);
+    // Low on the board's face, above the accepted hunts the panel lists at the foot of the screen.
+    node.transform().localPosition = Vector3(0.0f, 0.74f, 0.3f);
     GameObject& body = scene.CreateGameObject("Body", &node.transform());
     body.transform().localPosition = Vector3(0.0f, BoardButtonClose::kHiddenHeight, 0.0f);
     RectTransform& canvas = BoardCanvas(scene, body.transform(), "Canvas", {320, 130}, 0.0015f);
@@ -153,7 +157,7 @@ SelectedTaskCard& BuildSelectedCard(Scene& scene, Transform& parent, int index, 
     card.monsterNameText = &Ink(WidgetFactory::Label(scene, content, "Name", {0, -30}, {w, 50}, 40, ""), Palette::Ink);
     card.difficultyText = &WidgetFactory::Label(scene, content, "Difficulty", {0, -80}, {w, 46}, 36, "");
     RectTransform& coin = WidgetFactory::Widget(scene, content, "Coin", {-50, -130}, {44, 44});
-    WidgetFactory::Picture(coin, "circle", Palette::Gold).type = ImageType::Simple;
+    WidgetFactory::Picture(coin, "coin", Palette::Gold).type = ImageType::Simple;
     card.priceText = &Ink(WidgetFactory::Label(scene, content, "Price", {30, -130}, {120, 50}, 40, "0",
                                                TextAnchor::MiddleLeft),
                           Palette::Ink);
@@ -180,9 +184,11 @@ Board& TasksBuilder::BuildBoard(const BuildContext& context, Transform& station,
         if (Transform* note = station.Find("Note_" + std::to_string(i))) note->gameObject().SetActive(false);
     }
 
+    // While the board is open the hero waits at its side, clear of the board camera's view of the
+    // face, turned towards the cards.
     Vector3 spot = zoneObject->localPosition;
-    spot.y = 0.0f;
-    Transform& playerPoint = Node(scene, station, "PlayerPoint", spot, 180.0f);
+    spot = Vector3(kHeroAsideX, 0.0f, std::min(spot.z, kHeroAsideZ));
+    Transform& playerPoint = Node(scene, station, "PlayerPoint", spot, 238.0f);
     Transform& showPoint = Node(scene, station, "ShowPoint", {0.0f, 1.45f, 0.9f});
 
     auto& grid = Node(scene, station, "Grid", Vector3(0.0f)).gameObject().AddComponent<CustomGrid>();
@@ -202,8 +208,9 @@ Board& TasksBuilder::BuildBoard(const BuildContext& context, Transform& station,
     pool.taskViewTemplate = TaskCardTemplate(playerStorage, gameStorage, enemies);
 
     // Its own node, made inside the scope, so it wakes with its references set even when the
-    // station is already live; the camera looks at it, the middle of the board's face.
-    auto& board = Node(scene, station, "Board", {0.0f, 1.45f, 0.0f}).gameObject().AddComponent<Board>();
+    // station is already live; the camera looks at it, a little below the middle of the board's
+    // face, so the board stands clear of the accepted hunts at the foot of the screen.
+    auto& board = Node(scene, station, "Board", {0.0f, 1.25f, 0.0f}).gameObject().AddComponent<Board>();
     board.dependencyContainerSO = container;
     board.playerStorageSO = playerStorage;
     board.gameStorageSO = gameStorage;

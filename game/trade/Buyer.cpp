@@ -11,6 +11,7 @@
 #include "engine/math/Vector.h"
 #include "engine/ui/Joystick.h"
 #include "game/enemies/HitPointController.h"
+#include "game/events/StationNoticeEvents.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameStorage.h"
@@ -85,6 +86,8 @@ Routine Buyer::TradeProcess() {
     if (HeldCount() == 0) {
         HitPointController::PlayHitPointStringAction.Raise(transform().position() + Vector3(0.0f, 1.0f, 0.0f),
                                                            std::string("BAG EMPTY"), warning, bagIcon, 1.3f);
+        // The marker is over the stall, small at the hub's zoom: the banner says it where the player looks.
+        StationNoticeEvents::ShowNoticeAction.Raise(std::string("BAG EMPTY"), warning, bagIcon);
     }
     int dropped = 0;
     while (HeldCount() > 0 && JoystickAtRest()) {

@@ -10,12 +10,14 @@
 #include "engine/ui/Text.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/GameStorage.h"
 #include "game/hero/PlayerController.h"
 #include "game/player/PlayerStorage.h"
 #include "game/world/BarEventZone.h"
 #include "game/resources/ResourcePoolController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/events/InventoryListEvents.h"
+#include "game/events/StationNoticeEvents.h"
 
 namespace hunt {
 
@@ -77,6 +79,14 @@ void SmithyBuild::CheckBuildVisible() {
 }
 
 void SmithyBuild::BuyBuild() {
+    const SmithyData* data = buildData();
+    if (data != nullptr && !data->IsBuyed && playerStorageSO != nullptr && playerStorageSO->ConcretePlayerData &&
+        playerStorageSO->ConcretePlayerData->PlayerInventory.GetResourceCount(ResourceType::Coin) <= 0) {
+        // Standing in the ring with an empty purse pays nothing; say so instead of staying silent.
+        const Color warning = gameStorageSO != nullptr ? gameStorageSO->GameParameters().ColorWarrning
+                                                       : GameParameters{}.ColorWarrning;
+        StationNoticeEvents::ShowNoticeAction.Raise(std::string("NO COINS"), warning, Sprite{"coin"});
+    }
     StopRoutine(payment_);
     payment_ = StartRoutine(DropScenario());
 }

@@ -20,6 +20,7 @@ namespace hunt {
 
 class BarEventZone;
 class DependencyContainer;
+class GameStorage;
 class GameObject;
 class PlayerStorage;
 class SmithyData;
@@ -38,6 +39,8 @@ public:
 
     PlayerStorage* playerStorageSO = nullptr;
     DependencyContainer* dependencyContainerSO = nullptr;
+    /// The warning colour of the "NO COINS" notice; null: the default colour.
+    GameStorage* gameStorageSO = nullptr;
     /// The building's price in coins, > 0.
     int price = 150;
     /// The pay zone.

@@ -65,6 +65,7 @@ SmithyStations SmithyBuilder::Build(const BuildContext& context, Transform& cons
     auto& build = controller.AddComponent<SmithyBuild>();
     build.playerStorageSO = playerStorage;
     build.dependencyContainerSO = container;
+    build.gameStorageSO = gameStorage;
     build.eventZone = &payZone;
     build.buildContainer = &smithy.gameObject();
     build.buyZoneContainer = &constructionSite.gameObject();

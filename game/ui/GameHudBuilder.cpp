@@ -1,6 +1,9 @@
+#include "engine/ui/Canvas.h"
 #include "game/kit/Palette.h"
 #include "game/resources/ResourcesBuilder.h"
 #include "game/ui/GameHudBuilder.h"
+#include "game/ui/EscapeKey.h"
+#include "game/ui/StationNotice.h"
 
 #include <string>
 #include <utility>
@@ -200,6 +203,43 @@ SelectedTasks& BuildTasksBadge(Scene& scene, Transform& panelContainer, PlayerSt
 
 }  // namespace
 
+// The station notice: a dark band above the hero with the icon and a large line of text.
+static StationNotice& BuildNotice(Scene& scene, Transform& canvas) {
+    RectTransform& band = WidgetFactory::Widget(scene, canvas, "StationNotice", {0, 330}, {820, 150});
+    CanvasGroup& group = band.gameObject().AddComponent<CanvasGroup>();
+    group.alpha = 0.0f;
+    group.blocksRaycasts = false;
+    WidgetFactory::Picture(band, "pill", Palette::WithAlpha(Palette::Shade, 0.85f));
+    RectTransform& iconRect = WidgetFactory::Widget(scene, band, "Icon", {-300, 0}, {112, 112});
+    Image& icon = WidgetFactory::Picture(iconRect, "", Color::white());
+    icon.type = ImageType::Simple;
+    icon.preserveAspect = true;
+    Text& text = Label(scene, band, "Text", {60, 0}, {640, 130}, 76, "");
+    auto& notice = band.gameObject().AddComponent<StationNotice>();
+    notice.group = &group;
+    notice.label = &text;
+    notice.icon = &icon;
+    return notice;
+}
+
+// Esc and its quit question, on a canvas above every panel but the loading screen.
+static EscapeKey& BuildEscapeKey(Scene& scene, InfoBarController& infoBar) {
+    Canvas& canvas = Canvas::Create(scene, "QuitCanvas");
+    canvas.sortingOrder = 95;
+    auto& key = canvas.gameObject().AddComponent<EscapeKey>();
+    RectTransform& question = WidgetFactory::Stretch(scene, canvas.transform(), "QuitQuestion");
+    WidgetFactory::Picture(question, "white", Palette::WithAlpha(Palette::Shade, 0.6f), true);
+    RectTransform& box = WidgetFactory::Widget(scene, question, "Box", {0, 0}, {860, 520});
+    WidgetFactory::Picture(box, "panel_rounded", Palette::WithAlpha(Palette::PanelGreen, 0.97f), true);
+    Label(scene, box, "Title", {0, 150}, {800, 100}, 72, "Quit the game?").color = Palette::Gold;
+    Label(scene, box, "Hint", {0, 50}, {800, 70}, 44, "Your progress is saved.");
+    key.quitButton = &PressButton(scene, box, "ButtonQuit", {-190, -130}, {320, 130}, "QUIT", 56);
+    key.stayButton = &PressButton(scene, box, "ButtonStay", {190, -130}, {320, 130}, "STAY", 56);
+    key.quitQuestion = &question.gameObject();
+    key.infoBar = &infoBar;
+    return key;
+}
+
 GameHudBuilder::Built GameHudBuilder::Build(const BuildContext& context, GamePanelController& panel,
                                             Transform& panelContainer) {
     Scene& scene = context.scene;
@@ -235,6 +275,8 @@ GameHudBuilder::Built GameHudBuilder::Build(const BuildContext& context, GamePan
     built.findProgress = &BuildFindProgress(scene, canvas);
     built.inventoryList = &BuildInventoryList(scene, canvas, playerStorage, dependencies, icons);
     built.infoBar = &BuildTopBar(scene, canvas, playerStorage, gameStorage);
+    built.notice = &BuildNotice(scene, canvas);
+    built.escapeKey = &BuildEscapeKey(scene, *built.infoBar);
     return built;
 }
 

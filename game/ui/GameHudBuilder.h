@@ -28,7 +28,9 @@ class InventoryList;
 class PlayerStorage;
 class ResourcesStorage;
 class Scene;
+class EscapeKey;
 class SelectedTasks;
+class StationNotice;
 class Transform;
 
 class GameHudBuilder {
@@ -39,6 +41,8 @@ public:
         FindProgress* findProgress = nullptr;
         SelectedTasks* selectedTasks = nullptr;
         Button* homeButton = nullptr;
+        StationNotice* notice = nullptr;
+        EscapeKey* escapeKey = nullptr;
     };
 
     static Built Build(const BuildContext& context, GamePanelController& panel, Transform& panelContainer);

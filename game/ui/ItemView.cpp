@@ -63,6 +63,7 @@ void ItemView::Config(const PlayerPropertySet& set, bool showTutorial, float del
         const ResourcesStorage& resources = resourcesStorageSO != nullptr ? *resourcesStorageSO : ResourcesBuilder::BuiltInStorage();
         if (const Resource* resource = resources.Resources.GetResource(set.NeedResourceType)) {
             payIcon->sprite = resource->Icon;
+            payIcon->color = resource->IconColor;
         }
     }
     SetLabel(captionText, FormatCaption(set.CaptionFormatString, std::to_string(valueCurrency),

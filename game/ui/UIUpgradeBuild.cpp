@@ -93,8 +93,9 @@ void UIUpgradeBuild::Show() {
     if (Image* background = imageBackground.get()) background->color = colorBackgroundHide;
     if (RectTransform* window = windowTransform.get()) window->anchoredPosition = Vector2(0.0f, kHiddenY);
     PlayerController* hero = dependencyContainerSO != nullptr ? dependencyContainerSO->PlayerController.get() : nullptr;
+    // Follow only: the store shot keeps its angle and holds the hero above the window.
     CineCameraController::ChangeCameraTargetAction.Raise(CameraType::Store, hero != nullptr ? &hero->transform() : nullptr,
-                                                         FollowType::All);
+                                                         FollowType::Follow);
     // The window waits for the camera: with no rig listening it stays away.
     CineCameraController::ChangeCameraAction.Raise(CameraType::Store, kCameraBlend,
                                                    [self = Ref<UIUpgradeBuild>(this)] {

@@ -30,7 +30,9 @@ constexpr Vector2 kLeft{0.0f, 0.5f};
 constexpr Vector2 kRight{1.0f, 0.5f};
 constexpr Vector2 kCenter{0.5f, 0.5f};
 
-constexpr Vector2 kWindowSize{1000.0f, 1560.0f};
+// A sheet over the lower part of the screen: the top bar with the coins and the hero in the store
+// shot stay in sight while the player shops.
+constexpr Vector2 kWindowSize{1000.0f, 1120.0f};
 constexpr float kRowHeight = 280.0f;
 
 GameObject& Hand(Scene& scene, Transform& parent, Vector2 position) {
@@ -57,9 +59,10 @@ Template RowTemplate(ItemView::UpgradeType type, PlayerStorage* playerStorage, D
         Image& iconImage = WidgetFactory::Picture(icon, "circle", Color::white());
         iconImage.type = ImageType::Simple;
         iconImage.preserveAspect = true;
-        Text& title = WidgetFactory::Label(scene, body, "Title", {240, -30}, {380, 70}, 46, "", TextAnchor::MiddleLeft,
+        // Title and level share the line left of the buy button, which starts 290 units from the right.
+        Text& title = WidgetFactory::Label(scene, body, "Title", {240, -30}, {260, 70}, 46, "", TextAnchor::MiddleLeft,
                                            kTopLeft, kTopLeft);
-        Text& level = WidgetFactory::Label(scene, body, "Level", {630, -30}, {150, 70}, 40, "", TextAnchor::MiddleLeft,
+        Text& level = WidgetFactory::Label(scene, body, "Level", {505, -30}, {140, 70}, 40, "", TextAnchor::MiddleLeft,
                                            kTopLeft, kTopLeft);
         level.color = Palette::Gold;
         Text& caption = WidgetFactory::Label(scene, body, "Caption", {240, -110}, {400, 140}, 34, "",
@@ -146,7 +149,7 @@ UpgradeWindowBuilder::Built UpgradeWindowBuilder::Build(const BuildContext& cont
     Image& background = WidgetFactory::Picture(dim, "white", Color{0, 0, 0, 0}, true);
     background.type = ImageType::Simple;
 
-    RectTransform& window = WidgetFactory::Widget(scene, panel, "Window", {0, 0}, kWindowSize);
+    RectTransform& window = WidgetFactory::Widget(scene, panel, "Window", {0, 0}, kWindowSize, {0.5f, 0.0f}, {0.5f, 0.0f});
     WidgetFactory::Picture(window, "panel", Palette::WithAlpha(Palette::PanelGreen, 0.94f), true);
     Text& title = WidgetFactory::Label(scene, window, "Title", {0, -40}, {700, 100}, 72, "SMITHY",
                                        TextAnchor::MiddleCenter, kTopCenter, kTopCenter);
@@ -162,7 +165,7 @@ UpgradeWindowBuilder::Built UpgradeWindowBuilder::Build(const BuildContext& cont
     pages.push_back(MakePageButton(scene, tabs, ItemView::UpgradeType::Upgrade, -235, "UPGRADE"));
     pages.push_back(MakePageButton(scene, tabs, ItemView::UpgradeType::Personal, 235, "PERSONAL"));
 
-    RectTransform& list = WidgetFactory::Widget(scene, window, "Items", {0, -350}, {kWindowSize.x - 60.0f, 1180},
+    RectTransform& list = WidgetFactory::Widget(scene, window, "Items", {0, -350}, {kWindowSize.x - 60.0f, kWindowSize.y - 380.0f},
                                                 kTopCenter, kTopCenter);
     auto& rows = list.gameObject().AddComponent<VerticalLayoutGroup>();
     rows.spacing = 24.0f;
@@ -191,6 +194,8 @@ UpgradeWindowBuilder::Built UpgradeWindowBuilder::Build(const BuildContext& cont
     upgrade.windowTransform = &window;
     upgrade.pageNotifields = &notifields;
     upgrade.pageButtons = std::move(pages);
+    // A light dim: the coin counter above the sheet stays readable.
+    upgrade.colorBackgroundShow = Color{0.0f, 0.0f, 0.0f, 0.3f};
     background.color = upgrade.colorBackgroundHide;
     window.anchoredPosition = Vector2(0.0f, UIUpgradeBuild::kHiddenY);
     panel.gameObject().SetActive(false);

@@ -38,6 +38,11 @@ TEST(CommandLineTest, SubCommands) {
         {{"--help"}, ProgramMode::Help},
         {{"--version"}, ProgramMode::Version},
         {{"--sample", "--screenshot", "a.png", "--seconds", "1"}, ProgramMode::Sample},
+        // Options before the sub-command, or between its words, as a shell user writes them.
+        {{"--data-dir", "x", "save", "show"}, ProgramMode::SaveShow},
+        {{"save", "--data-dir", "x", "import", "f.json"}, ProgramMode::SaveImport},
+        {{"--data-dir", "x", "content", "check"}, ProgramMode::ContentCheck},
+        {{"save", "show", "--help"}, ProgramMode::Help},
     };
     for (const Case& c : cases) {
         auto cl = Parse(c.args);
@@ -45,6 +50,9 @@ TEST(CommandLineTest, SubCommands) {
         EXPECT_EQ(cl->mode, c.mode) << c.args[0];
     }
     EXPECT_EQ(Parse({"save", "import", "f.json"})->importFile, "f.json");
+    EXPECT_EQ(Parse({"--data-dir", "/tmp/x", "save", "show"})->dataDir, "/tmp/x");
+    EXPECT_EQ(Parse({"save", "--data-dir", "x", "import", "f.json"})->importFile, "f.json");
+    EXPECT_EQ(Parse({"--start-at", "TaskBoard"})->startAt, "TaskBoard");
 }
 
 TEST(CommandLineTest, BadArgumentsNameTheProblem) {
@@ -74,6 +82,11 @@ TEST(CommandLineTest, BadArgumentsNameTheProblem) {
         {{"save", "import"}, "FILE"},
         {{"content", "nuke"}, "check"},
         {{"--screenshot", "a.png"}, "--seconds"},
+        {{"play"}, "'play'"},
+        {{"save", "show", "extra"}, "'extra'"},
+        {{"save", "import", "f.json", "g.json"}, "'g.json'"},
+        {{"content", "check", "now"}, "'now'"},
+        {{"--start-at"}, "--start-at needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -82,10 +82,10 @@ TEST(EnemiesStorageTest, MissingSpeciesReadsAsNoneAndFirstSetWins) {
 
 constexpr const char* kValid = R"({
   "enemyMonsters": [
-    { "type": "Wolf", "monsterName": "Wolf", "monsterDifficultyLevel": "Easy", "price": 10, "icon": "w" },
-    { "type": "Demon", "monsterName": "Demon", "monsterDifficultyLevel": "Normal", "price": 20, "icon": "d" },
-    { "type": "Deer", "monsterName": "Deer", "monsterDifficultyLevel": "Easy", "price": 15, "icon": "e" },
-    { "type": "Cyclop", "monsterName": "Cyclop", "monsterDifficultyLevel": "Dangerous", "price": 40, "icon": "c" } ],
+    { "type": "Wolf", "monsterName": "Wolf", "monsterDifficultyLevel": "Easy", "price": 10, "icon": "monster_wolf" },
+    { "type": "Demon", "monsterName": "Demon", "monsterDifficultyLevel": "Normal", "price": 20, "icon": "monster_demon" },
+    { "type": "Deer", "monsterName": "Deer", "monsterDifficultyLevel": "Easy", "price": 15, "icon": "monster_deer" },
+    { "type": "Cyclop", "monsterName": "Cyclop", "monsterDifficultyLevel": "Dangerous", "price": 40, "icon": "monster_cyclop" } ],
   "difficultyColorGradations": [
     { "difficultyLevel": "Easy", "difficultyColor": [0, 1, 0] },
     { "difficultyLevel": "Normal", "difficultyColor": [1, 1, 0] },
@@ -97,7 +97,7 @@ TEST(EnemiesStorageTest, ValidTextReadsEveryField) {
     EXPECT_EQ(demon.MonsterName, "Demon");
     EXPECT_EQ(demon.MonsterDifficultyLevel, MonsterSet::DifficultyLevel::Normal);
     EXPECT_EQ(demon.Price, 20);
-    EXPECT_EQ(demon.Icon, Sprite{"d"});
+    EXPECT_EQ(demon.Icon, Sprite{"monster_demon"});
     EXPECT_EQ(storage.GetDifficultyColor(MonsterSet::DifficultyLevel::Dangerous), (Color{1, 0, 0, 1}));
 }
 
@@ -141,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"EmptyName", [](OrderedJson& r) { Set(r, 0)["monsterName"] = ""; }, "enemyMonsters[0].monsterName",
                 "empty"},
         BadCase{"MissingIcon", [](OrderedJson& r) { Set(r, 0).erase("icon"); }, "enemyMonsters[0]", "missing \"icon\""},
+        BadCase{"IconTheLibraryDoesNotDraw", [](OrderedJson& r) { Set(r, 2)["icon"] = "monster_dear"; },
+                "enemyMonsters[2].icon", "no sprite named 'monster_dear'"},
         BadCase{"UnknownKey", [](OrderedJson& r) { Set(r, 0)["speed"] = 3; }, "enemyMonsters[0]", "unknown key \"speed\""},
         BadCase{"LevelWithoutColour", [](OrderedJson& r) { r["difficultyColorGradations"].erase(1); },
                 "difficultyColorGradations", "no colour for Normal"},

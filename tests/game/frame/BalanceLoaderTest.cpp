@@ -165,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                           }
                       },
                       "gameParameters.Balance.EnemiesBalance.monsterBalances", "no balance for Demon_Head"},
+        BrokenContent{"IconTheLibraryDoesNotDraw", [](OrderedJson& r) { Sets(r)[0]["PropertyIcon"] = "icon_attack"; },
+                      "gameParameters.Balance.playerPropertySets[0].PropertyIcon", "no sprite named 'icon_attack'"},
         BrokenContent{"PropertyWithoutSet", [](OrderedJson& r) { Sets(r).erase(2); },
                       "gameParameters.Balance.playerPropertySets", "no set for BagSize"},
         BrokenContent{"HeadWithoutPrice", [](OrderedJson& r) { SaleSets(r).erase(0); },

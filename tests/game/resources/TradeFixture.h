@@ -8,6 +8,7 @@
 
 #include "engine/store/MemoryPrefsStore.h"
 #include "game/enemies/HitPointController.h"
+#include "game/events/StationNoticeEvents.h"
 #include "game/hero/HeroFixture.h"
 #include "game/player/PlayerStorage.h"
 #include "game/hero/ResourcesStack.h"
@@ -42,11 +43,14 @@ protected:
         });
         HitPointController::PlayHitPointStringAction.Subscribe(
             this, [this](Vector3 p, std::string text, Color, Sprite, float s) { markers.push_back({p, 0, text, s}); });
+        StationNoticeEvents::ShowNoticeAction.Subscribe(
+            this, [this](std::string text, Color, Sprite icon) { notices.push_back({text, icon.name}); });
         Frames(1);
     }
     void TearDown() override {
         HitPointController::PlayHitPointAction.UnsubscribeAll(this);
         HitPointController::PlayHitPointStringAction.UnsubscribeAll(this);
+        StationNoticeEvents::ShowNoticeAction.UnsubscribeAll(this);
         // Scene first (its components read the record), then the record, whose world progress
         // listens to a global channel, then the leak check.
         script.reset();
@@ -64,6 +68,11 @@ protected:
     TradePools pools;
     ResourcesStack* stack = nullptr;
     std::vector<Marker> markers;
+    struct Notice {
+        std::string text;
+        std::string icon;
+    };
+    std::vector<Notice> notices;  ///< station notices: what the banner would show
 };
 
 }  // namespace hunt::test

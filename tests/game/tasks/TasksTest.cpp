@@ -1,6 +1,8 @@
 // The task board opening, taking tasks and closing, its cards, and the accepted-tasks list.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -153,6 +155,33 @@ TEST_F(TasksTest, CloseButtonLeavesBoardForGamePanel) {
     EXPECT_EQ(cameras[1].type, CameraType::GameCamera);
     cameras[1].done();
     EXPECT_EQ(panels, (std::vector<UIPanelType>{UIPanelType::None, UIPanelType::Game}));
+}
+
+// Hidden, the close plate must be gone, not sunk to just above the grass; the hero waits beside
+// the board so the board camera sees the cards.
+TEST_F(TasksTest, ClosePlateIsGoneWhileHiddenAndHeroWaitsBesideTheBoard) {
+    Offer(1);
+    Board& board = BuildBoard();
+    GameObject& plate = board.buttonClose->bodyTransform->gameObject();
+    Seconds(1.0f);
+    EXPECT_FALSE(plate.activeSelf()) << "hidden once the board has loaded";
+
+    board.ShowTasks();
+    cameras.back().done();
+    EXPECT_TRUE(plate.activeSelf()) << "shows while it slides up";
+    Seconds(1.0f);
+    EXPECT_TRUE(plate.activeSelf());
+    EXPECT_NEAR(board.buttonClose->bodyTransform->localPosition.y, BoardButtonClose::kShownHeight, 1e-4f);
+
+    board.ExitBoard();
+    EXPECT_TRUE(plate.activeSelf()) << "still sliding down";
+    Seconds(1.0f);
+    EXPECT_FALSE(plate.activeSelf());
+
+    // The board's model is 2.4 m wide; the hero stands past its edge, in front of it.
+    const Vector3 spot = board.playerPoint->localPosition;
+    EXPECT_GT(std::abs(spot.x), 1.2f + 0.3f);
+    EXPECT_GT(spot.z, 0.3f);
 }
 
 TEST_F(TasksTest, BoardStaysOpenWhileCardIsAtFront) {

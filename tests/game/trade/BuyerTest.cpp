@@ -82,6 +82,10 @@ TEST_F(BuyerTest, ABuyerWithNothingToBuyOnlySaysTheBagIsEmpty) {
     EXPECT_EQ(Coins(), 0);
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(markers[0].text, "BAG EMPTY");
+    // Said on the screen as well, with the bag's icon.
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].text, "BAG EMPTY");
+    EXPECT_EQ(notices[0].icon, "icon_bag_size");
     EXPECT_NEAR(markers[0].position.y, buyer->transform().position().y + 1.0f, 1e-4f);
     EXPECT_FALSE(playerStorage->ConcretePlayerData->PlayerWorld.IsCompletedSellResources);
 }

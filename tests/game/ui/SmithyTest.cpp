@@ -13,6 +13,7 @@
 #include "game/world/BarEventZone.h"
 #include "game/resources/ResourcePoolController.h"
 #include "game/trade/Smithy.h"
+#include "game/events/StationNoticeEvents.h"
 #include "game/trade/SmithyBuild.h"
 #include "game/trade/SmithyBuilder.h"
 #include "game/ui/UpgradeWindowFixture.h"
@@ -120,6 +121,24 @@ TEST_F(SmithyTest, PaysInChunksUntilBuilt) {
         smithy->SetActive(false);
         site->SetActive(true);
     }
+}
+
+// An empty purse in the ring pays nothing and says so once per visit; with coins the site is quiet.
+TEST_F(SmithyTest, AVisitWithoutCoinsSaysSoOnTheScreen) {
+    std::vector<std::string> notices;
+    StationNoticeEvents::ShowNoticeAction.Subscribe(this, [&notices](std::string text, Color, Sprite icon) {
+        notices.push_back(text + "/" + icon.name);
+    });
+    SetCoins(0);
+    GameManager::PlayerLoadedAction.Raise();
+    EXPECT_TRUE(PayAll().empty());
+    EXPECT_EQ(notices, std::vector<std::string>{"NO COINS/coin"});
+
+    notices.clear();
+    SetCoins(5);
+    EXPECT_EQ(PayAll(), std::vector<int>{5});
+    EXPECT_TRUE(notices.empty()) << "paying is its own feedback";
+    StationNoticeEvents::ShowNoticeAction.UnsubscribeAll(this);
 }
 
 TEST_F(SmithyTest, PaymentEndsWhenTheStickMoves) {

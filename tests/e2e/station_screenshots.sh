@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The stations in a virtual X display at the game's own 540 x 960 window: the hero starts in the
+# task board's zone, then (on a record with the smithy built) in the smithy's; a screenshot of
+# each open station is checked and kept in the build folder (board.png, upgrade.png).
+#   usage: station_screenshots.sh <path-to-hunt> <build-dir>
+set -euo pipefail
+hunt="$1"
+build="$2"
+checker="$build/tests/test_game_scene"
+data="$(mktemp -d "$build/e2e-stations.XXXXXX")"
+trap 'rm -rf "$data"' EXIT
+[[ -x "$checker" ]] || { echo "station_screenshots: $checker is missing" >&2; exit 1; }
+shoot() {  # picture data-dir station seconds
+  rm -f "$1"
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
+      "$hunt" --screenshot "$1" --seconds "$4" --data-dir "$2" --start-at "$3" >/dev/null
+  [[ -s "$1" ]] || { echo "station_screenshots: no screenshot of $3" >&2; exit 1; }
+}
+shoot "$build/board.png" "$data/board" TaskBoard 12
+# A record with the smithy built: the game's own export, the one flag turned, imported back.
+"$hunt" --data-dir "$data/board" save export >"$data/record.json"
+sed -i 's/"<IsBuyed>k__BackingField":false/"<IsBuyed>k__BackingField":true/' "$data/record.json"
+"$hunt" --data-dir "$data/smithy" save import "$data/record.json" >/dev/null
+shoot "$build/upgrade.png" "$data/smithy" Smithy 10
+output="$(HUNT_BOARD_PNG="$build/board.png" HUNT_UPGRADE_PNG="$build/upgrade.png" "$checker" \
+    --gtest_filter='StationScreenshot.*' 2>&1)" || { echo "$output" >&2; exit 1; }
+echo "$output"
+if grep -q "SKIPPED" <<<"$output" || ! grep -q "PASSED" <<<"$output"; then
+  echo "station_screenshots: the picture checks did not run" >&2
+  exit 1
+fi
+echo "station_screenshots: $build/board.png and $build/upgrade.png show the stations"
