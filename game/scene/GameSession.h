@@ -18,6 +18,8 @@
 #include "game/fx/SoundsStorage.h"
 #include "game/kit/BuildContext.h"
 #include "game/scene/HubLayout.h"
+#include "game/world/InterestPointStorage.h"
+#include "game/world/LocationsStorage.h"
 
 namespace hunt {
 
@@ -42,6 +44,10 @@ public:
     HubLayout hubLayout;
     SoundsStorage soundsStorage;
     EnemiesStorage enemiesStorage;
+    /// The hunting locations; loading builds (and caches) their navigation meshes once per run.
+    LocationsStorage locationsStorage;
+    /// Filled when the scene is built (its templates point at the registry).
+    InterestPointStorage interestPointStorage;
     DependencyContainer dependencyContainer;
     PlayerStorage playerStorage;
 };
