@@ -8,6 +8,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/Scene.h"
 #include "engine/store/PrefsStore.h"
@@ -46,6 +47,8 @@ public:
     EnemiesStorage enemiesStorage;
     /// The hunting locations; loading builds (and caches) their navigation meshes once per run.
     LocationsStorage locationsStorage;
+    /// When set, the run starts with a trip to this hunting world (--start-world).
+    std::optional<WorldType> startWorld;
     /// Filled when the scene is built (its templates point at the registry).
     InterestPointStorage interestPointStorage;
     DependencyContainer dependencyContainer;

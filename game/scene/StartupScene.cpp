@@ -11,6 +11,7 @@
 #include "game/enemies/EnemiesBuilder.h"
 #include "game/fx/FxBuilder.h"
 #include "game/scene/HubScene.h"
+#include "game/scene/StartWorldTrip.h"
 #include "game/trade/BuyerBuilder.h"
 #include "game/tasks/TasksBuilder.h"
 #include "game/trade/SmithyBuilder.h"
@@ -263,6 +264,12 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
     built.locations = &BuildLocations(scene, session);
     built.teleport = BuildTeleport(scene, session, hub.root->transform());
     BuildLoadingScene(scene);
+    if (session.startWorld && built.teleport != nullptr) {
+        auto& trip = scene.CreateGameObject("StartWorldTrip").AddComponent<StartWorldTrip>();
+        trip.world = *session.startWorld;
+        trip.playerStorageSO = &session.playerStorage;
+        trip.teleport = built.teleport;
+    }
 
     GameObject& manager = scene.CreateGameObject("GameManager");
     auto& gameManager = manager.AddComponent<GameManager>();
