@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/nav/NavMeshInstance.h"
 #include "engine/nav/NavMeshTemplate.h"
@@ -47,6 +50,36 @@ SceneryKind Kind(const ContentNode& node) {
     node.Member("kind").Fail("unknown scenery \"" + name + "\" (one of: " + known + ")");
 }
 
+std::string Fingerprint(const NavMeshDescription& nav) {
+    std::uint64_t hash = 1469598103934665603ull;  // FNV-1a over the numbers that shape the mesh
+    auto mix = [&hash](float value) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (int i = 0; i < 4; ++i) {
+            hash ^= (bits >> (8 * i)) & 0xffu;
+            hash *= 1099511628211ull;
+        }
+    };
+    for (const NavGround& g : nav.grounds) {
+        mix(g.size.x);
+        mix(g.size.y);
+    }
+    for (const NavShape& s : nav.solids) {
+        mix(static_cast<float>(s.kind));
+        mix(s.center.x);
+        mix(s.center.y);
+        mix(s.center.z);
+        mix(s.size.x);
+        mix(s.size.z);
+        mix(s.yRotation);
+        mix(s.radius);
+        mix(s.height);
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
 bool Inside(const Vector2& point, const Vector2& groundSize) {
     return std::abs(point.x) <= 0.5f * groundSize.x && std::abs(point.y) <= 0.5f * groundSize.y;
 }
@@ -88,11 +121,14 @@ LocationData ReadLocation(const ContentNode& node) {
         location.zones.push_back(z);
     }
 
-    location.nav.templateName = std::string("Location_") + EnumTraits<WorldType>::Name(location.worldType);
     location.nav.grounds.push_back(NavGround{Vector3(0.0f), location.groundSize});
     for (const LocationScenery& s : location.scenery) {
         if (LocationsStorage::IsSolid(s.kind)) location.nav.solids.push_back(LocationsStorage::SolidOf(s));
     }
+    // The mesh cache is keyed by name: the layout's fingerprint in it means a changed layout (or
+    // another file naming the same world) never picks up a mesh built for a different one.
+    location.nav.templateName = std::string("Location_") + EnumTraits<WorldType>::Name(location.worldType) + "_" +
+                                Fingerprint(location.nav);
     // Locations are wide: a coarser grid keeps their one build short without losing the paths
     // between trees.
     location.nav.settings.cellSize = 0.3f;
