@@ -6,20 +6,21 @@ import json
 import math
 import random
 
+# Four zones in the corners: any two of them are a trail of 20 to 60 seconds at walking speed.
 # name, world, ground size, ground colour, border kinds, inner kinds with weights, count, zones, seed
 LOCATIONS = [
     ("Pine forest", "Level_01", 130, [0.24, 0.42, 0.22],
      ["Pine"], [("Pine", 6), ("Bush", 2), ("Stump", 1), ("Log", 1), ("Rock", 1)], 190,
-     [(-48, -48), (48, -46), (-46, 48), (50, 50), (0, 4)], 11),
+     [(-52, -50), (51, -52), (-50, 52), (52, 51)], 11),
     ("Swamp", "Level_02", 140, [0.33, 0.37, 0.22],
      ["DeadTree", "Bush"], [("Pond", 2), ("Reeds", 4), ("DeadTree", 3), ("Bush", 2), ("Stump", 1)], 170,
-     [(-52, -50), (52, -52), (-50, 52), (54, 48), (-4, 0)], 23),
+     [(-55, -52), (54, -55), (-53, 55), (56, 52)], 23),
     ("Rocky hills", "Level_03", 145, [0.56, 0.50, 0.38],
      ["Boulder", "Rock"], [("Boulder", 3), ("Rock", 4), ("Oak", 1), ("Bush", 1)], 150,
-     [(-55, -52), (54, -55), (-52, 56), (56, 54), (2, -3)], 37),
+     [(-57, -54), (56, -57), (-54, 58), (58, 56)], 37),
     ("Snowfield", "Level_04", 150, [0.86, 0.89, 0.93],
      ["SnowPine"], [("SnowPine", 5), ("IceRock", 2), ("Rock", 1), ("Log", 1)], 170,
-     [(-58, -55), (56, -57), (-55, 58), (58, 56), (0, 2)], 41),
+     [(-60, -57), (58, -59), (-57, 60), (60, 58)], 41),
     ("Glade", "Tutorial", 60, [0.45, 0.64, 0.34],
      ["Oak", "Bush"], [("Oak", 2), ("Bush", 2), ("Stump", 1)], 14,
      [(-18, -16), (18, -14), (0, 18)], 5),
