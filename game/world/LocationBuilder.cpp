@@ -123,6 +123,10 @@ Template LocationBuilder::LevelTemplateOf(const LocationData& data, const Locati
         Transform& t = root.transform();
         CreateMeshPart(scene, t, "Ground", Mesh::Plane(location->groundSize.x, location->groundSize.y), location->groundColor,
                        Vector3(0.0f));
+        // The land goes on past the tree line, a shade darker, so the view never ends in the void.
+        const Color beyond{0.8f * location->groundColor.r, 0.8f * location->groundColor.g, 0.8f * location->groundColor.b, 1.0f};
+        CreateMeshPart(scene, t, "Surroundings", Mesh::Plane(3.0f * location->groundSize.x, 3.0f * location->groundSize.y), beyond,
+                       Vector3(0.0f, -0.02f, 0.0f));
         GameObject& sceneryRoot = scene.CreateGameObject("Scenery", &t);
         for (const LocationScenery& s : location->scenery) {
             GameObject& object = scene.CreateGameObject(ToString(s.kind), &sceneryRoot.transform());
