@@ -66,7 +66,8 @@ PromoPanelController& BuildLoadingScreen(Scene& scene, GameSession& session) {
     RectTransform& container = WidgetFactory::Stretch(scene, canvas.transform(), "PanelContainer");
     CanvasGroup& group = container.gameObject().AddComponent<CanvasGroup>();
     Image& background = container.gameObject().AddComponent<Image>();
-    background.color = Palette::PanelGreen;
+    // See-through, so the turning scene behind the screen shows.
+    background.color = Palette::WithAlpha(Palette::PanelGreen, 0.6f);
 
     WidgetFactory::Label(scene, container, "Title", {0, 260}, {900, 220}, 180, "<b>HUNT</b>").color = Palette::Gold;
     RectTransform& bar = WidgetFactory::Widget(scene, container, "LoadingBar", {0, -420}, {700, 84});
@@ -223,7 +224,7 @@ void BuildLoadingScene(Scene& scene) {
 
     GameObject& cameraObject = scene.CreateGameObject("LoadingCamera", &zoneObject.transform());
     const Quaternion view = Euler(30.0f, 0.0f, 0.0f);
-    cameraObject.transform().SetPosition(at + view * Vector3(0, 1.0f, -16.0f));
+    cameraObject.transform().SetPosition(at + view * Vector3(0, 1.0f, -20.0f));
     cameraObject.transform().localRotation = view;
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.orthographic = false;
