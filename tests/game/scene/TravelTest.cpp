@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/Camera.h"
+#include "engine/core/Time.h"
 #include "engine/nav/NavMeshTemplate.h"
+#include "engine/ui/Slider.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +14,9 @@
 #include "game/enemies/HitPointController.h"
 #include "game/frame/UIController.h"
 #include "game/hero/PlayerController.h"
+#include "game/hero/PlayerTargetArrow.h"
+#include "game/ui/FindProgress.h"
+#include "game/world/TracesArrowTarget.h"
 #include "game/scene/GameSession.h"
 #include "game/scene/StartupScene.h"
 #include "game/tasks/Board.h"
@@ -129,12 +135,18 @@ TEST_F(TravelTest, TheBagMustHoldAHeadPerTaskOnTopOfTheHeadsCarried) {
 
 TEST_F(TravelTest, FromTheHubToTheTaskLocationAlongTheTracksAndHomeAgain) {
     TakeTask(WorldType::Level_01, InterestType::Chest, MonsterType::Deer);
+    const Vector3 cameraOffset = Camera::main()->transform().position() - Hero().transform().position();
     StandOnTeleport();
-    Seconds(2.0f);
+    Seconds(1.0f);
     ASSERT_FALSE(panels.empty());
     EXPECT_EQ(panels.front(), UIPanelType::ChangeLocation);
-    Seconds(3.0f);
-    EXPECT_EQ(panels.back(), UIPanelType::Game) << "the change screen hands over to the game panel";
+    // The hero moves while the screen covers everything; when it hands over, camera and zoom have
+    // arrived with him.
+    while (panels.back() != UIPanelType::Game && Time::time < 20.0f) Frames(1);
+    ASSERT_EQ(panels.back(), UIPanelType::Game) << "the change screen hands over to the game panel";
+    const Vector3 cameraNow = Camera::main()->transform().position() - Hero().transform().position();
+    EXPECT_LT(glm::length(cameraNow - cameraOffset), 0.5f) << "the view jumps after the screen has gone";
+    EXPECT_NEAR(Camera::main()->orthographicSize, session->gameStorage.GameParameters().LocationCameraZoom, 0.1f);
 
     Level* level = CurrentLevel();
     ASSERT_NE(level, nullptr);
@@ -150,6 +162,9 @@ TEST_F(TravelTest, FromTheHubToTheTaskLocationAlongTheTracksAndHomeAgain) {
     EXPECT_FALSE(monster->activeSelf()) << "the monster waits hidden until half the trail is found";
     EXPECT_EQ(level->campfireRobbers.size(), level->levelZones.size() - 2) << "camps in the free zones and the point's zone";
 
+    PlayerTargetArrow& arrow = *Hero().PlayerTargetArrow;
+    EXPECT_EQ(arrow.arrowTarget(), &point->transform()) << "the arrow points to the point of interest";
+
     // Standing at the point of interest starts its tracks.
     Transform* zone = point->transform().Find("Zone");
     ASSERT_NE(zone, nullptr);
@@ -157,6 +172,12 @@ TEST_F(TravelTest, FromTheHubToTheTaskLocationAlongTheTracksAndHomeAgain) {
     Seconds(2.0f);
     StepTracesInterestPoint& traces = *point->StepTraces;
     ASSERT_TRUE(traces.IsGenerated);
+    FindProgress* progress = scene->FindObjectOfType<FindProgress>(true);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->conatiner->activeInHierarchy()) << "the HUD shows the finding progress";
+    TracesArrowTarget* marker = traces.GetComponentInChildren<TracesArrowTarget>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(arrow.arrowTarget(), &marker->transform()) << "the arrow follows the marker that runs ahead on the tracks";
     ASSERT_GT(traces.pathPoints.size(), 10u);
     const float walkSeconds = traces.resultDistance / Hero().baseSpeed;
     EXPECT_GT(walkSeconds, 15.0f) << "a hunt's trail takes a while to follow";
@@ -167,6 +188,7 @@ TEST_F(TravelTest, FromTheHubToTheTaskLocationAlongTheTracksAndHomeAgain) {
     const std::size_t half = trail.size() / 2;
     WalkAlong(std::vector<Vector3>(trail.begin(), trail.begin() + static_cast<long>(half) - 12));
     EXPECT_FALSE(monster->activeSelf()) << "less than half of the trail found";
+    EXPECT_GT(progress->progressSlider->value(), 0.3f) << "the bar fills as the trail is found";
     WalkAlong(std::vector<Vector3>(trail.begin() + static_cast<long>(half) - 12, trail.end()));
     Frames(5);
     EXPECT_TRUE(monster->activeSelf()) << "more than half of the trail found shows the monster";
