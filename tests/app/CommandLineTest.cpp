@@ -45,6 +45,7 @@ TEST(CommandLineTest, SubCommands) {
         EXPECT_EQ(cl->mode, c.mode) << c.args[0];
     }
     EXPECT_EQ(Parse({"save", "import", "f.json"})->importFile, "f.json");
+    EXPECT_EQ(Parse({"--start-world", "Tutorial", "--headless"})->startWorld, "Tutorial");
 }
 
 TEST(CommandLineTest, BadArgumentsNameTheProblem) {
@@ -74,6 +75,9 @@ TEST(CommandLineTest, BadArgumentsNameTheProblem) {
         {{"save", "import"}, "FILE"},
         {{"content", "nuke"}, "check"},
         {{"--screenshot", "a.png"}, "--seconds"},
+        {{"--start-world", "Hub"}, "hunting world"},
+        {{"--start-world", "Level_9"}, "'Level_9'"},
+        {{"--start-world"}, "--start-world needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;
