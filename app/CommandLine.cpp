@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "game/types/WorldType.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -45,6 +47,7 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE   write a PNG of the window after --seconds and quit\n"
            "  --start-at STATION  start with the hero in a station's zone (TaskBoard, Buyer_1,\n"
            "                      SmithyConstructionSite, Smithy, ...)\n"
+           "  --start-world W     start with a trip to hunting world W (Level_01..Level_04, Tutorial)\n"
            "  --sample            show the engine sample scene\n"
            "  --help              this text\n"
            "  --version           the version\n";
@@ -107,6 +110,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             const std::string* v = value(arg);
             if (v == nullptr) return std::nullopt;
             cl.dataDir = *v;
+        } else if (arg == "--start-world") {
+            const std::string* v = value(arg);
+            if (v == nullptr) return std::nullopt;
+            const std::optional<WorldType> world = EnumTraits<WorldType>::FromName(*v);
+            if (!world || *world == WorldType::Hub) {
+                error = "--start-world needs a hunting world (Level_01, Level_02, Level_03, Level_04, Tutorial), got '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.startWorld = *v;
         } else if (arg == "--screenshot") {
             const std::string* v = value(arg);
             if (v == nullptr) return std::nullopt;

@@ -44,6 +44,7 @@ struct CommandLine {
     std::filesystem::path screenshot;  ///< PNG written after `seconds` (window modes)
     std::filesystem::path importFile;  ///< `save import FILE`
     std::string startAt;               ///< a hub station whose zone the hero starts in; empty: the spawn
+    std::string startWorld;            ///< --start-world: a hunting world's name; empty: the hub
 
     /// Parses argv. On failure returns nullopt and fills `error` with a message for the user.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

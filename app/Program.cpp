@@ -114,6 +114,7 @@ int RunHeadless(const CommandLine& cl) {
                 cl.seconds ? FormatSeconds(*cl.seconds).c_str() : " (Ctrl+C to stop)",
                 static_cast<unsigned long long>(seed), store->path().c_str());
     GameSession session(GameSession::DefaultContentDirectory(), *store);
+    if (!cl.startWorld.empty()) session.startWorld = EnumTraits<WorldType>::FromName(cl.startWorld);
     // Taps on world-space canvases (the task board's cards) go through the main camera here too.
     InstallCameraPointerRays();
     long frames = 0;
@@ -156,6 +157,7 @@ int RunWindow(const CommandLine& cl) {
     if (!store) return kExitFailure;
     Random::InitState(SeedOf(cl));
     GameSession session(GameSession::DefaultContentDirectory(), *store);
+    if (!cl.startWorld.empty()) session.startWorld = EnumTraits<WorldType>::FromName(cl.startWorld);
     int code = kExitOk;
     std::int64_t frames = 0;
     {

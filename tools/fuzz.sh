@@ -40,8 +40,9 @@ declare -A files=(
   [fuzz_hub_layout]="content/hub.json"
   [fuzz_sounds]="content/sounds.json"
   [fuzz_enemies]="content/enemies.json"
+  [fuzz_locations]="content/locations.json"
 )
-targets=(fuzz_json_record fuzz_player_record fuzz_balance fuzz_hub_layout fuzz_sounds fuzz_enemies)
+targets=(fuzz_json_record fuzz_player_record fuzz_balance fuzz_hub_layout fuzz_sounds fuzz_enemies fuzz_locations)
 
 mkdir -p "$out/logs"
 pids=()

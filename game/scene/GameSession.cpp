@@ -15,6 +15,7 @@ GameSession::GameSession(const std::filesystem::path& contentDirectory, PrefsSto
       hubLayout(HubLayoutLoader::Load(contentDirectory)),
       soundsStorage(SoundsStorage::Load(contentDirectory)),
       enemiesStorage(EnemiesStorage::Load(contentDirectory)),
+      locationsStorage(LocationsStorage::Load(contentDirectory)),
       playerStorage(store) {
     gameStorage.ConnectPlayerStorage(playerStorage);
     // The stick writes itself into the registry when it wakes, as the game expects of it.
@@ -47,6 +48,7 @@ void GameSession::CheckContent(const std::filesystem::path& contentDirectory) {
     HubLayoutLoader::Load(contentDirectory);
     SoundsStorage::Load(contentDirectory);
     EnemiesStorage::Load(contentDirectory);
+    LocationsStorage::Load(contentDirectory);
 }
 
 }  // namespace hunt

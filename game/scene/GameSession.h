@@ -8,6 +8,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/Scene.h"
 #include "engine/store/PrefsStore.h"
@@ -18,6 +19,8 @@
 #include "game/fx/SoundsStorage.h"
 #include "game/kit/BuildContext.h"
 #include "game/scene/HubLayout.h"
+#include "game/world/InterestPointStorage.h"
+#include "game/world/LocationsStorage.h"
 
 namespace hunt {
 
@@ -42,6 +45,12 @@ public:
     HubLayout hubLayout;
     SoundsStorage soundsStorage;
     EnemiesStorage enemiesStorage;
+    /// The hunting locations; loading builds (and caches) their navigation meshes once per run.
+    LocationsStorage locationsStorage;
+    /// When set, the run starts with a trip to this hunting world (--start-world).
+    std::optional<WorldType> startWorld;
+    /// Filled when the scene is built (its templates point at the registry).
+    InterestPointStorage interestPointStorage;
     DependencyContainer dependencyContainer;
     PlayerStorage playerStorage;
 };

@@ -13,6 +13,7 @@
 #include "game/enemies/EnemiesBuilder.h"
 #include "game/fx/FxBuilder.h"
 #include "game/scene/HubScene.h"
+#include "game/scene/StartWorldTrip.h"
 #include "game/trade/BuyerBuilder.h"
 #include "game/tasks/TasksBuilder.h"
 #include "game/trade/SmithyBuilder.h"
@@ -34,6 +35,18 @@
 #include "game/ui/GamePanelController.h"
 #include "game/kit/WidgetFactory.h"
 #include "game/world/Hub.h"
+#include "game/world/LocationBuilder.h"
+#include "game/world/LocationController.h"
+#include "game/world/TracksBuilder.h"
+#include "game/world/ZoneBuilder.h"
+#include "game/world/BarEventZone.h"
+#include "game/tasks/TeleportToLevel.h"
+#include "game/tutorial/TutorialTarget.h"
+#include "game/ui/LoadingRendererZone.h"
+#include "game/kit/Humanoid.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/enemies/EnemiesStorage.h"
 
 namespace hunt {
 
@@ -55,7 +68,8 @@ PromoPanelController& BuildLoadingScreen(Scene& scene, GameSession& session) {
     RectTransform& container = WidgetFactory::Stretch(scene, canvas.transform(), "PanelContainer");
     CanvasGroup& group = container.gameObject().AddComponent<CanvasGroup>();
     Image& background = container.gameObject().AddComponent<Image>();
-    background.color = Palette::PanelGreen;
+    // See-through, so the turning scene behind the screen shows.
+    background.color = Palette::WithAlpha(Palette::PanelGreen, 0.6f);
 
     WidgetFactory::Label(scene, container, "Title", {0, 260}, {900, 220}, 180, "<b>HUNT</b>").color = Palette::Gold;
     RectTransform& bar = WidgetFactory::Widget(scene, container, "LoadingBar", {0, -420}, {700, 84});
@@ -168,6 +182,82 @@ void BuildStations(Scene& scene, GameSession& session, Transform& hub) {
     }
 }
 
+// Monsters and robber camps come later: until then every location gets stand-ins in their places.
+void FillEnemyPlaceholders(EnemiesStorage& enemies) {
+    for (MonsterSet& set : enemies.enemyMonsters) {
+        if (!set.EnemyMonster.valid()) set.EnemyMonster = LocationBuilder::MonsterPlaceholderTemplate(set.Type());
+    }
+    if (!enemies.CampfireRobbersTemplate.valid()) enemies.CampfireRobbersTemplate = LocationBuilder::CampPlaceholderTemplate();
+}
+
+// Far from the hub, so a location never shows at the edge of the village's view.
+constexpr Vector3 kLocationsOrigin{400.0f, 0.0f, 0.0f};
+
+LocationController& BuildLocations(Scene& scene, GameSession& session) {
+    session.interestPointStorage = TracksBuilder::BuiltInInterestPoints(session.dependencyContainer, &session.gameStorage);
+    FillEnemyPlaceholders(session.enemiesStorage);
+    LocationBuilder::BuildTemplates(session.locationsStorage,
+                                    LocationAssets{&session.interestPointStorage, &session.playerStorage, &session.enemiesStorage,
+                                                   &session.dependencyContainer, &session.gameStorage});
+    GameObject& object = scene.CreateGameObject("LocationController");
+    GameObject& container = scene.CreateGameObject("Locations");
+    container.transform().SetPosition(kLocationsOrigin);
+    auto& controller = object.AddComponent<LocationController>();
+    controller.dependencyContainerSO = &session.dependencyContainer;
+    controller.locationsStorageSO = &session.locationsStorage;
+    controller.container = &container.transform();
+    return controller;
+}
+
+TeleportToLevel* BuildTeleport(Scene& scene, GameSession& session, Transform& hub) {
+    Transform* station = hub.Find("Teleport");
+    if (station == nullptr) return nullptr;
+    Transform* zoneObject = station->Find("Zone");
+    if (zoneObject == nullptr) return nullptr;
+    BarEventZone& zone = ZoneBuilder::Build(scene, *zoneObject, session.dependencyContainer, &session.gameStorage,
+                                            ZoneRadiusOf(session.hubLayout, "Teleport"));
+    auto& teleport = station->gameObject().AddComponent<TeleportToLevel>();
+    teleport.dependencyContainerSO = &session.dependencyContainer;
+    teleport.playerStorageSO = &session.playerStorage;
+    teleport.gameStorageSO = &session.gameStorage;
+    teleport.eventZone = &zone;
+    teleport.tutorialTarget = &station->gameObject().AddComponent<TutorialTarget>();
+    return &teleport;
+}
+
+// The little scene that turns behind the start-up screen: a hunter by a broken cart under a pine,
+// with its own camera, far below the world so nothing else is in its view.
+void BuildLoadingScene(Scene& scene) {
+    const Vector3 at(0.0f, 0.0f, -400.0f);
+    GameObject& zoneObject = scene.CreateGameObject("LoadingRendererZone");
+    auto& zone = zoneObject.AddComponent<LoadingRendererZone>();
+    GameObject& body = scene.CreateGameObject("LoadingBody", &zoneObject.transform());
+    body.transform().SetPosition(at);
+    Transform& b = body.transform();
+    CreateMeshPart(scene, b, "Ground", Mesh::Disc(7.0f, 24), Palette::Leaves, {0, 0, 0}, {-90, 0, 0});
+    GameObject& cart = scene.CreateGameObject("Cart", &b);
+    cart.transform().localPosition = Vector3(1.5f, 0.0f, 0.5f);
+    TracksBuilder::BuildModel(scene, InterestPoint::InterestType::Cart, cart.transform());
+    GameObject& hunter = scene.CreateGameObject("Hunter", &b);
+    hunter.transform().localPosition = Vector3(-1.5f, 0.0f, -0.5f);
+    BuildHumanoid(scene, hunter.transform(), HumanoidShape::Hero(), HumanoidLook{Palette::HeroTunic, Palette::Skin, Palette::Trousers});
+    CreateMeshPart(scene, b, "PineTrunk", Mesh::Cylinder(0.25f, 1.4f, 6), Palette::DarkWood, {-3.5f, 0.7f, 2.5f});
+    CreateMeshPart(scene, b, "PineCrown", Mesh::Cone(1.5f, 3.0f, 7), Palette::Leaves, {-3.5f, 2.6f, 2.5f});
+    body.SetActive(false);
+
+    GameObject& cameraObject = scene.CreateGameObject("LoadingCamera", &zoneObject.transform());
+    const Quaternion view = Euler(30.0f, 0.0f, 0.0f);
+    cameraObject.transform().SetPosition(at + view * Vector3(0, 1.0f, -20.0f));
+    cameraObject.transform().localRotation = view;
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographic = false;
+    camera.depth = 1;
+    camera.farClipPlane = 60.0f;
+    cameraObject.SetActive(false);
+    zone.bodyContainer = &body;
+    zone.rendererCamera = &camera;
+}
+
 }  // namespace
 
 StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
@@ -195,6 +285,15 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
     BuildCameraRig(scene, session, &built.hero->transform(), hub.root->transform());
     BuildStations(scene, session, hub.root->transform());
     VisitorsBuilder::Build(scene, session.dependencyContainer, hub.root->transform(), VisitorsSettings{});
+    built.locations = &BuildLocations(scene, session);
+    built.teleport = BuildTeleport(scene, session, hub.root->transform());
+    BuildLoadingScene(scene);
+    if (session.startWorld && built.teleport != nullptr) {
+        auto& trip = scene.CreateGameObject("StartWorldTrip").AddComponent<StartWorldTrip>();
+        trip.world = *session.startWorld;
+        trip.playerStorageSO = &session.playerStorage;
+        trip.teleport = built.teleport;
+    }
 
     GameObject& manager = scene.CreateGameObject("GameManager");
     auto& gameManager = manager.AddComponent<GameManager>();

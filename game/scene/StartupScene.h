@@ -1,5 +1,6 @@
 // Builds the game's scene: GameManager, UIController, the main camera with the camera rig, the hub
-// village, the loading screen (PromoPanelController) and the game panel with the on-screen joystick.
+// village with its stations (the teleport among them), the location controller with the location
+// templates, the turning scene behind the start-up screen, the loading screen (PromoPanelController) and the game panel with the on-screen joystick.
 //
 // Everything is created inside one build scope, so every component wakes with its authored
 // values in place, as a scene loaded from an editor would.
@@ -14,6 +15,8 @@ class PromoPanelController;
 class GamePanelController;
 class PlayerController;
 class Transform;
+class LocationController;
+class TeleportToLevel;
 
 class StartupScene {
 public:
@@ -22,6 +25,8 @@ public:
         GamePanelController* gamePanel = nullptr;
         Transform* heroSpawnPoint = nullptr;
         PlayerController* hero = nullptr;
+        LocationController* locations = nullptr;
+        TeleportToLevel* teleport = nullptr;
     };
     static Built Build(Scene& scene, GameSession& session);
 };

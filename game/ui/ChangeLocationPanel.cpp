@@ -9,7 +9,6 @@
 #include "engine/ui/WidgetTweens.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/UIController.h"
-#include "game/hero/PlayerController.h"
 #include "game/ui/GamePanelController.h"
 #include "game/world/LocationController.h"
 
@@ -19,14 +18,11 @@ ChangeLocationPanel::~ChangeLocationPanel() { UIController::Remove(this); }
 
 void ChangeLocationPanel::Awake() { Init(); }
 
-void ChangeLocationPanel::OnEnable() {
-    subscriptions_.Add(LocationController::OnLevelLoadedAction, [this] { levelLoadedSinceShow_ = true; });
-}
+void ChangeLocationPanel::OnEnable() {}
 
 void ChangeLocationPanel::OnDisable() { subscriptions_.Clear(); }
 
 void ChangeLocationPanel::Show() {
-    levelLoadedSinceShow_ = false;
     // A screen shown again mid-run starts its sequence over.
     StopAllRoutines();
     if (panelContainer) panelContainer->SetActive(true);
@@ -67,10 +63,9 @@ Routine ChangeLocationPanel::WaitLoadedLocation() {
 }
 
 bool ChangeLocationPanel::IsLocationLoaded() const {
-    if (dependencyContainerSO == nullptr || !dependencyContainerSO->LocationController) return true;
-    if (levelLoadedSinceShow_) return true;
-    const PlayerController* hero = dependencyContainerSO->PlayerController.get();
-    return hero != nullptr && hero->CurrencyWorld == WorldType::Hub;
+    if (dependencyContainerSO == nullptr) return true;
+    const LocationController* locations = dependencyContainerSO->LocationController.get();
+    return locations == nullptr || locations->IsLocationLoaded;
 }
 
 void ChangeLocationPanel::FadeOut() {

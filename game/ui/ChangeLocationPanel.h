@@ -2,13 +2,13 @@
 // It fades in, runs its bar to nearly full, waits for the location to be ready, fills the rest,
 // fades out and hands over to the game panel (then asks the HUD to match the new world).
 //
-// "Ready" is: no location controller in the registry (only the hub exists), or the hero is back
-// in the hub (a trip home builds nothing), or LocationController.OnLevelLoadedAction was raised
-// since this screen was shown. A location that never reports itself keeps the screen up with the
-// bar at fillFullWidth - 32.
+// "Ready" is LocationController.IsLocationLoaded (or no location controller at all: only the hub
+// exists). A trip home builds nothing, so the flag is still true from the last build; a trip out
+// starts its build while the first bar run is still going. A location that never finishes keeps
+// the screen up with the bar at fillFullWidth - 32.
 //
 // Lifecycle: a scene component on its own canvas; registers as the ChangeLocation panel when it
-// wakes, listens for finished builds while enabled, leaves the panel list when destroyed. Shown
+// wakes, leaves the panel list when destroyed. Shown
 // -> fade-in and first bar run (waitForHide + 0.3 s) -> waiting -> last bar run (0.3 s) ->
 // fade-out (0.3 s) -> Game shown alone, which hides this panel.
 #pragma once
@@ -69,7 +69,6 @@ public:
 private:
     void FadeOut();
 
-    bool levelLoadedSinceShow_ = false;
     Subscriptions subscriptions_{this};
 };
 

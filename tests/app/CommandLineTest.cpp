@@ -53,6 +53,7 @@ TEST(CommandLineTest, SubCommands) {
     EXPECT_EQ(Parse({"--data-dir", "/tmp/x", "save", "show"})->dataDir, "/tmp/x");
     EXPECT_EQ(Parse({"save", "--data-dir", "x", "import", "f.json"})->importFile, "f.json");
     EXPECT_EQ(Parse({"--start-at", "TaskBoard"})->startAt, "TaskBoard");
+    EXPECT_EQ(Parse({"--start-world", "Tutorial", "--headless"})->startWorld, "Tutorial");
 }
 
 TEST(CommandLineTest, BadArgumentsNameTheProblem) {
@@ -87,6 +88,9 @@ TEST(CommandLineTest, BadArgumentsNameTheProblem) {
         {{"save", "import", "f.json", "g.json"}, "'g.json'"},
         {{"content", "check", "now"}, "'now'"},
         {{"--start-at"}, "--start-at needs a value"},
+        {{"--start-world", "Hub"}, "hunting world"},
+        {{"--start-world", "Level_9"}, "'Level_9'"},
+        {{"--start-world"}, "--start-world needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -22,4 +22,19 @@ if "$work/hunt" --headless --seconds 1 --data-dir "$work/d" >/dev/null 2>"$work/
   fail "the game ran on broken content"
 fi
 grep -q 'content error' "$work/err2" || fail "the headless run did not report the content error"
+# A location whose zone the scenery buries is refused by name before anyone travels there.
+cp "$(dirname "$0")/../../content/hub.json" "$work/content/hub.json"
+python3 - "$work/content/locations.json" <<'PY'
+import json, sys
+path = sys.argv[1]
+data = json.load(open(path))
+zone = data["locations"][1]["zones"][2]
+data["locations"][1]["scenery"].append({"kind": "Pond", "position": zone["position"], "scale": 5})
+zone["zoneRange"] = 1
+json.dump(data, open(path, "w"))
+PY
+if "$work/hunt" content check 2>"$work/err"; then fail "a buried location zone passed the check"; fi
+grep -q 'locations.json' "$work/err" || fail "the error does not name the file: $(cat "$work/err")"
+grep -q 'locations\[1\].zones\[2\]' "$work/err" || fail "the error does not name the zone: $(cat "$work/err")"
+grep -q 'no walkable ground' "$work/err" || fail "the error does not say what is wrong: $(cat "$work/err")"
 echo "content errors: ok"

@@ -14,6 +14,7 @@
 #include "game/frame/ContentLoader.h"
 #include "game/fx/SoundsStorage.h"
 #include "game/scene/HubLayoutLoader.h"
+#include "game/world/LocationsStorage.h"
 
 namespace hunt {
 namespace {
@@ -105,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
              kTooDeepSays},
         Case{"EnemiesTooDeep", [](const std::string& json) { EnemiesStorage::Parse(json); }, [] { return kTooDeep; }, "",
              kTooDeepSays},
+        Case{"LocationColourTooDeep", [](const std::string& json) { LocationsStorage::Parse(json); },
+             [] { return ShippedWith("locations.json", "/locations/2/groundColor", kTooDeep); }, "", kTooDeepSays},
         // Within the cap, a list where a number belongs is named by its kind.
         Case{"ColourChannelIsAList", [](const std::string& json) { BalanceLoader::Parse(json); },
              [] { return ShippedWith("balance.json", "/gameParameters/ColorWarrning/0", Nested(200)); },

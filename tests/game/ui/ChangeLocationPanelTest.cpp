@@ -30,9 +30,12 @@ protected:
     }
     ChangeLocationPanel& Panel() { return *built.changeLocation; }
     float FillWidth() { return Panel().loadingFill->sizeDelta.x; }
-    void AddLocationController() {
+    LocationController& AddLocationController(bool building) {
         Scene::BuildScope scope(*scene);
-        dependencies.LocationController = &Make("Locations").AddComponent<LocationController>();
+        auto& controller = Make("Locations").AddComponent<LocationController>();
+        controller.IsLocationLoaded = !building;
+        dependencies.LocationController = &controller;
+        return controller;
     }
 
     float checkHomeAt = -1.0f;
@@ -59,42 +62,44 @@ TEST_F(ChangeLocationPanelTest, WithTheHubOnlyTheScreenRunsItsBarAndHandsOverAft
 }
 
 TEST_F(ChangeLocationPanelTest, ATripToALocationWaitsForItsBuildThenFinishesIn0Point6Seconds) {
-    AddLocationController();
+    LocationController& locations = AddLocationController(true);
     PlayerController& hero = AddHero(WorldType::Level_02, {}, {});
     UIController::ShowUIPanelAloneAction.Raise(UIPanelType::ChangeLocation);
     Seconds(3.0f);
-    EXPECT_EQ(checkHomeAt, -1.0f) << "the build has not reported";
+    EXPECT_EQ(checkHomeAt, -1.0f) << "the build has not finished";
     EXPECT_TRUE(Panel().panelContainer->activeSelf());
     EXPECT_NEAR(FillWidth(), Panel().fillFullWidth - 32.0f, 1e-3f) << "the bar waits short of full";
 
     const float loadedAt = Time::time;
-    LocationController::OnLevelLoadedAction.Raise();
+    locations.IsLocationLoaded = true;
     Seconds(0.7f);
     EXPECT_NEAR(checkHomeAt - loadedAt, 0.6f, 0.05f);
     EXPECT_EQ(hero.CurrencyWorld, WorldType::Level_02);
 }
 
 TEST_F(ChangeLocationPanelTest, ABuildFinishedBeforeTheFirstRunEndsLetsTheBarContinueAtOnce) {
-    AddLocationController();
+    LocationController& locations = AddLocationController(true);
     AddHero(WorldType::Level_01, {}, {});
     UIController::ShowUIPanelAloneAction.Raise(UIPanelType::ChangeLocation);
     Seconds(0.5f);
-    LocationController::OnLevelLoadedAction.Raise();
+    locations.IsLocationLoaded = true;
     Seconds(1.5f);
     EXPECT_NEAR(checkHomeAt, 1.9f, 0.05f);
 }
 
-TEST_F(ChangeLocationPanelTest, ABuildReportedBeforeTheScreenShowsDoesNotCountForTheNextTrip) {
-    AddLocationController();
+TEST_F(ChangeLocationPanelTest, ABuildStartedAfterTheScreenShowsIsWaitedFor) {
+    // The teleport shows the screen and starts the build 0.4 s later, while the bar still runs.
+    LocationController& locations = AddLocationController(false);
     AddHero(WorldType::Level_03, {}, {});
-    LocationController::OnLevelLoadedAction.Raise();
     UIController::ShowUIPanelAloneAction.Raise(UIPanelType::ChangeLocation);
+    Seconds(0.4f);
+    locations.IsLocationLoaded = false;
     Seconds(3.0f);
     EXPECT_EQ(checkHomeAt, -1.0f);
 }
 
 TEST_F(ChangeLocationPanelTest, ATripHomeNeedsNoBuild) {
-    AddLocationController();
+    AddLocationController(false);
     AddHero(WorldType::Hub, {}, {});
     UIController::ShowUIPanelAloneAction.Raise(UIPanelType::ChangeLocation);
     Seconds(2.0f);

@@ -1,0 +1,194 @@
+#include "game/world/Level.h"
+
+#include <utility>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/math/Random.h"
+#include "engine/nav/NavSurface.h"
+#include "game/enemies/EnemiesStorage.h"
+#include "game/frame/DependencyContainer.h"
+#include "game/frame/GameStorage.h"
+#include "game/hero/PlayerController.h"
+#include "game/hero/PlayerTargetArrow.h"
+#include "game/player/PlayerStorage.h"
+#include "game/world/InterestPoint.h"
+#include "game/world/InterestPointStorage.h"
+#include "game/world/StepTracesInterestPoint.h"
+
+namespace hunt {
+
+namespace {
+
+ResourceType HeadOf(MonsterType monster) {
+    switch (monster) {
+        case MonsterType::Wolf: return ResourceType::Wolf_Head;
+        case MonsterType::Demon: return ResourceType::Demon_Head;
+        case MonsterType::Deer: return ResourceType::Deer_Head;
+        case MonsterType::Cyclop: return ResourceType::Cyclop_Head;
+    }
+    return ResourceType::Wolf_Head;
+}
+
+}  // namespace
+
+void Level::OnEnable() { ListenToTracks(); }
+
+void Level::OnDisable() { subscriptions_.Clear(); }
+
+void Level::ListenToTracks() {
+    subscriptions_.Clear();
+    if (InterestPoint* point = CurrrencyInterestPoint.get()) {
+        if (StepTracesInterestPoint* traces = point->StepTraces.get()) {
+            subscriptions_.Add(traces->OnUpdatedStepsAction, [this](float time) { OnUpdatedSteps(time); });
+        }
+    }
+}
+
+bool Level::IsBuilding() const { return IsRoutineRunning(building_); }
+
+void Level::PrepareLevel(std::function<void()> _locationLoaded) {
+    if (building_) StopRoutine(building_);
+    building_ = StartRoutine(LoadingLevel(std::move(_locationLoaded)));
+}
+
+Routine Level::LoadingLevel(std::function<void()> _callback) {
+    if (NavSurface* surface = meshSurfaceEnemies.get()) surface->SetEnabled(false);
+    PrepareZones();
+    co_await PrepareInterestPoint();
+    co_await PrepareCampfireRobbers();
+    if (NavSurface* surface = meshSurfaceEnemies.get()) surface->SetEnabled(true);
+    co_await PrepareMonster();
+    OnUpdatedSteps(0.0f);
+    if (_callback) _callback();
+}
+
+void Level::PrepareZones() {
+    ClearAllZones();
+    SetZone(LevelZone::Type::Hero);
+    SetZone(LevelZone::Type::InterestPoint);
+    SetZone(LevelZone::Type::Monster);
+}
+
+void Level::ClearAllZones() {
+    for (const Ref<LevelZone>& zone : levelZones) {
+        if (LevelZone* z = zone.get()) z->SetBusy(false, LevelZone::Type::None);
+    }
+}
+
+void Level::SetZone(LevelZone::Type _type, LevelZone* _zoneExcept) {
+    std::vector<LevelZone*> candidates = GetFreeZones();
+    std::erase(candidates, _zoneExcept);
+    HUNT_ASSERT(!candidates.empty(), "a location needs a free zone for every use it hands out");
+    LevelZone* zone = candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+    zone->SetBusy(true, _type);
+}
+
+Vector3 Level::GetZonePointByType(LevelZone::Type _type) const {
+    LevelZone* zone = GetLevelZoneByType(_type);
+    return zone != nullptr ? zone->RandomPoint : Vector3(0.0f);
+}
+
+LevelZone* Level::GetLevelZoneByType(LevelZone::Type _type) const {
+    for (const Ref<LevelZone>& zone : levelZones) {
+        if (LevelZone* z = zone.get(); z != nullptr && z->ZoneType == _type) return z;
+    }
+    return nullptr;
+}
+
+std::vector<LevelZone*> Level::GetFreeZones() const {
+    std::vector<LevelZone*> free;
+    for (const Ref<LevelZone>& zone : levelZones) {
+        if (LevelZone* z = zone.get(); z != nullptr && !z->IsBusy) free.push_back(z);
+    }
+    return free;
+}
+
+Vector3 Level::HeroSpawnPoint() const {
+    for (const Ref<LevelZone>& zone : levelZones) {
+        if (LevelZone* z = zone.get(); z != nullptr && z->ZoneType == LevelZone::Type::Hero && z->IsBusy) {
+            return z->RandomPoint;
+        }
+    }
+    return Vector3(0.0f);
+}
+
+Routine Level::PrepareInterestPoint() {
+    std::shared_ptr<CurrencyTaskData> task;
+    if (playerStorageSO != nullptr && playerStorageSO->ConcretePlayerData) {
+        task = playerStorageSO->ConcretePlayerData->PlayerWorld.GetCurrencyTaskData();
+    }
+    const Template* source = (task && interestPointStorageSO != nullptr)
+                                 ? interestPointStorageSO->GetInterestPoint(task->PointOfInterest)
+                                 : nullptr;
+    if (source != nullptr) {
+        GameObject& copy = source->Instantiate(scene(), enviromentContainer.get());
+        CurrrencyInterestPoint = copy.GetComponent<InterestPoint>();
+        ListenToTracks();
+        copy.transform().SetPosition(GetZonePointByType(LevelZone::Type::InterestPoint));
+        if (InterestPoint* point = CurrrencyInterestPoint.get()) {
+            if (StepTracesInterestPoint* traces = point->StepTraces.get()) {
+                traces->SetMonsterPosition(GetZonePointByType(LevelZone::Type::Monster));
+            }
+            if (dependencyContainerSO != nullptr) {
+                if (PlayerController* hero = dependencyContainerSO->PlayerController.get()) {
+                    if (PlayerTargetArrow* arrow = hero->PlayerTargetArrow.get()) arrow->SetArrowTarget(&copy.transform());
+                }
+            }
+        }
+    } else {
+        Debug::LogWarning("Level " + gameObject().name + ": no current task or no point of interest template");
+    }
+    co_await NextFrame();
+}
+
+Routine Level::PrepareCampfireRobbers() {
+    campfireRobbers.clear();
+    for (const Ref<LevelZone>& zoneRef : levelZones) {
+        LevelZone* zone = zoneRef.get();
+        if (zone == nullptr || zone->ZoneType == LevelZone::Type::Hero || zone->ZoneType == LevelZone::Type::Monster) {
+            continue;
+        }
+        const Vector3 point = zone->GetRandomPoint();
+        if (enemiesStorageSO != nullptr && enemiesStorageSO->CampfireRobbersTemplate.valid()) {
+            GameObject& camp = enemiesStorageSO->CampfireRobbersTemplate.Instantiate(scene(), enviromentContainer.get());
+            camp.transform().SetPosition(point);
+            campfireRobbers.push_back(&camp);
+        }
+        co_await NextFrame();
+    }
+}
+
+Routine Level::PrepareMonster() {
+    std::shared_ptr<CurrencyTaskData> task;
+    if (playerStorageSO != nullptr && playerStorageSO->ConcretePlayerData) {
+        task = playerStorageSO->ConcretePlayerData->PlayerWorld.GetCurrencyTaskData();
+    }
+    const Template* monster = (task && enemiesStorageSO != nullptr) ? enemiesStorageSO->GetEnemyMonsterByType(task->MonsterType) : nullptr;
+    if (monster != nullptr && monster->valid()) {
+        GameObject& copy = monster->Instantiate(scene(), enviromentContainer.get());
+        copy.transform().SetPosition(GetZonePointByType(LevelZone::Type::Monster));
+        CurrencyMonster = &copy;
+
+        const int level = playerStorageSO->ConcretePlayerData->PlayerWorld.GetResourceLevel(HeadOf(task->MonsterType));
+        const int needed = gameStorageSO != nullptr ? gameStorageSO->GameParameters().Balance.EnemiesBalance.NeedLevelForHelpers : 4;
+        const Template* helper = enemiesStorageSO->GetMonsterHelperByType(task->MonsterType);
+        if (level > needed && helper != nullptr && helper->valid()) {
+            GameObject& extra = helper->Instantiate(scene(), enviromentContainer.get());
+            extra.transform().SetPosition(copy.transform().position() +
+                                          Vector3(Random::Range(1.0f, 2.0f), 0.0f, Random::Range(1.0f, 2.0f)));
+        }
+    }
+    co_await NextFrame();
+}
+
+void Level::OnUpdatedSteps(float _time) {
+    GameObject* monster = CurrencyMonster.get();
+    if (monster == nullptr) return;
+    // Strictly above: exactly half of the trail keeps the monster hidden.
+    const bool show = _time > kShowMonsterProgress;
+    if (show != monster->activeSelf()) monster->SetActive(show);
+}
+
+}  // namespace hunt
