@@ -138,12 +138,18 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;   // creation order
     std::vector<Component*> behaviours_;                 // every non-transform component, creation order
+    // Creation order too, each a part of behaviours_: most components have no Update or
+    // LateUpdate of their own, and only a few are waiting for their Start.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> unstarted_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<GameObject*> built_;                     // created inside the open build scope
     std::vector<SystemEntry> systems_;
     RoutineScheduler routines_;
     int buildDepth_ = 0;
+    bool startsDue_ = false;  // some component went live that has not started yet
     bool listsDirty_ = false;
     bool tearingDown_ = false;
 };
