@@ -257,7 +257,7 @@ void SceneRenderer::DrawWorld(const Camera& camera) {
     static const auto kDefaultMaterial = Material::Create("Default");
 
     for (Renderer* r : renderers_) {
-        if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+        if (auto* mr = ComponentCast<MeshRenderer>(r)) {
             if (!mr->mesh) continue;
             const Matrix4x4 model = posed.World(mr->transform());
             for (std::size_t i = 0; i < mr->mesh->subMeshCount(); ++i) {
@@ -274,7 +274,7 @@ void SceneRenderer::DrawWorld(const Camera& camera) {
                                            [&device, mesh, i, s] { device.DrawMesh(mesh, i, s); }});
                 }
             }
-        } else if (auto* line = dynamic_cast<LineRenderer*>(r)) {
+        } else if (auto* line = ComponentCast<LineRenderer>(r)) {
             line->BuildRibbon(camPosition, camForward, camera.orthographic, gpu_->ribbon);
             if (gpu_->ribbon.empty()) continue;
             auto vertices = std::make_shared<std::vector<GpuVertex>>();
@@ -297,7 +297,7 @@ void SceneRenderer::DrawWorld(const Camera& camera) {
             s.cull = false;
             transparent.push_back({depthOf(centre), line->sortingOrder,
                                    [&device, vertices, indices, s] { device.DrawTriangles(*vertices, *indices, s); }});
-        } else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) {
+        } else if (auto* ps = ComponentCast<ParticleSystem>(r)) {
             if (ps->particleCount() == 0) continue;
             auto vertices = std::make_shared<std::vector<GpuVertex>>();
             auto indices = std::make_shared<std::vector<std::uint32_t>>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -19,19 +20,44 @@ namespace hunt {
 
 namespace {
 
-void UpdateNode(Transform& node) {
-    GameObject& object = node.gameObject();
-    if (!object.activeInHierarchy()) return;
-    if (auto* rt = dynamic_cast<RectTransform*>(&node)) rt->SyncLocalPosition();
-    // Index loops: a rebuild may add components or children.
-    for (std::size_t i = 0; i < object.components().size(); ++i) {
-        Component& c = *object.components()[i];
-        if (auto* element = dynamic_cast<ICanvasElement*>(&c); element != nullptr && c.isActiveAndEnabled()) {
-            element->Rebuild();
+}  // namespace
+
+// Walks a canvas tree parents first, handing each node its parent's rect so that every rect is
+// worked out once. A rebuild is the one foreign code the walk calls and may change any widget, so
+// after one the rects held for the way down are read afresh.
+struct Canvas::LayoutWalk {
+    std::uint64_t rebuilds = 0;
+
+    void Node(Transform& node, const Rect* parentRect) {
+        GameObject& object = node.gameObject();
+        if (!object.activeInHierarchy()) return;
+        const std::uint64_t entered = rebuilds;
+        RectTransform* rt = ComponentCast<RectTransform>(&node);
+        if (rt != nullptr) rt->SyncLocalPositionWithin(parentRect);
+        // Index loops: a rebuild may add components or children.
+        for (std::size_t i = 0; i < object.components().size(); ++i) {
+            Component& c = *object.components()[i];
+            if (!c.isActiveAndEnabled()) continue;
+            if (auto* element = ComponentCast<ICanvasElement>(&c)) {
+                element->Rebuild();
+                ++rebuilds;
+            }
+        }
+        if (node.childCount() == 0) return;
+        Rect own;
+        std::uint64_t ownAt = rebuilds;
+        if (rt != nullptr) own = rebuilds == entered ? rt->RectWithin(parentRect) : rt->rect();
+        for (std::size_t i = 0; i < node.childCount(); ++i) {
+            if (rt != nullptr && ownAt != rebuilds) {
+                own = rt->rect();
+                ownAt = rebuilds;
+            }
+            Node(node.GetChild(i), rt != nullptr ? &own : nullptr);
         }
     }
-    for (std::size_t i = 0; i < node.childCount(); ++i) UpdateNode(node.GetChild(i));
-}
+};
+
+namespace {
 
 Matrix4x4 PlainLocalMatrix(const Transform& t) {
     Matrix4x4 m = glm::translate(Matrix4x4(1.0f), t.localPosition);
@@ -66,7 +92,7 @@ Vector2 Canvas::CanvasSize() const {
 }
 
 RectTransform& Canvas::rectTransform() const {
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    auto* rt = ComponentCast<RectTransform>(&transform());
     HUNT_ASSERT(rt != nullptr, "a Canvas needs a RectTransform: make its object with CreateUIObject or Canvas::Create");
     return *rt;
 }
@@ -109,7 +135,14 @@ void Canvas::OnDisable() {
 
 void Canvas::UpdateCanvas() {
     if (!isActiveAndEnabled() || !isRootCanvas()) return;
-    UpdateNode(transform());
+    LayoutWalk walk;
+    const RectTransform* above = rectTransform().parentRect();
+    if (above == nullptr) {
+        walk.Node(transform(), nullptr);
+    } else {
+        const Rect parent = above->rect();
+        walk.Node(transform(), &parent);
+    }
 }
 
 void Canvas::UpdateCanvases(const Scene& scene) {
@@ -134,7 +167,7 @@ void Canvas::CollectNode(const Transform& node, const Matrix4x4& parentMatrix, f
         if (!group->isActiveAndEnabled()) continue;
         alpha = group->ignoreParentGroups ? Clamp01(group->alpha) : alpha * Clamp01(group->alpha);
     }
-    const auto* rt = dynamic_cast<const RectTransform*>(&node);
+    const auto* rt = ComponentCast<const RectTransform>(&node);
     const Matrix4x4 matrix = rt != nullptr ? parentMatrix * rt->LocalMatrix() : parentMatrix * PlainLocalMatrix(node);
     if (rt != nullptr) {
         Color tint = Color::white();

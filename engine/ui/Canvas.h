@@ -96,6 +96,7 @@ protected:
 
 private:
     friend class RectTransform;
+    struct LayoutWalk;
 
     /// Enabled screen root canvas: it places its own RectTransform over the window.
     bool DrivesRoot() const;

@@ -100,6 +100,12 @@ private:
 
     bool LocalMovedSinceSync() const;
     Vector2 ParentSize() const;
+    // The same as rect(), AnchorReference() and SyncLocalPosition() with the parent's rect already
+    // known (null: the parent is not a RectTransform), so a canvas update that walks down the tree
+    // works each rect out once instead of once per descendant.
+    Rect RectWithin(const Rect* parent) const;
+    Vector2 AnchorReferenceWithin(const Rect& parent) const;
+    void SyncLocalPositionWithin(const Rect* parent);
     Matrix4x4 LocalMatrix() const;
     Matrix4x4 ParentToWorldMatrix() const;
 

@@ -137,6 +137,28 @@ TEST_F(CanvasTest, ScreenCanvasRootCoversTheWindow) {
     EXPECT_NEAR(screen.height, 1280.0f, 1e-3f);
 }
 
+// A canvas update hands each widget its parent's rect as the walk goes down. A rebuild may change
+// any widget, even one above it; the widgets placed after it must see the change.
+TEST_F(CanvasTest, WidgetsAfterARebuildThatResizesAnAncestorFollowTheNewSize) {
+    struct GrowsGrandparent : Component, ICanvasElement {
+        RectTransform* target = nullptr;
+        void Rebuild() override { target->sizeDelta = {600, 400}; }
+    };
+    GameObject& panel = Widget("Panel", {540, 960}, {200, 200});
+    GameObject& group = CreateUIObject(*scene, "Group", &panel.transform());
+    Rt(group).StretchToParent();
+    GameObject& first = CreateUIObject(*scene, "First", &group.transform());
+    first.AddComponent<GrowsGrandparent>().target = &Rt(panel);
+    GameObject& second = CreateUIObject(*scene, "Second", &group.transform());
+    RectTransform& pinned = Rt(second);
+    pinned.anchorMin = pinned.anchorMax = Vector2(1.0f);  // the group's upper-right corner
+    pinned.sizeDelta = {10, 10};
+    Canvas::UpdateCanvases(*scene);
+    // The panel grew to 600 x 400 around its centre, and the group stretches with it.
+    EXPECT_EQ(pinned.localPosition, Vector3(300, 200, 0));
+    EXPECT_EQ(pinned.position(), Vector3(840, 1160, 0));
+}
+
 // ---- vertical layout ----
 
 class LayoutTest : public test::UiFixture {
