@@ -97,6 +97,10 @@ private:
 #include "engine/core/GameObject.h"
 
 namespace hunt {
+// Inline: the engine and game code ask for them at every turn.
+inline Transform& Component::transform() const { return gameObject_->transform(); }
+inline Scene& Component::scene() const { return gameObject_->scene(); }
+
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();

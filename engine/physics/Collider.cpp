@@ -32,7 +32,7 @@ bool SameShape(const ColliderShape& a, const ColliderShape& b) {
 bool Collider::InputsUnchanged(const float* fields, int fieldCount) const {
     // Bit for bit: equal inputs give an equal shape, and nothing else does the caller any good.
     if (!cache_.valid || fieldCount != cache_.fieldCount || !SameBits(center, cache_.center)) return false;
-    if (std::memcmp(fields, cache_.fields, sizeof(float) * static_cast<std::size_t>(fieldCount)) != 0) return false;
+    if (std::memcmp(fields, cache_.fields, sizeof(cache_.fields)) != 0) return false;
     const Transform* t = &transform();
     for (int i = 0; i < cache_.depth; ++i) {
         const LocalValues& was = cache_.locals[i];
@@ -46,7 +46,7 @@ bool Collider::InputsUnchanged(const float* fields, int fieldCount) const {
 }
 
 bool Collider::Refresh() const {
-    float fields[kMaxShapeFields];
+    float fields[kMaxShapeFields] = {};  // all of it is compared, so the unused part is zero
     const int fieldCount = ShapeFields(fields);
     if (fieldCount >= 0 && InputsUnchanged(fields, fieldCount)) return false;
     const ColliderShape shape = WorldShape();
@@ -66,7 +66,7 @@ bool Collider::Refresh() const {
     }
     cache_.depth = static_cast<std::int8_t>(depth);
     cache_.fieldCount = static_cast<std::int8_t>(fieldCount);
-    std::memcpy(cache_.fields, fields, sizeof(float) * static_cast<std::size_t>(fieldCount));
+    std::memcpy(cache_.fields, fields, sizeof(cache_.fields));
     cache_.center = center;
     cache_.valid = true;
     return changed;

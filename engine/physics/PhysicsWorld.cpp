@@ -451,7 +451,10 @@ void PhysicsWorld::BuildFootprints() {
 void PhysicsWorld::SolidsNear(Vector2 min, Vector2 max, std::vector<const Collider*>& out) {
     out.clear();
     if (!(cellSize > 0.0f)) cellSize = 4.0f;
-    for (Collider* c : colliders_) c->Refresh();
+    // Only solids matter here; a trigger is looked at again once it turns solid.
+    for (Collider* c : colliders_) {
+        if (!c->isTrigger) c->Refresh();
+    }
     bool rebuild = footprintsMembership_ != membership_ || footprintsCellSize_ != cellSize ||
                    footprints_.size() != colliders_.size();
     if (!rebuild) {
