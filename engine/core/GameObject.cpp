@@ -19,6 +19,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t kinds
     Component& c = *component;
     c.gameObject_ = this;
     c.kinds_ = kinds;
+    componentKinds_ |= kinds;
     components_.push_back(std::move(component));
     scene_->RegisterComponent(c);
     if (!building_) scene_->RefreshComponent(c);

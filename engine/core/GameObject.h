@@ -111,6 +111,8 @@ public:
         if constexpr (std::is_base_of_v<Transform, T>) kinds |= kComponentIsTransform;
         if constexpr (detail::DeclaresUpdate<T>()) kinds |= kComponentHasUpdate;
         if constexpr (detail::DeclaresLateUpdate<T>()) kinds |= kComponentHasLateUpdate;
+        if constexpr (requires { typename T::IsRectTransform; }) kinds |= kComponentIsRectTransform;
+        if constexpr (requires { typename T::IsCanvasElement; }) kinds |= kComponentIsCanvasElement;
         Attach(std::move(component), kinds);
         return ref;
     }
@@ -141,6 +143,8 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// ComponentKind bits of every component ever added (a removed one's bits stay).
+    std::uint8_t componentKinds() const { return componentKinds_; }
     std::size_t ChildCount() const;
     GameObject& ChildAt(std::size_t index) const;
     GameObject* ParentObject() const;
@@ -158,6 +162,7 @@ private:
     Scene* scene_;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint8_t componentKinds_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;

@@ -50,6 +50,7 @@ Scene::~Scene() {
 Scene* Scene::Current() { return SceneStack().empty() ? nullptr : SceneStack().back(); }
 
 GameObject& Scene::NewObject(std::string name) {
+    ++structureVersion_;
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
     GameObject& object = *objects_.back();
     if (buildDepth_ > 0) {
@@ -68,6 +69,7 @@ void Scene::FinishNewObject(GameObject& object, Transform* parent) {
 }
 
 void Scene::RegisterComponent(Component& component) {
+    ++structureVersion_;
     if (IsTransform(component)) return;
     behaviours_.push_back(&component);
     unstarted_.push_back(&component);
@@ -107,10 +109,12 @@ void Scene::RefreshComponent(Component& c) {
     const bool shouldLive = object.activeInHierarchy_ && !object.building_ && !c.destroyed_ && c.awoken_ && c.enabled_;
     if (shouldLive && !c.live_) {
         c.live_ = true;
+        ++structureVersion_;
         if (!c.started_) startsDue_ = true;
         c.OnEnable();
     } else if (!shouldLive && c.live_) {
         c.live_ = false;
+        ++structureVersion_;
         c.OnDisable();
     }
     if ((!object.activeInHierarchy_ || c.destroyed_) && c.runningRoutines_ > 0) routines_.StopAll(&c);
@@ -122,6 +126,7 @@ void Scene::UpdateHierarchyFlags(GameObject& object, std::vector<GameObject*>& c
     const bool active = object.activeSelf_ && parentActive;
     if (active != object.activeInHierarchy_) {
         object.activeInHierarchy_ = active;
+        ++structureVersion_;
         changed.push_back(&object);
     }
     // Walk down even when this object did not change: after a re-parent its children may.
@@ -139,7 +144,10 @@ void Scene::RefreshObjectTree(GameObject& object) {
     }
 }
 
-void Scene::OnParentChanged(GameObject& object) { RefreshObjectTree(object); }
+void Scene::OnParentChanged(GameObject& object) {
+    ++structureVersion_;
+    RefreshObjectTree(object);
+}
 
 // ---- destruction ----------------------------------------------------------------------------
 
@@ -187,6 +195,7 @@ void Scene::DestroyTreeNow(GameObject& root) {
         for (auto& c : o->components_) c->MarkDead();
         o->MarkDead();
     }
+    ++structureVersion_;
     listsDirty_ = true;
 }
 
@@ -195,6 +204,7 @@ void Scene::DestroyComponentNow(Component& component) {
     RefreshComponent(component);
     if (component.awoken_) component.OnDestroy();
     component.MarkDead();
+    ++structureVersion_;
     listsDirty_ = true;
 }
 
@@ -217,6 +227,7 @@ void Scene::FlushDestroyed() {
 
 void Scene::CompactLists() {
     listsDirty_ = false;
+    ++structureVersion_;
     auto dead = [](Component* c) { return !c->IsAlive(); };
     std::erase_if(behaviours_, dead);
     std::erase_if(updaters_, dead);

@@ -32,15 +32,17 @@ struct Canvas::LayoutWalk {
         GameObject& object = node.gameObject();
         if (!object.activeInHierarchy()) return;
         const std::uint64_t entered = rebuilds;
-        RectTransform* rt = ComponentCast<RectTransform>(&node);
+        RectTransform* rt = RectTransform::Of(&node);
         if (rt != nullptr) rt->SyncLocalPositionWithin(parentRect);
         // Index loops: a rebuild may add components or children.
-        for (std::size_t i = 0; i < object.components().size(); ++i) {
-            Component& c = *object.components()[i];
-            if (!c.isActiveAndEnabled()) continue;
-            if (auto* element = ComponentCast<ICanvasElement>(&c)) {
-                element->Rebuild();
-                ++rebuilds;
+        if ((object.componentKinds() & kComponentIsCanvasElement) != 0) {
+            for (std::size_t i = 0; i < object.components().size(); ++i) {
+                Component& c = *object.components()[i];
+                if ((c.kinds() & kComponentIsCanvasElement) == 0 || !c.isActiveAndEnabled()) continue;
+                if (auto* element = ComponentCast<ICanvasElement>(&c)) {
+                    element->Rebuild();
+                    ++rebuilds;
+                }
             }
         }
         if (node.childCount() == 0) return;
@@ -78,12 +80,16 @@ void Canvas::SetScreenSize(int width, int height) {
 
 float Canvas::scaleFactor() const {
     if (renderMode == RenderMode::WorldSpace) return 1.0f;
+    const ScaleKey key{renderMode, referenceResolution, matchWidthOrHeight, screenSize_};
+    if (key == scaleKey_) return scale_;
+    scaleKey_ = key;
     const float refW = referenceResolution.x > 0.0f ? referenceResolution.x : kReferenceResolution.x;
     const float refH = referenceResolution.y > 0.0f ? referenceResolution.y : kReferenceResolution.y;
     // Blend in log space: halfway between "twice as wide" and "half as tall" is no change.
     const float logW = std::log2(screenSize_.x / refW);
     const float logH = std::log2(screenSize_.y / refH);
-    return std::exp2(LerpUnclamped(logW, logH, Clamp01(matchWidthOrHeight)));
+    scale_ = std::exp2(LerpUnclamped(logW, logH, Clamp01(matchWidthOrHeight)));
+    return scale_;
 }
 
 Vector2 Canvas::CanvasSize() const {
@@ -92,18 +98,26 @@ Vector2 Canvas::CanvasSize() const {
 }
 
 RectTransform& Canvas::rectTransform() const {
-    auto* rt = ComponentCast<RectTransform>(&transform());
+    auto* rt = RectTransform::Of(&transform());
     HUNT_ASSERT(rt != nullptr, "a Canvas needs a RectTransform: make its object with CreateUIObject or Canvas::Create");
     return *rt;
 }
 
 bool Canvas::isRootCanvas() const {
-    for (const GameObject* o = gameObject().ParentObject(); o != nullptr; o = o->ParentObject()) {
-        for (const Canvas* c : o->GetComponents<Canvas>()) {
-            if (c->isActiveAndEnabled()) return false;
+    const std::uint64_t now = scene().structureVersion();
+    if (rootCheckedAt_ == now) return root_;
+    rootCheckedAt_ = now;
+    root_ = true;
+    for (const GameObject* o = gameObject().ParentObject(); o != nullptr && root_; o = o->ParentObject()) {
+        for (const auto& c : o->components()) {
+            const Canvas* canvas = ComponentCast<const Canvas>(c.get());
+            if (canvas != nullptr && canvas->IsAlive() && canvas->isActiveAndEnabled()) {
+                root_ = false;
+                break;
+            }
         }
     }
-    return true;
+    return root_;
 }
 
 Canvas* Canvas::RootCanvasOf(const Component& component) {
@@ -167,7 +181,7 @@ void Canvas::CollectNode(const Transform& node, const Matrix4x4& parentMatrix, f
         if (!group->isActiveAndEnabled()) continue;
         alpha = group->ignoreParentGroups ? Clamp01(group->alpha) : alpha * Clamp01(group->alpha);
     }
-    const auto* rt = ComponentCast<const RectTransform>(&node);
+    const auto* rt = RectTransform::Of(&node);
     const Matrix4x4 matrix = rt != nullptr ? parentMatrix * rt->LocalMatrix() : parentMatrix * PlainLocalMatrix(node);
     if (rt != nullptr) {
         Color tint = Color::white();

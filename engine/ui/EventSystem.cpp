@@ -66,7 +66,7 @@ void CollectHits(const Transform& node, const Contains& contains, bool raycastsA
         raycastsAllowed = group->ignoreParentGroups ? group->blocksRaycasts : raycastsAllowed && group->blocksRaycasts;
     }
     if (raycastsAllowed) {
-        if (const auto* rt = ComponentCast<const RectTransform>(&node)) {
+        if (const auto* rt = RectTransform::Of(&node)) {
             for (Graphic* g : object.GetComponents<Graphic>()) {
                 if (g->raycastTarget && g->isActiveAndEnabled() && contains(*rt)) out.push_back({g, &object, &canvas});
             }
@@ -224,7 +224,7 @@ Joystick* EventSystem::JoystickAt(const Vector2& screenPosition) const {
         const Canvas* canvas = Canvas::RootCanvasOf(*j);
         if (canvas == nullptr || canvas->renderMode != RenderMode::ScreenSpace) continue;
         if (!CanvasGroup::AllowsRaycasts(*j)) continue;
-        const auto* zone = ComponentCast<const RectTransform>(&j->transform());
+        const auto* zone = RectTransform::Of(&j->transform());
         if (zone == nullptr || !zone->ContainsScreenPoint(screenPosition)) continue;
         if (best == nullptr || canvas->sortingOrder >= bestOrder) {
             best = j;

@@ -19,7 +19,7 @@ Vector3 Apply(const Matrix4x4& m, float x, float y) {
 }
 }  // namespace
 
-RectTransform* RectTransform::parentRect() const { return ComponentCast<RectTransform>(parent()); }
+RectTransform* RectTransform::parentRect() const { return RectTransform::Of(parent()); }
 
 Vector2 RectTransform::ParentSize() const {
     const RectTransform* p = parentRect();

@@ -45,6 +45,17 @@ enum class RectAxis { Horizontal = 0, Vertical = 1 };
 
 class RectTransform : public Transform {
 public:
+    using IsRectTransform = void;  // tagged by AddComponent (ComponentKind)
+
+    /// `t` as a RectTransform, or null when it is a plain Transform (or null).
+    static RectTransform* Of(Transform* t) {
+        return t != nullptr && (t->kinds() & kComponentIsRectTransform) != 0 ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* Of(const Transform* t) {
+        return t != nullptr && (t->kinds() & kComponentIsRectTransform) != 0 ? static_cast<const RectTransform*>(t)
+                                                                             : nullptr;
+    }
+
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 anchoredPosition{0.0f, 0.0f};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "UiFixture.h"
@@ -67,6 +68,34 @@ TEST_F(CanvasTest, MatchSettingChoosesWidthOrHeight) {
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
     canvas->matchWidthOrHeight = 1.0f;
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.0f);
+}
+
+// Whether a canvas is a root one is kept between frames; every change above it must count.
+TEST_F(CanvasTest, ACanvasIsARootOneExactlyWhileNoLiveCanvasIsAboveIt) {
+    GameObject& panel = CreateUIObject(*scene, "Panel", &canvas->transform());
+    GameObject& inner = CreateUIObject(*scene, "Inner", &panel.transform());
+    Canvas& nested = inner.AddComponent<Canvas>();
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool root;
+    };
+    const Step steps[] = {
+        {"under the canvas", [] {}, false},
+        {"outer canvas off", [&] { canvas->SetEnabled(false); }, true},
+        {"outer canvas on", [&] { canvas->SetEnabled(true); }, false},
+        {"moved to the top", [&] { inner.transform().SetParent(nullptr); }, true},
+        {"moved back", [&] { inner.transform().SetParent(&panel.transform()); }, false},
+        {"outer object off", [&] { canvas->gameObject().SetActive(false); }, true},
+        {"outer object on", [&] { canvas->gameObject().SetActive(true); }, false},
+        {"a canvas added between", [&] { canvas->SetEnabled(false); panel.AddComponent<Canvas>(); }, false},
+        {"that one destroyed", [&] { scene->Destroy(*panel.GetComponent<Canvas>()); Frames(1); }, true},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(nested.isRootCanvas(), step.root) << step.name;
+        EXPECT_EQ(nested.isRootCanvas(), step.root) << step.name << ", asked again";
+    }
 }
 
 TEST_F(CanvasTest, WorldCanvasPlacesWidgetsInWorldUnits) {
