@@ -3,10 +3,12 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/math/Vector.h"
+#include "engine/render/Texture.h"
 
 namespace hunt {
 
@@ -87,6 +89,32 @@ void SetupVertexLayout() {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
+}
+
+/// Uploads an Alpha8 texture with every smaller level, each the average of 2 x 2 pixels of the one
+/// above (the edge pixel repeats where a side is odd).
+void UploadAlphaLevels(const Texture& texture) {
+    int w = texture.width(), h = texture.height();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, texture.pixels().data());
+    std::vector<std::uint8_t> above(texture.pixels().begin(), texture.pixels().end());
+    std::vector<std::uint8_t> level;
+    for (int lod = 1; w > 1 || h > 1; ++lod) {
+        const int nw = std::max(w / 2, 1), nh = std::max(h / 2, 1);
+        level.resize(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh));
+        for (int y = 0; y < nh; ++y) {
+            const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+            for (int x = 0; x < nw; ++x) {
+                const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+                const unsigned sum = above[static_cast<std::size_t>(y0) * w + x0] + above[static_cast<std::size_t>(y0) * w + x1] +
+                                     above[static_cast<std::size_t>(y1) * w + x0] + above[static_cast<std::size_t>(y1) * w + x1];
+                level[static_cast<std::size_t>(y) * nw + x] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, lod, GL_R8, nw, nh, 0, GL_RED, GL_UNSIGNED_BYTE, level.data());
+        above.swap(level);
+        w = nw;
+        h = nh;
+    }
 }
 
 }  // namespace
@@ -244,13 +272,23 @@ unsigned RenderDevice::TextureFor(const std::shared_ptr<const Texture>& texture)
         glGenTextures(1, &gpu.id);
         gpu.source = texture;
     }
-    if (gpu.version != texture->version()) {
+    if (gpu.version != texture->version() && texture->hasPixels()) {
         gpu.version = texture->version();
         glBindTexture(GL_TEXTURE_2D, gpu.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture->pixels().data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        if (texture->format() == TextureFormat::Alpha8) {
+            // One byte a pixel, sampled as white with that alpha: a quarter of the memory and upload.
+            // Its smaller levels are made here: a software renderer makes them by drawing each one,
+            // which for a big glyph atlas costs more than the whole first frame.
+            UploadAlphaLevels(*texture);
+            const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+            glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         texture->pixels().data());
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
+        if (!texture->keepPixels) texture->DropPixels();
         const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
