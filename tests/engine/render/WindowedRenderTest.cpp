@@ -180,6 +180,26 @@ TEST_F(WindowedRenderTest, ScreenCanvasIsDrawnOverTheWorldWithYUp) {
     EXPECT_TRUE(Near(p.At(p.width / 2, p.height / 2), Color::white())) << "the interface covers the world";
 }
 
+// Opaque things are drawn nearest first, whatever order they were made in: what is in front still
+// shows in front, a floor under them included.
+TEST_F(WindowedRenderTest, NearerOpaqueThingsShowInFrontWhateverTheirOrder) {
+    Camera& cam = GameCamera();
+    ASSERT_TRUE(scene->GetSystem<SceneRenderer>().Attach(*window));
+    const Vector3 before{-1.2f, 0.5f, 1.2f}, after{1.2f, 0.5f, -1.2f};
+    Box(before, Color::red());
+    GameObject& floor = scene->CreateGameObject("floor");
+    floor.AddComponent<MeshRenderer>(Mesh::Plane(20.0f, 20.0f), Color::green()).sharedMaterial()->lit = false;
+    Box(after, Color::blue());
+    const Picture p = Shoot();
+    auto pixelOf = [&](const Vector3& world) {
+        const Vector3 s = cam.WorldToScreenPoint(world);
+        return p.At(static_cast<int>(s.x), p.height - 1 - static_cast<int>(s.y));
+    };
+    EXPECT_TRUE(Near(pixelOf(before + Vector3(0, 0.5f, 0)), Color::red()));
+    EXPECT_TRUE(Near(pixelOf(after + Vector3(0, 0.5f, 0)), Color::blue()));
+    EXPECT_TRUE(Near(pixelOf({0, 0, 3.5f}), Color::green())) << "the floor where nothing stands";
+}
+
 // Glyph atlases hold coverage alone: a letter must show in its colour where it covers and let the
 // background through between its strokes, never a dark box around it.
 TEST_F(WindowedRenderTest, TextShowsItsColourOnlyWhereTheGlyphsCover) {
