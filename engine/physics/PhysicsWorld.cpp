@@ -246,13 +246,21 @@ void PhysicsWorld::Simulate() {
             e.moved = !SameShape(e.shape, c.cache_.shape) || !SameBits(e.bounds, c.cache_.bounds) ||
                       e.layer != c.gameObject().layer || e.trigger != c.isTrigger;
             if (!e.moved) continue;
+            const bool wasStale = e.stale;
             Fill(e, c);
             e.moved = true;
+            e.stale = true;
+            if (!wasStale) stale_.push_back(i);
             moved_.push_back(i);
         }
         // Nothing changed: the same pairs overlap, nothing begins or ends.
         if (moved_.empty()) return;
-        FindPairsOfMoved();
+        // Once many have strayed from where the grid has them, a new grid is cheaper.
+        if (stale_.size() > 64 + entries_.size() / 16) {
+            FindAllPairs();
+        } else {
+            FindPairsOfMoved();
+        }
     }
     std::sort(current_.begin(), current_.end());
 
@@ -273,6 +281,7 @@ void PhysicsWorld::FindAllPairs() {
     entriesLayers_ = g_layerMatrixVersion;
     entriesCellSize_ = cellSize;
 
+    stale_.clear();
     for (Collider* c : colliders_) {
         c->Refresh();
         c->worldIndex_ = static_cast<int>(entries_.size());
@@ -291,6 +300,14 @@ void PhysicsWorld::FindAllPairs() {
         }
     }
     BucketByCell();
+    runs_.clear();
+    for (size_t begin = 0; begin < cells_.size();) {
+        size_t end = begin + 1;
+        while (end < cells_.size() && cells_[end].first == cells_[begin].first) ++end;
+        runs_.push_back({cells_[begin].first, static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end)});
+        begin = end;
+    }
+    std::sort(runs_.begin(), runs_.end());
 
     // Pairs inside each cell. Two colliders sharing several cells are tested only in the cell
     // holding the corner where their bounds start to overlap, so each pair is tested once.
@@ -329,23 +346,52 @@ void PhysicsWorld::FindPairsOfMoved() {
             current_.push_back(p);
         }
     }
-    // Each changed collider against every other, each pair once, the two in the order the full
-    // test takes them (a huge volume first, else the older entry first), so the overlap test sees
-    // exactly what it would have seen.
+    // Each changed collider against every other it may touch, each pair once, the two in the order
+    // the full test takes them (a huge volume first, else the older entry first), so the overlap
+    // test sees exactly what it would have seen. The others come from three places: the grid
+    // (where it is still right), the huge volumes, and those that changed since the grid was made.
     const int count = static_cast<int>(entries_.size());
+    auto test = [&](int m, int j) {
+        const Entry& a = entries_[static_cast<size_t>(m)];
+        const Entry& b = entries_[static_cast<size_t>(j)];
+        if (!a.bounds.Intersects(b.bounds) || (!a.trigger && !b.trigger)) return;
+        const bool aFirst = a.large != b.large ? a.large : m < j;
+        if (aFirst) {
+            TestPair(a, b);
+        } else {
+            TestPair(b, a);
+        }
+    };
     for (const int m : moved_) {
         const Entry& a = entries_[static_cast<size_t>(m)];
-        for (int j = 0; j < count; ++j) {
-            if (j == m) continue;
-            const Entry& b = entries_[static_cast<size_t>(j)];
-            if (b.moved && j < m) continue;
-            if (!a.bounds.Intersects(b.bounds) || (!a.trigger && !b.trigger)) continue;
-            const bool aFirst = a.large != b.large ? a.large : m < j;
-            if (aFirst) {
-                TestPair(a, b);
-            } else {
-                TestPair(b, a);
+        if (a.large) {
+            for (int j = 0; j < count; ++j) {
+                if (j == m || (entries_[static_cast<size_t>(j)].moved && j < m)) continue;
+                test(m, j);
             }
+            continue;
+        }
+        for (std::int64_t x = a.cellX0; x <= a.cellX1; ++x) {
+            for (std::int64_t z = a.cellZ0; z <= a.cellZ1; ++z) {
+                const std::uint64_t key = CellKey(x, z);
+                const auto run = std::lower_bound(runs_.begin(), runs_.end(), CellRun{key, 0, 0});
+                if (run == runs_.end() || run->key != key) continue;
+                for (std::uint32_t r = run->begin; r < run->end; ++r) {
+                    const int j = cells_[r].second;
+                    const Entry& b = entries_[static_cast<size_t>(j)];
+                    if (j == m || b.stale) continue;
+                    // Tested only in the cell holding the corner where the two start to overlap.
+                    if (CellKey(std::max(a.cellX0, b.cellX0), std::max(a.cellZ0, b.cellZ0)) != key) continue;
+                    test(m, j);
+                }
+            }
+        }
+        for (const int j : large_) {
+            if (!entries_[static_cast<size_t>(j)].stale) test(m, j);
+        }
+        for (const int j : stale_) {
+            if (j == m || (entries_[static_cast<size_t>(j)].moved && j < m)) continue;
+            test(m, j);
         }
     }
 }

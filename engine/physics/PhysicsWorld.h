@@ -90,6 +90,7 @@ private:
         bool trigger;
         bool large;   // spans too many cells: tested against everything
         bool moved;   // changed in this step
+        bool stale;   // changed since the grid was made: its cells there are out of date
         std::int64_t cellX0, cellZ0, cellX1, cellZ1;  // grid cells the bounds cover
     };
 
@@ -129,6 +130,14 @@ private:
     std::vector<Pair> began_;
     std::vector<Pair> ended_;
     std::vector<int> moved_;
+    // The grid as the last full test made it: each cell's run of cells_, found by key.
+    struct CellRun {
+        std::uint64_t key;
+        std::uint32_t begin, end;
+        bool operator<(const CellRun& o) const { return key < o.key; }
+    };
+    std::vector<CellRun> runs_;
+    std::vector<int> stale_;  // entries changed since then, tested one by one
 
     // Footprints of the solids for the character mover, on the same grid. Solids that changed
     // since the grid was made are kept aside and checked one by one until there are too many.

@@ -243,6 +243,12 @@ TEST_F(TriggerTest, StepsAfterChangesAgreeWithTestingEveryPair) {
         {"a few moved", [&] {
              for (int i = 1; i < 300; i += 37) all[static_cast<size_t>(i)]->transform().localPosition += Vector3(nudge(rng), 0, nudge(rng));
          }},
+        {"others moved while those stand", [&] {
+             for (int i = 2; i < 300; i += 41) all[static_cast<size_t>(i)]->transform().localPosition += Vector3(nudge(rng), 0, nudge(rng));
+         }},
+        {"the first few again", [&] {
+             for (int i = 1; i < 300; i += 37) all[static_cast<size_t>(i)]->transform().localPosition.z += nudge(rng);
+         }},
         {"a huge one moved", [&] { all[50]->transform().localPosition.x += 7.0f; }},
         {"many moved", [&] {
              for (int i = 0; i < 300; i += 2) all[static_cast<size_t>(i)]->transform().localPosition.z += nudge(rng);
