@@ -1,6 +1,7 @@
 #include "support/AllocationCounter.h"
 
 #include <execinfo.h>
+#include <pthread.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,11 +11,14 @@ namespace {
 
 bool g_counting = false;
 std::size_t g_allocations = 0;
+// Only the thread that began counting is counted: background work (sounds being made) is not
+// part of the frames being measured.
+pthread_t g_countedThread{};
 int g_tracesLeft = 0;
 bool g_tracing = false;
 
 void NoteAllocation() {
-    if (!g_counting) return;
+    if (!g_counting || pthread_equal(pthread_self(), g_countedThread) == 0) return;
     ++g_allocations;
     if (g_tracesLeft > 0 && !g_tracing) {
         g_tracing = true;  // backtrace() may allocate the first time
@@ -48,6 +52,7 @@ namespace hunt::bench {
 
 void AllocationCounter::Begin(bool trace) {
     g_allocations = 0;
+    g_countedThread = pthread_self();
     g_tracesLeft = 0;
     if (trace) {
         if (const char* env = std::getenv("HUNT_BENCH_TRACE_ALLOCS"); env != nullptr && *env == '1') g_tracesLeft = 5;

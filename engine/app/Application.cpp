@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include <chrono>
 #include <csignal>
 
 #include "engine/core/Scene.h"
@@ -8,11 +9,17 @@ namespace hunt {
 
 namespace {
 volatile std::sig_atomic_t g_signalQuit = 0;
+// Set while statics are made, before main runs.
+const std::chrono::steady_clock::time_point g_started = std::chrono::steady_clock::now();
 
 extern "C" void OnQuitSignal(int) { g_signalQuit = 1; }
 }  // namespace
 
 const char* Application::version() { return HUNT_VERSION; }
+
+double Application::SecondsSinceStart() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - g_started).count();
+}
 
 void Application::ReportPaused(bool paused) { paused_ = paused; }
 

@@ -31,6 +31,9 @@ public:
     /// SIGINT, SIGTERM and SIGHUP request a quit (the handler only sets a flag; Deliver() acts on it).
     static void InstallSignalHandlers();
 
+    /// Seconds since the program started (from before main, once its libraries are loaded).
+    static double SecondsSinceStart();
+
     static bool isPaused() { return paused_; }
     static bool quitRequested();
 

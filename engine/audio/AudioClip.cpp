@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <thread>
 
 #include "engine/core/Assert.h"
 
@@ -80,16 +82,10 @@ std::string SoundDescription::Validate() const {
     return {};
 }
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples, int frequency)
-    : name_(std::move(name)), samples_(std::move(samples)), frequency_(frequency) {
-    HUNT_ASSERT(frequency_ > 0, "AudioClip needs a positive sample rate");
-}
+namespace {
 
-std::shared_ptr<AudioClip> AudioClip::Synthesize(const SoundDescription& d) {
-    const std::string problem = d.Validate();
-    HUNT_ASSERT(problem.empty(), "synthesising an invalid SoundDescription; check it with Validate() when loading");
-    const int rate = kSampleRate;
-    const auto count = static_cast<std::size_t>(std::lround(d.duration * static_cast<float>(rate)));
+std::vector<float> SynthesizeSamples(const SoundDescription& d, std::size_t count) {
+    const int rate = AudioClip::kSampleRate;
     std::vector<float> samples(count, 0.0f);
     for (std::size_t li = 0; li < d.layers.size(); ++li) {
         const ToneLayer& layer = d.layers[li];
@@ -117,10 +113,109 @@ std::shared_ptr<AudioClip> AudioClip::Synthesize(const SoundDescription& d) {
         const float t = static_cast<float>(i) / static_cast<float>(rate);
         samples[i] = std::clamp(samples[i] * d.envelope.Evaluate(t, length) * d.volume, -1.0f, 1.0f);
     }
-    return std::make_shared<AudioClip>(d.name, std::move(samples), rate);
+    return samples;
+}
+
+}  // namespace
+
+struct AudioClip::Pending {
+    SoundDescription description;
+};
+
+/// One background thread making the samples of synthesised clips in the order they were asked for.
+/// It holds each waiting clip, and stops (leaving the rest to be made when read) when the program ends.
+class ClipSynthesizer {
+public:
+    static ClipSynthesizer& Instance() {
+        static ClipSynthesizer worker;
+        return worker;
+    }
+    void Add(std::shared_ptr<const AudioClip> clip) {
+        {
+            const std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(clip));
+            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        }
+        wake_.notify_one();
+    }
+    ~ClipSynthesizer() {
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+            queue_.clear();
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void Run() {
+        for (;;) {
+            std::shared_ptr<const AudioClip> clip;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+                if (stop_) return;
+                clip = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            clip->Make();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<const AudioClip>> queue_;
+    std::thread thread_;
+    bool stop_ = false;
+};
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples, int frequency)
+    : name_(std::move(name)), samples_(std::move(samples)), count_(samples_.size()), frequency_(frequency) {
+    HUNT_ASSERT(frequency_ > 0, "AudioClip needs a positive sample rate");
+}
+
+AudioClip::AudioClip(std::string name, std::size_t count, int frequency, std::unique_ptr<Pending> pending)
+    : name_(std::move(name)), count_(count), frequency_(frequency), ready_(false), pending_(std::move(pending)) {}
+
+AudioClip::~AudioClip() = default;
+
+std::shared_ptr<AudioClip> AudioClip::Synthesize(const SoundDescription& d) {
+    const std::string problem = d.Validate();
+    HUNT_ASSERT(problem.empty(), "synthesising an invalid SoundDescription; check it with Validate() when loading");
+    const auto count = static_cast<std::size_t>(std::lround(d.duration * static_cast<float>(kSampleRate)));
+    std::shared_ptr<AudioClip> clip(new AudioClip(d.name, count, kSampleRate, std::make_unique<Pending>(Pending{d})));
+    ClipSynthesizer::Instance().Add(clip);
+    return clip;
+}
+
+bool AudioClip::Make() const {
+    std::unique_ptr<Pending> pending;
+    {
+        const std::lock_guard lock(mutex_);
+        if (started_) return false;
+        started_ = true;
+        pending = std::move(pending_);
+    }
+    std::vector<float> made = SynthesizeSamples(pending->description, count_);
+    {
+        const std::lock_guard lock(mutex_);
+        samples_ = std::move(made);
+        ready_.store(true, std::memory_order_release);
+    }
+    done_.notify_all();
+    return true;
+}
+
+void AudioClip::Wait() const {
+    if (ready_.load(std::memory_order_acquire)) return;
+    if (Make()) return;  // the background had not started on it: make it here
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return ready_.load(std::memory_order_acquire); });
 }
 
 float AudioClip::SampleAt(double seconds) const {
+    Wait();
     const double position = seconds * frequency_;
     if (position < 0.0 || samples_.empty()) return 0.0f;
     const auto i = static_cast<std::size_t>(position);

@@ -1,10 +1,18 @@
 // A sound ready to play: mono float samples at a fixed sample rate.
 //
 // Lifecycle: made once (synthesised from a SoundDescription, or from samples) and shared by every
-// AudioSource that plays it (std::shared_ptr), so a clip outlives any scene that uses it.
+// AudioSource that plays it (std::shared_ptr), so a clip outlives any scene that uses it. A
+// synthesised clip knows its length at once and makes its samples on a background thread, so
+// loading every sound costs the start-up nothing; the first read of its samples waits for them
+// (or makes them there and then, if the background has not got to it yet). The samples are the
+// same whichever thread makes them.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,17 +32,36 @@ public:
 
     const std::string& name() const { return name_; }
     /// Length in seconds.
-    float length() const { return static_cast<float>(samples_.size()) / static_cast<float>(frequency_); }
+    float length() const { return static_cast<float>(count_) / static_cast<float>(frequency_); }
     /// Samples per second.
     int frequency() const { return frequency_; }
-    const std::vector<float>& samples() const { return samples_; }
+    const std::vector<float>& samples() const {
+        Wait();
+        return samples_;
+    }
     /// The sample at `seconds` into the clip, linearly interpolated; 0 outside the clip.
     float SampleAt(double seconds) const;
 
+    ~AudioClip();
+
 private:
+    friend class ClipSynthesizer;
+    struct Pending;
+
+    AudioClip(std::string name, std::size_t count, int frequency, std::unique_ptr<Pending> pending);
+    void Wait() const;
+    /// Makes the samples if nobody has started on them; true when this call made them.
+    bool Make() const;
+
     std::string name_;
-    std::vector<float> samples_;
+    mutable std::vector<float> samples_;
+    std::size_t count_;
     int frequency_;
+    mutable std::atomic<bool> ready_{true};
+    mutable std::mutex mutex_;
+    mutable std::condition_variable done_;
+    mutable std::unique_ptr<Pending> pending_;  // the description, until the samples are made
+    mutable bool started_ = false;
 };
 
 }  // namespace hunt

@@ -46,26 +46,57 @@ AudioDevice::AudioDevice(Scene& scene) : SceneSystem(scene) {}
 AudioDevice::~AudioDevice() { CloseOutput(); }
 
 bool AudioDevice::OpenOutput() {
-    if (device_ != 0) return true;
-    std::string error;
-    if (!TryOpen(device_, driver_, error)) {
-        // No sound card: the default driver initialises but cannot open a device. The dummy driver
-        // still paces a real device, so the rest of the program cannot tell the difference.
-        Debug::LogWarning("audio: no output device (" + error + "); using the dummy driver");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (!TryOpen(device_, driver_, error)) {
-            Debug::LogWarning("audio: dummy driver failed too (" + error + "); sound stays silent");
-            device_ = 0;
-            driver_.clear();
-            return false;
+    if (opener_.joinable() || device_ != 0) return true;
+    openDone_ = false;
+    opener_ = std::thread([this] {
+        std::string error;
+        std::uint32_t device = 0;
+        std::string driver;
+        if (!TryOpen(device, driver, error)) {
+            // No sound card: the default driver initialises but cannot open a device. The dummy
+            // driver still paces a real device, so the rest of the program cannot tell the difference.
+            openedWarnings_.push_back("audio: no output device (" + error + "); using the dummy driver");
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+            if (!TryOpen(device, driver, error)) {
+                openedWarnings_.push_back("audio: dummy driver failed too (" + error + "); sound stays silent");
+                device = 0;
+                driver.clear();
+            }
         }
-    }
-    subsystemUp_ = true;
-    SDL_PauseAudioDevice(device_, 0);
+        openedDevice_ = device;
+        openedDriver_ = driver;
+        openDone_.store(true, std::memory_order_release);
+    });
     return true;
 }
 
+void AudioDevice::FinishOpening(bool wait) const {
+    if (!opener_.joinable()) return;
+    if (!wait && !openDone_.load(std::memory_order_acquire)) return;
+    opener_.join();
+    // Told here, on the main thread, where the log's sink lives.
+    for (const std::string& warning : openedWarnings_) Debug::LogWarning(warning);
+    openedWarnings_.clear();
+    device_ = openedDevice_;
+    driver_ = openedDriver_;
+    if (device_ != 0) {
+        subsystemUp_ = true;
+        SDL_PauseAudioDevice(device_, 0);
+    }
+}
+
+bool AudioDevice::hasOutput() const {
+    FinishOpening(true);
+    return device_ != 0;
+}
+
+const std::string& AudioDevice::driverName() const {
+    FinishOpening(true);
+    return driver_;
+}
+
 void AudioDevice::CloseOutput() {
+    FinishOpening(true);
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_);
         device_ = 0;
@@ -114,6 +145,7 @@ void AudioDevice::Mix(float* stereo, int frames) const {
 void AudioDevice::Step(FrameStep step) {
     if (step != FrameStep::Audio) return;
     const float seconds = AudioListener::pause ? 0.0f : Time::unscaledDeltaTime;
+    FinishOpening(false);
     if (device_ != 0) {
         const double bytesPerFrame = sizeof(float) * kChannels;
         const double queuedFrames = SDL_GetQueuedAudioSize(device_) / bytesPerFrame;

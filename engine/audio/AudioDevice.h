@@ -8,12 +8,17 @@
 //
 // Lifecycle: created by Scene::GetSystem on the first AudioSource's OnEnable (or by the window app,
 // which calls OpenOutput before building the scene); closes its device when the scene goes.
+// Opening goes on in the background (finding out there is no sound card can take a tenth of a
+// second), so the first frame does not wait for it; the audio step starts mixing once it is open,
+// and asking about the device (hasOutput, driverName) waits for the open to finish.
 // Mixing happens on the main thread and is queued (SDL_QueueAudio), so there is no audio thread
 // sharing game state.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/SceneSystem.h"
@@ -30,12 +35,14 @@ public:
     explicit AudioDevice(Scene& scene);
     ~AudioDevice() override;
 
-    /// Opens the speaker output; true when a device (possibly the dummy one) is open.
+    /// Starts opening the speaker output; false only when it is known at once that it cannot
+    /// open. Whether it did shows in hasOutput().
     bool OpenOutput();
     void CloseOutput();
-    bool hasOutput() const { return device_ != 0; }
-    /// The SDL driver in use ("pulseaudio", "alsa", "dummy"), empty when silent.
-    const std::string& driverName() const { return driver_; }
+    /// A device (possibly the dummy one) is open; waits for an open still going on.
+    bool hasOutput() const;
+    /// The SDL driver in use ("pulseaudio", "alsa", "dummy"), empty when silent; waits likewise.
+    const std::string& driverName() const;
 
     void Register(AudioSource& source);
     void Unregister(AudioSource& source);
@@ -48,12 +55,21 @@ public:
     const char* SystemName() const override { return "AudioDevice"; }
 
 private:
+    /// Takes over the device once the background open is over (waiting for it with `wait`).
+    void FinishOpening(bool wait) const;
+
     std::vector<AudioSource*> sources_;
     std::vector<float> mixBuffer_;
-    std::string driver_;
-    std::uint32_t device_ = 0;
+    mutable std::string driver_;
+    mutable std::uint32_t device_ = 0;
     double pendingFrames_ = 0.0;  // fractional frames carried between steps
-    bool subsystemUp_ = false;
+    mutable bool subsystemUp_ = false;
+    // The background open and what it found.
+    mutable std::thread opener_;
+    mutable std::atomic<bool> openDone_{false};
+    std::uint32_t openedDevice_ = 0;
+    std::string openedDriver_;
+    mutable std::vector<std::string> openedWarnings_;
 };
 
 }  // namespace hunt

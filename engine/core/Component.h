@@ -11,8 +11,10 @@
 // Turning `enabled` off does not stop routines, as game code expects.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "engine/core/ComponentKind.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -71,12 +73,16 @@ public:
     /// Type name for tools (debug overlay); override for a friendlier one.
     virtual const char* TypeName() const;
 
+    /// ComponentKind bits of the component's type.
+    std::uint8_t kinds() const { return kinds_; }
+
 private:
     friend class GameObject;
     friend class Scene;
     friend class RoutineScheduler;
 
     GameObject* gameObject_ = nullptr;
+    std::uint8_t kinds_ = kComponentHasUpdate | kComponentHasLateUpdate;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -91,6 +97,10 @@ private:
 #include "engine/core/GameObject.h"
 
 namespace hunt {
+// Inline: the engine and game code ask for them at every turn.
+inline Transform& Component::transform() const { return gameObject_->transform(); }
+inline Scene& Component::scene() const { return gameObject_->scene(); }
+
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();

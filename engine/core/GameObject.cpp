@@ -14,10 +14,12 @@ void GameObject::SetActive(bool active) {
     scene_->RefreshObjectTree(*this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t kinds) {
     HUNT_ASSERT(IsAlive(), "AddComponent on a destroyed GameObject; keep a Ref and check it first");
     Component& c = *component;
     c.gameObject_ = this;
+    c.kinds_ = kinds;
+    componentKinds_ |= kinds;
     components_.push_back(std::move(component));
     scene_->RegisterComponent(c);
     if (!building_) scene_->RefreshComponent(c);

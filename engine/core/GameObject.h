@@ -6,13 +6,17 @@
 // callbacks until the whole tree exists).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Assert.h"
+#include "engine/core/ComponentKind.h"
 #include "engine/core/Object.h"
 
 namespace hunt {
@@ -20,6 +24,66 @@ namespace hunt {
 class Component;
 class Scene;
 class Transform;
+
+namespace detail {
+template <class T>
+struct ComponentCastCache {
+    static constexpr int kSlots = 32;
+    static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+    static inline const std::type_info* types[kSlots] = {};
+    static inline std::ptrdiff_t offsets[kSlots] = {};
+};
+/// Whether T (or a class between it and Component) declares its own Update / LateUpdate. The address
+/// of an inherited member names the class that declares it; when it cannot be taken (ambiguous,
+/// not accessible) the answer is yes, which only costs a call.
+template <class T>
+constexpr bool DeclaresUpdate() {
+    if constexpr (requires { &T::Update; }) {
+        return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    } else {
+        return true;
+    }
+}
+template <class T>
+constexpr bool DeclaresLateUpdate() {
+    if constexpr (requires { &T::LateUpdate; }) {
+        return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    } else {
+        return true;
+    }
+}
+}  // namespace detail
+
+/// dynamic_cast<T*>(object) for scene objects, found once per dynamic type and then reused:
+/// dynamic_cast walks the whole class hierarchy (comparing type names) on every call, and the
+/// engine and game code look for components every frame. The cast of a complete object type never
+/// changes, so one entry keyed by its type_info serves every object of that type. Null gives null.
+template <class T, class C>
+T* ComponentCast(C* object) {
+    static_assert(std::is_const_v<T> || !std::is_const_v<C>, "ComponentCast would drop const");
+    using Plain = std::remove_cv_t<T>;
+    using Cache = detail::ComponentCastCache<Plain>;
+    if (object == nullptr) return nullptr;
+    auto* raw = const_cast<std::remove_cv_t<C>*>(object);
+    const std::type_info* type = &typeid(*raw);
+    // Open addressing from a slot picked by the type_info's address.
+    const auto home = static_cast<int>((reinterpret_cast<std::uintptr_t>(type) >> 4) % Cache::kSlots);
+    for (int probe = 0; probe < Cache::kSlots; ++probe) {
+        const int i = (home + probe) % Cache::kSlots;
+        if (Cache::types[i] == type) {
+            if (Cache::offsets[i] == Cache::kNotA) return nullptr;
+            return reinterpret_cast<Plain*>(reinterpret_cast<char*>(raw) + Cache::offsets[i]);
+        }
+        if (Cache::types[i] == nullptr) {
+            Plain* cast = dynamic_cast<Plain*>(raw);
+            Cache::types[i] = type;
+            Cache::offsets[i] =
+                cast == nullptr ? Cache::kNotA : reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(raw);
+            return cast;
+        }
+    }
+    return dynamic_cast<Plain*>(raw);  // more types than slots: the rest are cast each time
+}
 
 class GameObject : public Object {
 public:
@@ -43,14 +107,20 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component));
+        std::uint8_t kinds = 0;
+        if constexpr (std::is_base_of_v<Transform, T>) kinds |= kComponentIsTransform;
+        if constexpr (detail::DeclaresUpdate<T>()) kinds |= kComponentHasUpdate;
+        if constexpr (detail::DeclaresLateUpdate<T>()) kinds |= kComponentHasLateUpdate;
+        if constexpr (requires { typename T::IsRectTransform; }) kinds |= kComponentIsRectTransform;
+        if constexpr (requires { typename T::IsCanvasElement; }) kinds |= kComponentIsCanvasElement;
+        Attach(std::move(component), kinds);
         return ref;
     }
 
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && IsUsable(*c)) return typed;
+            if (auto* typed = ComponentCast<T>(c.get()); typed != nullptr && IsUsable(*c)) return typed;
         }
         return nullptr;
     }
@@ -59,7 +129,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && IsUsable(*c)) found.push_back(typed);
+            if (auto* typed = ComponentCast<T>(c.get()); typed != nullptr && IsUsable(*c)) found.push_back(typed);
         }
         return found;
     }
@@ -73,6 +143,8 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// ComponentKind bits of every component ever added (a removed one's bits stay).
+    std::uint8_t componentKinds() const { return componentKinds_; }
     std::size_t ChildCount() const;
     GameObject& ChildAt(std::size_t index) const;
     GameObject* ParentObject() const;
@@ -84,12 +156,13 @@ private:
     friend class Component;
 
     GameObject(Scene& scene, std::string objectName);
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t kinds);
     static bool IsUsable(const Component& c);
 
     Scene* scene_;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint8_t componentKinds_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;

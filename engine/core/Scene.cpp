@@ -12,7 +12,7 @@ std::vector<Scene*>& SceneStack() {
     static std::vector<Scene*> scenes;
     return scenes;
 }
-bool IsTransform(const Component& c) { return dynamic_cast<const Transform*>(&c) != nullptr; }
+bool IsTransform(const Component& c) { return (c.kinds() & kComponentIsTransform) != 0; }
 
 // A game error thrown from one component's frame hook is logged and the frame goes on with the
 // next component, as game developers expect of an engine.
@@ -39,6 +39,9 @@ Scene::~Scene() {
     CompactLists();
     objects_.clear();
     behaviours_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
+    unstarted_.clear();
     // Systems in reverse order of creation: later systems may use earlier ones.
     while (!systems_.empty()) systems_.pop_back();
     std::erase(SceneStack(), this);
@@ -47,6 +50,7 @@ Scene::~Scene() {
 Scene* Scene::Current() { return SceneStack().empty() ? nullptr : SceneStack().back(); }
 
 GameObject& Scene::NewObject(std::string name) {
+    ++structureVersion_;
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
     GameObject& object = *objects_.back();
     if (buildDepth_ > 0) {
@@ -65,8 +69,12 @@ void Scene::FinishNewObject(GameObject& object, Transform* parent) {
 }
 
 void Scene::RegisterComponent(Component& component) {
+    ++structureVersion_;
     if (IsTransform(component)) return;
     behaviours_.push_back(&component);
+    unstarted_.push_back(&component);
+    if ((component.kinds() & kComponentHasUpdate) != 0) updaters_.push_back(&component);
+    if ((component.kinds() & kComponentHasLateUpdate) != 0) lateUpdaters_.push_back(&component);
 }
 
 // ---- build scope ----------------------------------------------------------------------------
@@ -101,9 +109,12 @@ void Scene::RefreshComponent(Component& c) {
     const bool shouldLive = object.activeInHierarchy_ && !object.building_ && !c.destroyed_ && c.awoken_ && c.enabled_;
     if (shouldLive && !c.live_) {
         c.live_ = true;
+        ++structureVersion_;
+        if (!c.started_) startsDue_ = true;
         c.OnEnable();
     } else if (!shouldLive && c.live_) {
         c.live_ = false;
+        ++structureVersion_;
         c.OnDisable();
     }
     if ((!object.activeInHierarchy_ || c.destroyed_) && c.runningRoutines_ > 0) routines_.StopAll(&c);
@@ -115,6 +126,7 @@ void Scene::UpdateHierarchyFlags(GameObject& object, std::vector<GameObject*>& c
     const bool active = object.activeSelf_ && parentActive;
     if (active != object.activeInHierarchy_) {
         object.activeInHierarchy_ = active;
+        ++structureVersion_;
         changed.push_back(&object);
     }
     // Walk down even when this object did not change: after a re-parent its children may.
@@ -132,7 +144,10 @@ void Scene::RefreshObjectTree(GameObject& object) {
     }
 }
 
-void Scene::OnParentChanged(GameObject& object) { RefreshObjectTree(object); }
+void Scene::OnParentChanged(GameObject& object) {
+    ++structureVersion_;
+    RefreshObjectTree(object);
+}
 
 // ---- destruction ----------------------------------------------------------------------------
 
@@ -180,6 +195,7 @@ void Scene::DestroyTreeNow(GameObject& root) {
         for (auto& c : o->components_) c->MarkDead();
         o->MarkDead();
     }
+    ++structureVersion_;
     listsDirty_ = true;
 }
 
@@ -188,6 +204,7 @@ void Scene::DestroyComponentNow(Component& component) {
     RefreshComponent(component);
     if (component.awoken_) component.OnDestroy();
     component.MarkDead();
+    ++structureVersion_;
     listsDirty_ = true;
 }
 
@@ -210,7 +227,12 @@ void Scene::FlushDestroyed() {
 
 void Scene::CompactLists() {
     listsDirty_ = false;
-    std::erase_if(behaviours_, [](Component* c) { return !c->IsAlive(); });
+    ++structureVersion_;
+    auto dead = [](Component* c) { return !c->IsAlive(); };
+    std::erase_if(behaviours_, dead);
+    std::erase_if(updaters_, dead);
+    std::erase_if(lateUpdaters_, dead);
+    std::erase_if(unstarted_, dead);
     for (auto& object : objects_) {
         if (object->IsAlive()) {
             std::erase_if(object->components_, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
@@ -227,25 +249,31 @@ void Scene::StepSystems(FrameStep step) {
 }
 
 void Scene::RunUpdates() {
-    // Components created during this pass start next frame.
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
-        if (c->live_ && !c->started_ && c->IsAlive()) {
-            c->started_ = true;
-            Guarded(*c, [c] { c->Start(); });
+    // Components created during this pass (by a Start or an Update) start next frame; so do those
+    // a Start further on switches on. The lists only grow at their ends inside the pass.
+    const std::size_t updateCount = updaters_.size();
+    if (startsDue_) {
+        startsDue_ = false;
+        const std::size_t count = unstarted_.size();
+        for (std::size_t i = 0; i < count && i < unstarted_.size(); ++i) {
+            Component* c = unstarted_[i];
+            if (c->live_ && !c->started_ && c->IsAlive()) {
+                c->started_ = true;
+                Guarded(*c, [c] { c->Start(); });
+            }
         }
+        std::erase_if(unstarted_, [](Component* c) { return c->started_; });
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
+    for (std::size_t i = 0; i < updateCount && i < updaters_.size(); ++i) {
+        Component* c = updaters_[i];
         if (c->live_ && c->started_ && c->IsAlive()) Guarded(*c, [c] { c->Update(); });
     }
 }
 
 void Scene::RunLateUpdates() {
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
+    const std::size_t count = lateUpdaters_.size();
+    for (std::size_t i = 0; i < count && i < lateUpdaters_.size(); ++i) {
+        Component* c = lateUpdaters_[i];
         if (c->live_ && c->started_ && c->IsAlive()) Guarded(*c, [c] { c->LateUpdate(); });
     }
 }

@@ -8,6 +8,7 @@
 // value tweens).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -57,6 +58,12 @@ public:
         Scene& scene_;
     };
     bool IsBuilding() const { return buildDepth_ > 0; }
+
+    /// Counts the changes of the hierarchy and of what is live in it: objects made, re-parented,
+    /// reordered, switched on or off, destroyed; components added, switched on or off, destroyed.
+    /// Whatever is worked out from the hierarchy alone holds while this stays the same.
+    std::uint64_t structureVersion() const { return structureVersion_; }
+    void NoteStructureChange() { ++structureVersion_; }
     /// True while the destructor takes every object down (systems may skip reports then).
     bool IsTearingDown() const { return tearingDown_; }
 
@@ -138,12 +145,19 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;   // creation order
     std::vector<Component*> behaviours_;                 // every non-transform component, creation order
+    // Creation order too, each a part of behaviours_: most components have no Update or
+    // LateUpdate of their own, and only a few are waiting for their Start.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> unstarted_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<GameObject*> built_;                     // created inside the open build scope
     std::vector<SystemEntry> systems_;
     RoutineScheduler routines_;
     int buildDepth_ = 0;
+    std::uint64_t structureVersion_ = 1;
+    bool startsDue_ = false;  // some component went live that has not started yet
     bool listsDirty_ = false;
     bool tearingDown_ = false;
 };

@@ -14,6 +14,14 @@ public:
         return ColliderShape::Box(WorldCenter(), transform().rotation(), size * 0.5f * transform().lossyScale());
     }
     const char* TypeName() const override { return "BoxCollider"; }
+
+protected:
+    int ShapeFields(float* out) const override {
+        out[0] = size.x;
+        out[1] = size.y;
+        out[2] = size.z;
+        return 3;
+    }
 };
 
 }  // namespace hunt

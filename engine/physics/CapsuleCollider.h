@@ -29,6 +29,14 @@ public:
                                       std::max(h * 0.5f - r, 0.0f));
     }
     const char* TypeName() const override { return "CapsuleCollider"; }
+
+protected:
+    int ShapeFields(float* out) const override {
+        out[0] = radius;
+        out[1] = height;
+        out[2] = static_cast<float>(direction);
+        return 3;
+    }
 };
 
 }  // namespace hunt

@@ -67,20 +67,35 @@ ColliderShape CharacterMover::WorldShape() const {
                                   std::max(height * 0.5f - radius, 0.0f));
 }
 
-bool CharacterMover::ResolveSolids(Vector3& pos) const {
-    const PhysicsWorld* world = scene().FindSystem<PhysicsWorld>();
-    if (world == nullptr) return false;
+bool CharacterMover::Near::Holds(Vector2 p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+}
+
+void CharacterMover::Gather(PhysicsWorld& world, Vector2 from, Vector2 to) const {
+    // Every solid that can touch the capsule while its centre stays in the zone; what lies beyond
+    // the zone grown by the radius cannot push it.
+    const float r = radius + skinWidth;
+    near_.min = glm::min(from, to) - Vector2(kZoneMargin);
+    near_.max = glm::max(from, to) + Vector2(kZoneMargin);
+    near_.partial = false;
+    world.SolidsNear(near_.min - Vector2(r), near_.max + Vector2(r), near_.solids);
+}
+
+bool CharacterMover::ResolveSolids(PhysicsWorld& world, Vector3& pos, Vector2 goal) const {
     const Vector3 offset = center;
     const float r = radius + skinWidth;
     bool touched = false;
     for (int iteration = 0; iteration < 4; ++iteration) {
+        if (near_.partial || !near_.Holds(Flat(pos + offset))) Gather(world, Flat(pos + offset), goal);
         bool pushed = false;
         const Vector3 c = pos + offset;
         const float low = c.y - height * 0.5f, high = c.y + height * 0.5f;
-        for (const Collider* other : world->colliders()) {
-            if (other == this || other->isTrigger || &other->gameObject() == &gameObject()) continue;
-            const ColliderShape s = other->WorldShape();
-            const Bounds b = s.WorldBounds();
+        // In the world's order, as if every collider were looked at: those left out push nothing.
+        for (std::size_t k = 0; k < near_.solids.size(); ++k) {
+            const Collider* other = near_.solids[k];
+            if (other == this || &other->gameObject() == &gameObject()) continue;
+            const ColliderShape& s = other->cache_.shape;
+            const Bounds& b = other->cache_.bounds;
             if (b.max.y <= low || b.min.y >= high) continue;
             const Vector2 p = Flat(pos + offset);
             const Vector2 away = IsZero(p - Flat(s.center)) ? Vector2(1.0f, 0.0f) : Normalized(p - Flat(s.center));
@@ -108,6 +123,16 @@ bool CharacterMover::ResolveSolids(Vector3& pos) const {
                 pos.x += push.x;
                 pos.z += push.y;
                 pushed = true;
+                const Vector2 now = Flat(pos + offset);
+                if (!near_.Holds(now)) {
+                    // Pushed out of the zone: gather around where it is now and go on with the
+                    // solids after this one.
+                    const int done = other->worldIndex_;
+                    Gather(world, now, goal);
+                    std::erase_if(near_.solids, [done](const Collider* o) { return o->worldIndex_ <= done; });
+                    near_.partial = true;  // the next round needs the ones before it too
+                    k = static_cast<std::size_t>(-1);
+                }
             }
         }
         touched = touched || pushed;
@@ -129,10 +154,21 @@ unsigned CharacterMover::Move(Vector3 displacement) {
 
     Vector3 pos = start;
     bool sides = false;
-    for (int i = 0; i < steps; ++i) {
-        pos += step;
-        if (pos.y + bottomOffset < 0.0f) pos.y = -bottomOffset;  // the ground holds it up
-        sides = ResolveSolids(pos) || sides;
+    if (PhysicsWorld* world = scene().FindSystem<PhysicsWorld>()) {
+        const Vector2 from = Flat(start + center);
+        const Vector2 goal = Flat(start + displacement + center);
+        Gather(*world, from, goal);
+        for (int i = 0; i < steps; ++i) {
+            pos += step;
+            if (pos.y + bottomOffset < 0.0f) pos.y = -bottomOffset;  // the ground holds it up
+            sides = ResolveSolids(*world, pos, goal) || sides;
+        }
+        near_.solids.clear();
+    } else {
+        for (int i = 0; i < steps; ++i) {
+            pos += step;
+            if (pos.y + bottomOffset < 0.0f) pos.y = -bottomOffset;
+        }
     }
     grounded_ = pos.y + bottomOffset <= skinWidth;
     t.SetPosition(pos);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/physics/Collider.h"
 
@@ -41,10 +42,32 @@ public:
     ColliderShape WorldShape() const override;
     const char* TypeName() const override { return "CharacterMover"; }
 
-private:
-    /// Pushes the capsule whose base is at `pos` out of every solid; returns true if any touched.
-    bool ResolveSolids(Vector3& pos) const;
+protected:
+    int ShapeFields(float* out) const override {
+        out[0] = radius;
+        out[1] = height;
+        return 2;
+    }
 
+private:
+    /// The solids that can touch the capsule while its centre (x, z) stays inside [min, max].
+    struct Near {
+        Vector2 min{0.0f};
+        Vector2 max{0.0f};
+        std::vector<const Collider*> solids;  // in the world's order
+        bool partial = false;  // some of them were dropped part way through a round
+        bool Holds(Vector2 p) const;
+    };
+    /// How far past the straight path the centre may be pushed before the solids are gathered again.
+    static constexpr float kZoneMargin = 0.25f;
+
+    /// Gathers the solids near the way from `from` to `to` (centre positions on the ground).
+    void Gather(PhysicsWorld& world, Vector2 from, Vector2 to) const;
+    /// Pushes the capsule whose base is at `pos` out of every solid, in the world's order; returns
+    /// true if any touched. `goal` is where the move ends (gathering again covers the rest of it).
+    bool ResolveSolids(PhysicsWorld& world, Vector3& pos, Vector2 goal) const;
+
+    mutable Near near_;
     bool grounded_ = false;
     unsigned lastFlags_ = None;
     Vector3 frameDisplacement_{0.0f};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -12,6 +13,63 @@ void Collider::OnEnable() { scene().GetSystem<PhysicsWorld>().Add(*this); }
 
 void Collider::OnDisable() {
     if (PhysicsWorld* world = scene().FindSystem<PhysicsWorld>()) world->Remove(*this);
+}
+
+namespace {
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool SameShape(const ColliderShape& a, const ColliderShape& b) {
+    return a.kind == b.kind && SameBits(a.center, b.center) && SameBits(a.rotation, b.rotation) &&
+           SameBits(a.halfExtents, b.halfExtents) && SameBits(a.radius, b.radius) && SameBits(a.halfHeight, b.halfHeight);
+}
+
+}  // namespace
+
+bool Collider::InputsUnchanged(const float* fields, int fieldCount) const {
+    // Bit for bit: equal inputs give an equal shape, and nothing else does the caller any good.
+    if (!cache_.valid || fieldCount != cache_.fieldCount || !SameBits(center, cache_.center)) return false;
+    if (std::memcmp(fields, cache_.fields, sizeof(cache_.fields)) != 0) return false;
+    const Transform* t = &transform();
+    for (int i = 0; i < cache_.depth; ++i) {
+        const LocalValues& was = cache_.locals[i];
+        if (t != cache_.chain[i] || !SameBits(t->localPosition, was.position) || !SameBits(t->localRotation, was.rotation) ||
+            !SameBits(t->localScale, was.scale)) {
+            return false;
+        }
+        t = t->parent();
+    }
+    return t == nullptr;
+}
+
+bool Collider::Refresh() const {
+    float fields[kMaxShapeFields] = {};  // all of it is compared, so the unused part is zero
+    const int fieldCount = ShapeFields(fields);
+    if (fieldCount >= 0 && InputsUnchanged(fields, fieldCount)) return false;
+    const ColliderShape shape = WorldShape();
+    const Bounds bounds = shape.WorldBounds();
+    const bool changed = !SameShape(shape, cache_.shape) || !SameBits(bounds, cache_.bounds);
+    if (changed) ++cache_.serial;
+    cache_.shape = shape;
+    cache_.bounds = bounds;
+    cache_.valid = false;
+    if (fieldCount < 0) return changed;
+    int depth = 0;
+    for (const Transform* t = &transform(); t != nullptr; t = t->parent()) {
+        if (depth == ShapeCache::kMaxDepth) return changed;
+        cache_.chain[depth] = t;
+        cache_.locals[depth] = {t->localPosition, t->localRotation, t->localScale};
+        ++depth;
+    }
+    cache_.depth = static_cast<std::int8_t>(depth);
+    cache_.fieldCount = static_cast<std::int8_t>(fieldCount);
+    std::memcpy(cache_.fields, fields, sizeof(cache_.fields));
+    cache_.center = center;
+    cache_.valid = true;
+    return changed;
 }
 
 Vector3 Collider::WorldCenter() const { return transform().TransformPoint(center); }

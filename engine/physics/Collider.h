@@ -8,6 +8,8 @@
 // it had at once, reporting the exits. Its volume is read from the transform at every physics step.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/physics/ColliderShape.h"
 
@@ -25,19 +27,70 @@ public:
 
     /// The volume in world space as of now (transform and fields read on each call).
     virtual ColliderShape WorldShape() const = 0;
-    Bounds bounds() const { return WorldShape().WorldBounds(); }
+    /// WorldShape() and its bounds as of now, worked out again only when something they are made
+    /// of has changed since the last call: the local position, rotation and scale of the object
+    /// and of every parent, the parents themselves, `center` and the collider's own fields. Most
+    /// colliders never move, and each comparison is far cheaper than walking up the hierarchy.
+    const ColliderShape& CurrentShape() const {
+        Refresh();
+        return cache_.shape;
+    }
+    const Bounds& CurrentBounds() const {
+        Refresh();
+        return cache_.bounds;
+    }
+    /// Brings CurrentShape() up to date; true when the shape or its bounds came out different.
+    bool Refresh() const;
+
+    Bounds bounds() const { return CurrentBounds(); }
     /// The point of the volume nearest to `point` (the point itself when inside).
-    Vector3 ClosestPoint(Vector3 point) const { return WorldShape().ClosestPoint(point); }
+    Vector3 ClosestPoint(Vector3 point) const { return CurrentShape().ClosestPoint(point); }
 
     void OnEnable() override;
     void OnDisable() override;
     const char* TypeName() const override { return "Collider"; }
 
 protected:
+    static constexpr int kMaxShapeFields = 6;
+    /// Writes the collider's own fields that WorldShape() reads, besides `center`, and returns how
+    /// many (at most kMaxShapeFields). A collider type that does not tell (-1) has its shape worked
+    /// out on every call.
+    virtual int ShapeFields(float* out) const {
+        (void)out;
+        return -1;
+    }
+
     /// World centre of the volume: the object's origin plus `center` turned and scaled with it.
     Vector3 WorldCenter() const;
     /// Largest absolute world scale component among the given axes (radius scale of round shapes).
     float ScaleOf(bool x, bool y, bool z) const;
+
+private:
+    friend class PhysicsWorld;
+    friend class CharacterMover;
+
+    bool InputsUnchanged(const float* fields, int fieldCount) const;
+
+    struct LocalValues {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    struct ShapeCache {
+        static constexpr int kMaxDepth = 8;  // deeper hierarchies are worked out on every call
+        bool valid = false;
+        std::int8_t depth = 0;
+        std::int8_t fieldCount = 0;
+        const Transform* chain[kMaxDepth] = {};
+        LocalValues locals[kMaxDepth] = {};
+        float fields[kMaxShapeFields] = {};
+        Vector3 center{0.0f};
+        ColliderShape shape;
+        Bounds bounds;
+        std::uint64_t serial = 0;  // counts the changes of shape or bounds
+    };
+    mutable ShapeCache cache_;
+    mutable int worldIndex_ = -1;  // place in the physics world's list, kept by the world
 };
 
 }  // namespace hunt

@@ -1,8 +1,9 @@
 // A collider's volume in world space, as the physics world tests it: sphere, capsule, box or
 // cylinder, plus the overlap test between any two of them.
 //
-// Plain value, rebuilt from a collider's transform every physics step (so a changed radius or a
-// moved object counts from the next step on). Units: metres.
+// Plain value, worked out from a collider's transform and fields (Collider::CurrentShape keeps it
+// until one of them changes, so a changed radius or a moved object counts from the next step on).
+// Units: metres.
 #pragma once
 
 #include "engine/math/Types.h"

@@ -16,6 +16,13 @@ public:
                                        height * 0.5f * ScaleOf(false, true, false));
     }
     const char* TypeName() const override { return "CylinderCollider"; }
+
+protected:
+    int ShapeFields(float* out) const override {
+        out[0] = radius;
+        out[1] = height;
+        return 2;
+    }
 };
 
 }  // namespace hunt

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <bitset>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/DebugDraw.h"
 
@@ -35,15 +37,32 @@ std::uint64_t CellKey(std::int64_t x, std::int64_t z) {
            static_cast<std::uint64_t>(static_cast<std::uint32_t>(z));
 }
 
-/// Tells every enabled component of `self`'s object that `other` began or stopped overlapping.
-/// Handles are weak because a callback may destroy or switch off anything, including `other`.
-void Notify(const Ref<Collider>& self, const Ref<Collider>& other, bool entered) {
+/// Bumped whenever the layer matrix changes: the pairs of the last step no longer hold then.
+std::uint64_t g_layerMatrixVersion = 1;
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool SameShape(const ColliderShape& a, const ColliderShape& b) {
+    return a.kind == b.kind && SameBits(a.center, b.center) && SameBits(a.rotation, b.rotation) &&
+           SameBits(a.halfExtents, b.halfExtents) && SameBits(a.radius, b.radius) && SameBits(a.halfHeight, b.halfHeight);
+}
+
+}  // namespace
+
+// Handles are weak because a callback may destroy or switch off anything, including `other`.
+void PhysicsWorld::Notify(const Ref<Collider>& self, const Ref<Collider>& other, bool entered) {
     if (!self || !other) return;
     GameObject& object = self->gameObject();
     if (!object.IsAlive() || !object.activeInHierarchy()) return;
-    std::vector<Ref<Component>> targets;
-    for (Component* c : object.GetComponents<Component>()) {
-        if (c->isActiveAndEnabled()) targets.emplace_back(c);
+    // A list per nesting level, kept between calls, so telling allocates nothing once warmed up.
+    if (notifyDepth_ == notifyScratch_.size()) notifyScratch_.emplace_back();
+    std::vector<Ref<Component>>& targets = notifyScratch_[notifyDepth_];
+    ++notifyDepth_;
+    for (const auto& c : object.components()) {
+        if (c->IsAlive() && c->isActiveAndEnabled()) targets.emplace_back(c.get());
     }
     for (const Ref<Component>& target : targets) {
         Component* c = target.get();
@@ -55,15 +74,15 @@ void Notify(const Ref<Collider>& self, const Ref<Collider>& other, bool entered)
             c->OnTriggerExit(*o);
         }
     }
+    targets.clear();
+    --notifyDepth_;
 }
 
-void NotifyBoth(Collider* a, Collider* b, bool entered) {
+void PhysicsWorld::NotifyBoth(Collider* a, Collider* b, bool entered) {
     const Ref<Collider> ra(a), rb(b);
     Notify(ra, rb, entered);
     Notify(rb, ra, entered);
 }
-
-}  // namespace
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene) {}
 
@@ -73,11 +92,15 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (layerA < 0 || layerA >= kLayers || layerB < 0 || layerB >= kLayers) return;
     IgnoredLayers()[static_cast<size_t>(layerA * kLayers + layerB)] = ignore;
     IgnoredLayers()[static_cast<size_t>(layerB * kLayers + layerA)] = ignore;
+    ++g_layerMatrixVersion;
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) { return !LayersCollide(layerA, layerB); }
 
-void PhysicsWorld::ResetLayerCollisions() { IgnoredLayers().reset(); }
+void PhysicsWorld::ResetLayerCollisions() {
+    IgnoredLayers().reset();
+    ++g_layerMatrixVersion;
+}
 
 PhysicsWorld::Pair PhysicsWorld::MakePair(Collider& a, Collider& b) {
     const std::uint64_t ia = a.GetInstanceID(), ib = b.GetInstanceID();
@@ -85,11 +108,15 @@ PhysicsWorld::Pair PhysicsWorld::MakePair(Collider& a, Collider& b) {
 }
 
 void PhysicsWorld::Add(Collider& collider) {
-    if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) colliders_.push_back(&collider);
+    if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) {
+        colliders_.push_back(&collider);
+        ++membership_;
+    }
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    std::erase(colliders_, &collider);
+    if (std::erase(colliders_, &collider) > 0) ++membership_;
+    collider.worldIndex_ = -1;
     std::vector<Pair> ended;
     std::erase_if(pairs_, [&](const Pair& p) {
         if (p.a != &collider && p.b != &collider) return false;
@@ -186,26 +213,85 @@ void PhysicsWorld::BucketByCell() {
     cells_.swap(cellScratch_);
 }
 
+void PhysicsWorld::Fill(Entry& e, Collider& c) const {
+    e.collider = &c;
+    e.object = &c.gameObject();
+    e.shape = c.cache_.shape;
+    e.bounds = c.cache_.bounds;
+    e.id = c.GetInstanceID();
+    e.layer = c.gameObject().layer;
+    e.trigger = c.isTrigger;
+    e.cellX0 = CellOf(e.bounds.min.x);
+    e.cellZ0 = CellOf(e.bounds.min.z);
+    e.cellX1 = CellOf(e.bounds.max.x);
+    e.cellZ1 = CellOf(e.bounds.max.z);
+    e.large = e.cellX1 - e.cellX0 >= kMaxCellsPerSide || e.cellZ1 - e.cellZ0 >= kMaxCellsPerSide;
+}
+
 void PhysicsWorld::Simulate() {
     if (!(cellSize > 0.0f)) cellSize = 4.0f;
+    current_.clear();
+    // The same colliders as last step, the same layers and cells: only the ones that changed need
+    // testing again. Otherwise everything is tested from scratch.
+    const bool sameSet = entriesMembership_ == membership_ && entriesLayers_ == g_layerMatrixVersion &&
+                         entriesCellSize_ == cellSize && entries_.size() == colliders_.size();
+    if (!sameSet) {
+        FindAllPairs();
+    } else {
+        moved_.clear();
+        for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) {
+            Collider& c = *colliders_[static_cast<size_t>(i)];
+            c.Refresh();
+            Entry& e = entries_[static_cast<size_t>(i)];
+            e.moved = !SameShape(e.shape, c.cache_.shape) || !SameBits(e.bounds, c.cache_.bounds) ||
+                      e.layer != c.gameObject().layer || e.trigger != c.isTrigger;
+            if (!e.moved) continue;
+            const bool wasStale = e.stale;
+            Fill(e, c);
+            e.moved = true;
+            e.stale = true;
+            if (!wasStale) stale_.push_back(i);
+            moved_.push_back(i);
+        }
+        // Nothing changed: the same pairs overlap, nothing begins or ends.
+        if (moved_.empty()) return;
+        // Once many have strayed from where the grid has them, a new grid is cheaper.
+        if (stale_.size() > 64 + entries_.size() / 16) {
+            FindAllPairs();
+        } else {
+            FindPairsOfMoved();
+        }
+    }
+    std::sort(current_.begin(), current_.end());
+
+    began_.clear();
+    ended_.clear();
+    std::set_difference(current_.begin(), current_.end(), pairs_.begin(), pairs_.end(), std::back_inserter(began_));
+    std::set_difference(pairs_.begin(), pairs_.end(), current_.begin(), current_.end(), std::back_inserter(ended_));
+    pairs_.swap(current_);
+    if (began_.empty() && ended_.empty()) return;
+    Report();
+}
+
+void PhysicsWorld::FindAllPairs() {
     entries_.clear();
     cells_.clear();
     large_.clear();
-    current_.clear();
+    entriesMembership_ = membership_;
+    entriesLayers_ = g_layerMatrixVersion;
+    entriesCellSize_ = cellSize;
 
+    stale_.clear();
     for (Collider* c : colliders_) {
-        Entry e{c, &c->gameObject(), c->WorldShape(), {}, c->GetInstanceID(), c->gameObject().layer, c->isTrigger,
-                0, 0, 0, 0};
-        e.bounds = e.shape.WorldBounds();
-        e.cellX0 = CellOf(e.bounds.min.x);
-        e.cellZ0 = CellOf(e.bounds.min.z);
-        e.cellX1 = CellOf(e.bounds.max.x);
-        e.cellZ1 = CellOf(e.bounds.max.z);
+        c->Refresh();
+        c->worldIndex_ = static_cast<int>(entries_.size());
+        Entry e{};
+        Fill(e, *c);
         entries_.push_back(e);
     }
     for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
         const Entry& e = entries_[static_cast<size_t>(i)];
-        if (e.cellX1 - e.cellX0 >= kMaxCellsPerSide || e.cellZ1 - e.cellZ0 >= kMaxCellsPerSide) {
+        if (e.large) {
             large_.push_back(i);
             continue;
         }
@@ -214,6 +300,14 @@ void PhysicsWorld::Simulate() {
         }
     }
     BucketByCell();
+    runs_.clear();
+    for (size_t begin = 0; begin < cells_.size();) {
+        size_t end = begin + 1;
+        while (end < cells_.size() && cells_[end].first == cells_[begin].first) ++end;
+        runs_.push_back({cells_[begin].first, static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end)});
+        begin = end;
+    }
+    std::sort(runs_.begin(), runs_.end());
 
     // Pairs inside each cell. Two colliders sharing several cells are tested only in the cell
     // holding the corner where their bounds start to overlap, so each pair is tested once.
@@ -239,25 +333,75 @@ void PhysicsWorld::Simulate() {
         const Entry& big = entries_[static_cast<size_t>(large_[i])];
         for (size_t j = 0; j < entries_.size(); ++j) {
             if (static_cast<int>(j) == large_[i]) continue;
-            const bool otherLarge = std::find(large_.begin(), large_.end(), static_cast<int>(j)) != large_.end();
-            if (otherLarge && static_cast<int>(j) < large_[i]) continue;  // that pair was tested from the other side
+            if (entries_[j].large && static_cast<int>(j) < large_[i]) continue;  // tested from the other side
             TestPair(big, entries_[j]);
         }
     }
-    std::sort(current_.begin(), current_.end());
+}
 
-    began_.clear();
-    ended_.clear();
-    std::set_difference(current_.begin(), current_.end(), pairs_.begin(), pairs_.end(), std::back_inserter(began_));
-    std::set_difference(pairs_.begin(), pairs_.end(), current_.begin(), current_.end(), std::back_inserter(ended_));
-    pairs_.swap(current_);
-    if (began_.empty() && ended_.empty()) return;
+void PhysicsWorld::FindPairsOfMoved() {
+    // Which pairs hold between two unchanged colliders has not changed.
+    for (const Pair& p : pairs_) {
+        if (!entries_[static_cast<size_t>(p.a->worldIndex_)].moved && !entries_[static_cast<size_t>(p.b->worldIndex_)].moved) {
+            current_.push_back(p);
+        }
+    }
+    // Each changed collider against every other it may touch, each pair once, the two in the order
+    // the full test takes them (a huge volume first, else the older entry first), so the overlap
+    // test sees exactly what it would have seen. The others come from three places: the grid
+    // (where it is still right), the huge volumes, and those that changed since the grid was made.
+    const int count = static_cast<int>(entries_.size());
+    auto test = [&](int m, int j) {
+        const Entry& a = entries_[static_cast<size_t>(m)];
+        const Entry& b = entries_[static_cast<size_t>(j)];
+        if (!a.bounds.Intersects(b.bounds) || (!a.trigger && !b.trigger)) return;
+        const bool aFirst = a.large != b.large ? a.large : m < j;
+        if (aFirst) {
+            TestPair(a, b);
+        } else {
+            TestPair(b, a);
+        }
+    };
+    for (const int m : moved_) {
+        const Entry& a = entries_[static_cast<size_t>(m)];
+        if (a.large) {
+            for (int j = 0; j < count; ++j) {
+                if (j == m || (entries_[static_cast<size_t>(j)].moved && j < m)) continue;
+                test(m, j);
+            }
+            continue;
+        }
+        for (std::int64_t x = a.cellX0; x <= a.cellX1; ++x) {
+            for (std::int64_t z = a.cellZ0; z <= a.cellZ1; ++z) {
+                const std::uint64_t key = CellKey(x, z);
+                const auto run = std::lower_bound(runs_.begin(), runs_.end(), CellRun{key, 0, 0});
+                if (run == runs_.end() || run->key != key) continue;
+                for (std::uint32_t r = run->begin; r < run->end; ++r) {
+                    const int j = cells_[r].second;
+                    const Entry& b = entries_[static_cast<size_t>(j)];
+                    if (j == m || b.stale) continue;
+                    // Tested only in the cell holding the corner where the two start to overlap.
+                    if (CellKey(std::max(a.cellX0, b.cellX0), std::max(a.cellZ0, b.cellZ0)) != key) continue;
+                    test(m, j);
+                }
+            }
+        }
+        for (const int j : large_) {
+            if (!entries_[static_cast<size_t>(j)].stale) test(m, j);
+        }
+        for (const int j : stale_) {
+            if (j == m || (entries_[static_cast<size_t>(j)].moved && j < m)) continue;
+            test(m, j);
+        }
+    }
+}
 
+void PhysicsWorld::Report() {
     // Callbacks may switch colliders off (their pairs then end through Remove, exits reported
     // there) or on; the lists below are copies, and each begin is checked to still hold.
-    const std::vector<Pair> ended = ended_;
+    endedScratch_ = ended_;
     undelivered_ = began_;
-    for (const Pair& p : ended) {
+    for (const Pair& p : endedScratch_) {
         const Ref<Collider> a(p.a), b(p.b);
         if (a && b) NotifyBoth(p.a, p.b, false);
     }
@@ -274,14 +418,150 @@ void PhysicsWorld::Simulate() {
     }
 }
 
+namespace {
+
+constexpr std::size_t kMaxRestless = 8;
+/// Footprints are grown by this much so rounding in the mover's push never reaches past them.
+constexpr float kFootprintSlack = 0.01f;
+
+Vector2 FlatXZ(Vector3 v) { return {v.x, v.z}; }
+
+/// The ground rectangle holding what the character mover pushes against for this shape (see
+/// CharacterMover::ResolveSolids: discs, the shadows of capsules and cylinders, turned rectangles).
+void FootprintOf(const ColliderShape& s, Vector2& lo, Vector2& hi) {
+    switch (s.kind) {
+        case ColliderShape::Kind::Sphere:
+            lo = FlatXZ(s.center) - Vector2(s.radius);
+            hi = FlatXZ(s.center) + Vector2(s.radius);
+            break;
+        case ColliderShape::Kind::Capsule:
+        case ColliderShape::Kind::Cylinder: {
+            const Vector3 u = s.Axis() * s.halfHeight;
+            const Vector2 a = FlatXZ(s.center - u), b = FlatXZ(s.center + u);
+            lo = glm::min(a, b) - Vector2(s.radius);
+            hi = glm::max(a, b) + Vector2(s.radius);
+            break;
+        }
+        case ColliderShape::Kind::Box: {
+            Vector2 az = FlatXZ(s.rotation * Vector3(0.0f, 0.0f, 1.0f));
+            az = IsZero(az) ? Vector2(0.0f, 1.0f) : Normalized(az);
+            const Vector2 ax(az.y, -az.x);
+            const Vector2 e = glm::abs(ax) * s.halfExtents.x + glm::abs(az) * s.halfExtents.z;
+            lo = FlatXZ(s.center) - e;
+            hi = FlatXZ(s.center) + e;
+            break;
+        }
+    }
+    lo -= Vector2(kFootprintSlack);
+    hi += Vector2(kFootprintSlack);
+}
+
+bool Touches(const Vector2& lo, const Vector2& hi, const Vector2& min, const Vector2& max) {
+    // Written so that NaN reads as touching: such a collider is always handed over.
+    return !(hi.x < min.x || lo.x > max.x || hi.y < min.y || lo.y > max.y);
+}
+
+}  // namespace
+
+void PhysicsWorld::BuildFootprints() {
+    footprintsMembership_ = membership_;
+    footprintsCellSize_ = cellSize;
+    footprints_.resize(colliders_.size());
+    footprintCells_.clear();
+    wideFootprints_.clear();
+    restless_.clear();
+    for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) {
+        const Collider& c = *colliders_[static_cast<size_t>(i)];
+        c.worldIndex_ = i;
+        Footprint& f = footprints_[static_cast<size_t>(i)];
+        f.serial = c.cache_.serial;
+        f.solid = !c.isTrigger;
+        f.restless = false;
+        FootprintOf(c.cache_.shape, f.min, f.max);
+        if (!f.solid) continue;
+        const bool finite = std::isfinite(f.min.x) && std::isfinite(f.min.y) && std::isfinite(f.max.x) &&
+                            std::isfinite(f.max.y);
+        const std::int64_t x0 = finite ? CellOf(f.min.x) : 0, x1 = finite ? CellOf(f.max.x) : kMaxCellsPerSide;
+        const std::int64_t z0 = finite ? CellOf(f.min.y) : 0, z1 = finite ? CellOf(f.max.y) : 0;
+        if (!(x1 - x0 < kMaxCellsPerSide && z1 - z0 < kMaxCellsPerSide)) {
+            wideFootprints_.push_back(i);
+            continue;
+        }
+        for (std::int64_t x = x0; x <= x1; ++x) {
+            for (std::int64_t z = z0; z <= z1; ++z) footprintCells_.emplace_back(CellKey(x, z), i);
+        }
+    }
+    std::sort(footprintCells_.begin(), footprintCells_.end());
+}
+
+void PhysicsWorld::SolidsNear(Vector2 min, Vector2 max, std::vector<const Collider*>& out) {
+    out.clear();
+    if (!(cellSize > 0.0f)) cellSize = 4.0f;
+    // Only solids matter here; a trigger is looked at again once it turns solid.
+    for (Collider* c : colliders_) {
+        if (!c->isTrigger) c->Refresh();
+    }
+    bool rebuild = footprintsMembership_ != membership_ || footprintsCellSize_ != cellSize ||
+                   footprints_.size() != colliders_.size();
+    if (!rebuild) {
+        // A solid that moved (or a collider that turned solid) since the grid was made is checked
+        // by itself; a trigger's moves do not matter here.
+        for (int i = 0; i < static_cast<int>(colliders_.size()) && !rebuild; ++i) {
+            const Collider& c = *colliders_[static_cast<size_t>(i)];
+            Footprint& f = footprints_[static_cast<size_t>(i)];
+            if (f.restless) {
+                FootprintOf(c.cache_.shape, f.min, f.max);
+                continue;
+            }
+            const bool solid = !c.isTrigger;
+            if (solid == f.solid && (!solid || c.cache_.serial == f.serial)) continue;
+            if (!f.solid || restless_.size() >= kMaxRestless) {
+                rebuild = true;
+                break;
+            }
+            f.restless = true;
+            restless_.push_back(i);
+            FootprintOf(c.cache_.shape, f.min, f.max);
+        }
+    }
+    if (rebuild) BuildFootprints();
+
+    candidates_.clear();
+    const bool finite = std::isfinite(min.x) && std::isfinite(min.y) && std::isfinite(max.x) && std::isfinite(max.y);
+    const std::int64_t x0 = finite ? CellOf(min.x) : 0, x1 = finite ? CellOf(max.x) : kMaxCellsPerSide;
+    const std::int64_t z0 = finite ? CellOf(min.y) : 0, z1 = finite ? CellOf(max.y) : 0;
+    if (!(x1 - x0 < kMaxCellsPerSide && z1 - z0 < kMaxCellsPerSide)) {
+        // A rectangle this big takes the whole list.
+        for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) candidates_.push_back(i);
+    } else {
+        for (std::int64_t x = x0; x <= x1; ++x) {
+            for (std::int64_t z = z0; z <= z1; ++z) {
+                const std::pair<std::uint64_t, int> first{CellKey(x, z), -1};
+                for (auto it = std::lower_bound(footprintCells_.begin(), footprintCells_.end(), first);
+                     it != footprintCells_.end() && it->first == first.first; ++it) {
+                    candidates_.push_back(it->second);
+                }
+            }
+        }
+        candidates_.insert(candidates_.end(), wideFootprints_.begin(), wideFootprints_.end());
+        candidates_.insert(candidates_.end(), restless_.begin(), restless_.end());
+        std::sort(candidates_.begin(), candidates_.end());
+        candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+    }
+    for (const int i : candidates_) {
+        const Collider* c = colliders_[static_cast<size_t>(i)];
+        const Footprint& f = footprints_[static_cast<size_t>(i)];
+        if (!c->isTrigger && Touches(f.min, f.max, min, max)) out.push_back(c);
+    }
+}
+
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, bool includeTriggers) const {
     std::vector<Collider*> found;
     const ColliderShape probe = ColliderShape::Sphere(center, radius);
     const Bounds pb = probe.WorldBounds();
     for (Collider* c : colliders_) {
         if (!includeTriggers && c->isTrigger) continue;
-        const ColliderShape s = c->WorldShape();
-        if (s.WorldBounds().Intersects(pb) && Overlaps(probe, s)) found.push_back(c);
+        if (c->CurrentBounds().Intersects(pb) && Overlaps(probe, c->CurrentShape())) found.push_back(c);
     }
     return found;
 }

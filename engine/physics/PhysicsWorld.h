@@ -6,6 +6,8 @@
 // steps of Time::fixedDeltaTime (scaled time); each fixed step finds the overlapping pairs with a
 // uniform grid over the ground plane and reports pairs that began (OnTriggerEnter) and ended
 // (OnTriggerExit) to every enabled component of both objects, exits first, in a fixed order.
+// Between steps over the same colliders only the ones whose volume, layer or trigger flag changed
+// are tested again; the pairs come out exactly as a test from scratch would give them.
 //
 // A pair counts when at least one of the two is a trigger, they sit on different objects, and
 // their layers collide. A collider that leaves (disabled, deactivated, destroyed) ends its pairs
@@ -13,15 +15,18 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace hunt {
 
 class Collider;
+class Component;
 class GameObject;
 struct DebugDraw;
 
@@ -43,6 +48,11 @@ public:
     // ---- queries (current transforms, no callbacks) ----
     /// Live colliders whose volume overlaps the sphere.
     std::vector<Collider*> OverlapSphere(Vector3 center, float radius, bool includeTriggers = true) const;
+    /// Solid colliders (not triggers) whose footprint on the ground may reach into the rectangle
+    /// `min`..`max` (x and z, metres), in the order they joined, each brought up to date. The
+    /// character mover asks this rather than going through every collider; those left out are
+    /// sure not to touch anything inside the rectangle.
+    void SolidsNear(Vector2 min, Vector2 max, std::vector<const Collider*>& out);
     /// Whether the last fixed step (or a later leave) left `a` and `b` overlapping.
     bool AreOverlapping(const Collider& a, const Collider& b) const;
     int OverlapCount() const { return static_cast<int>(pairs_.size()); }
@@ -78,6 +88,9 @@ private:
         std::uint64_t id;
         int layer;
         bool trigger;
+        bool large;   // spans too many cells: tested against everything
+        bool moved;   // changed in this step
+        bool stale;   // changed since the grid was made: its cells there are out of date
         std::int64_t cellX0, cellZ0, cellX1, cellZ1;  // grid cells the bounds cover
     };
 
@@ -85,11 +98,27 @@ private:
     void TestPair(const Entry& a, const Entry& b);
     std::int64_t CellOf(float v) const;
     void BucketByCell();
+    void Fill(Entry& e, Collider& c) const;
+    /// Every pair tested from scratch over the grid.
+    void FindAllPairs();
+    /// Pairs between unchanged colliders kept, those of the changed ones tested again.
+    void FindPairsOfMoved();
+    /// Tells both sides of the pairs that ended and began in this step.
+    void Report();
+    /// Tells every enabled component of `self`'s object that `other` began or stopped overlapping.
+    void Notify(const Ref<Collider>& self, const Ref<Collider>& other, bool entered);
+    void NotifyBoth(Collider* a, Collider* b, bool entered);
 
     std::vector<Collider*> colliders_;
     std::vector<Pair> pairs_;  // sorted
     float accumulator_ = 0.0f;
     double simulatedTime_ = 0.0;
+    // Whatever makes the last step's entries unusable for the next one: colliders joining or
+    // leaving, the layer matrix, the cell size.
+    std::uint64_t membership_ = 1;
+    std::uint64_t entriesMembership_ = 0;
+    std::uint64_t entriesLayers_ = 0;
+    float entriesCellSize_ = 0.0f;
 
     // Scratch reused by every step so a step does not allocate once warmed up.
     std::vector<Entry> entries_;
@@ -100,8 +129,39 @@ private:
     std::vector<Pair> current_;
     std::vector<Pair> began_;
     std::vector<Pair> ended_;
+    std::vector<int> moved_;
+    // The grid as the last full test made it: each cell's run of cells_, found by key.
+    struct CellRun {
+        std::uint64_t key;
+        std::uint32_t begin, end;
+        bool operator<(const CellRun& o) const { return key < o.key; }
+    };
+    std::vector<CellRun> runs_;
+    std::vector<int> stale_;  // entries changed since then, tested one by one
+
+    // Footprints of the solids for the character mover, on the same grid. Solids that changed
+    // since the grid was made are kept aside and checked one by one until there are too many.
+    struct Footprint {
+        std::uint64_t serial = 0;
+        bool solid = false;
+        bool restless = false;
+        Vector2 min{0.0f};
+        Vector2 max{0.0f};
+    };
+    void BuildFootprints();
+    std::vector<Footprint> footprints_;  // colliders_ order
+    std::vector<std::pair<std::uint64_t, int>> footprintCells_;  // (cell, collider index), sorted
+    std::vector<int> wideFootprints_;  // spanning too many cells: checked one by one
+    std::vector<int> restless_;
+    std::uint64_t footprintsMembership_ = 0;
+    float footprintsCellSize_ = 0.0f;
+    std::vector<int> candidates_;
+    std::vector<Pair> endedScratch_;
     std::vector<Pair> undelivered_;  // began this step, enter not reported yet (sorted)
     std::optional<Pair> delivering_; // enter told to its first side, not yet to the second
+    // Components to tell, one list per nesting level (a callback may make another collider leave).
+    std::deque<std::vector<Ref<Component>>> notifyScratch_;
+    std::size_t notifyDepth_ = 0;
 };
 
 }  // namespace hunt

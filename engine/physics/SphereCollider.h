@@ -14,6 +14,12 @@ public:
         return ColliderShape::Sphere(WorldCenter(), radius * ScaleOf(true, true, true));
     }
     const char* TypeName() const override { return "SphereCollider"; }
+
+protected:
+    int ShapeFields(float* out) const override {
+        out[0] = radius;
+        return 1;
+    }
 };
 
 }  // namespace hunt

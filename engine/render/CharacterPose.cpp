@@ -38,6 +38,7 @@ void CharacterPose::OnEnable() { scene().GetSystem<SceneRenderer>().Add(*this); 
 void CharacterPose::OnDisable() {
     if (SceneRenderer* r = scene().FindSystem<SceneRenderer>()) r->Remove(*this);
     offsets_.clear();
+    offsetsDue_ = false;
 }
 
 Animator* CharacterPose::FindAnimator() const {
@@ -47,7 +48,7 @@ Animator* CharacterPose::FindAnimator() const {
 
 void CharacterPose::LateUpdate() { Advance(Time::deltaTime); }
 
-void CharacterPose::Push(Transform* part, const Vector3& position, const Quaternion& rotation) {
+void CharacterPose::Push(Transform* part, const Vector3& position, const Quaternion& rotation) const {
     if (part == nullptr) return;
     for (auto& o : offsets_) {
         if (o.part == part) {
@@ -62,6 +63,7 @@ void CharacterPose::Push(Transform* part, const Vector3& position, const Quatern
 void CharacterPose::Advance(float deltaTime) {
     Animator* a = FindAnimator();
     offsets_.clear();
+    offsetsDue_ = false;
     if (a == nullptr) return;
     const float dt = std::max(deltaTime, 0.0f) * std::max(a->speed, 0.0f);
 
@@ -86,39 +88,55 @@ void CharacterPose::Advance(float deltaTime) {
         if (attackTime_ >= attackDuration) attackTime_ = -1.0f;
     }
 
+    step_.body = body.get();
+    step_.head = head.get();
+    step_.leftArm = leftArm.get();
+    step_.rightArm = rightArm.get();
+    step_.leftLeg = leftLeg.get();
+    step_.rightLeg = rightLeg.get();
+    step_.bobHeight = bobHeight;
+    step_.kneelDrop = kneelDrop;
+    step_.attack = attackTime_ >= 0.0f ? attackTime_ / attackDuration : -1.0f;
+    offsetsDue_ = true;
+}
+
+void CharacterPose::BuildOffsets() const {
+    offsetsDue_ = false;
+    offsets_.clear();
+    const Step& s = step_;
     // Run: the body rises on each step and leans into the run; limbs swing in opposition.
     const float swing = std::sin(phase_);
     const float idleBreath = std::sin(clock_ * 2.2f) * 0.01f * (1.0f - run_);
-    Push(body.get(), {0.0f, std::abs(swing) * bobHeight * run_ + idleBreath, 0.0f}, Euler(8.0f * run_, 0.0f, 0.0f));
-    Push(leftLeg.get(), {}, Euler(35.0f * swing * run_, 0.0f, 0.0f));
-    Push(rightLeg.get(), {}, Euler(-35.0f * swing * run_, 0.0f, 0.0f));
-    Push(leftArm.get(), {}, Euler(-30.0f * swing * run_, 0.0f, 0.0f));
+    Push(s.body, {0.0f, std::abs(swing) * s.bobHeight * run_ + idleBreath, 0.0f}, Euler(8.0f * run_, 0.0f, 0.0f));
+    Push(s.leftLeg, {}, Euler(35.0f * swing * run_, 0.0f, 0.0f));
+    Push(s.rightLeg, {}, Euler(-35.0f * swing * run_, 0.0f, 0.0f));
+    Push(s.leftArm, {}, Euler(-30.0f * swing * run_, 0.0f, 0.0f));
 
-    if (attackTime_ >= 0.0f) {
-        const float p = attackTime_ / attackDuration;
-        Push(rightArm.get(), {}, Euler(SwingAngle(p), 0.0f, 0.0f));
-        Push(body.get(), {}, Euler(0.0f, SwingTwist(p), 0.0f));
+    if (s.attack >= 0.0f) {
+        const float p = s.attack;
+        Push(s.rightArm, {}, Euler(SwingAngle(p), 0.0f, 0.0f));
+        Push(s.body, {}, Euler(0.0f, SwingTwist(p), 0.0f));
     } else {
-        Push(rightArm.get(), {}, Euler(30.0f * swing * run_, 0.0f, 0.0f));
+        Push(s.rightArm, {}, Euler(30.0f * swing * run_, 0.0f, 0.0f));
     }
 
     if (kneel_ > 0.0f) {
-        Push(body.get(), {0.0f, -kneelDrop * kneel_, 0.0f}, Euler(18.0f * kneel_, 0.0f, 0.0f));
-        Push(leftLeg.get(), {}, Euler(-75.0f * kneel_, 0.0f, 0.0f));
-        Push(rightLeg.get(), {}, Euler(85.0f * kneel_, 0.0f, 0.0f));
-        Push(head.get(), {}, Euler(20.0f * kneel_, 0.0f, 0.0f));
+        Push(s.body, {0.0f, -s.kneelDrop * kneel_, 0.0f}, Euler(18.0f * kneel_, 0.0f, 0.0f));
+        Push(s.leftLeg, {}, Euler(-75.0f * kneel_, 0.0f, 0.0f));
+        Push(s.rightLeg, {}, Euler(85.0f * kneel_, 0.0f, 0.0f));
+        Push(s.head, {}, Euler(20.0f * kneel_, 0.0f, 0.0f));
     }
 
     if (dizzy_ > 0.0f) {
         const float w = clock_ * 6.0f;
-        Push(head.get(), {}, Euler(std::cos(w) * 10.0f * dizzy_, 0.0f, std::sin(w) * 15.0f * dizzy_));
-        Push(body.get(), {}, Euler(0.0f, 0.0f, std::sin(clock_ * 3.0f) * 6.0f * dizzy_));
+        Push(s.head, {}, Euler(std::cos(w) * 10.0f * dizzy_, 0.0f, std::sin(w) * 15.0f * dizzy_));
+        Push(s.body, {}, Euler(0.0f, 0.0f, std::sin(clock_ * 3.0f) * 6.0f * dizzy_));
     }
 
     if (death_ > 0.0f) {
         // Topple sideways onto the ground, easing in so the fall speeds up like a real one.
         const float fall = death_ * death_;
-        Push(body.get(), {0.0f, 0.05f * fall, 0.0f}, Euler(0.0f, 0.0f, -90.0f * fall));
+        Push(s.body, {0.0f, 0.05f * fall, 0.0f}, Euler(0.0f, 0.0f, -90.0f * fall));
     }
 }
 

@@ -59,8 +59,12 @@ public:
     /// One pose step of `deltaTime` seconds (LateUpdate passes the frame time).
     void Advance(float deltaTime);
 
-    /// This frame's offsets, one per assigned part.
-    const std::vector<PartOffset>& offsets() const { return offsets_; }
+    /// This frame's offsets, one per assigned part. Worked out when first asked for after a step:
+    /// only the renderer needs them, and a headless run never asks.
+    const std::vector<PartOffset>& offsets() const {
+        if (offsetsDue_) BuildOffsets();
+        return offsets_;
+    }
     /// 0..1 through the running swing, or -1 when not attacking.
     float attackProgress() const { return attackTime_ < 0.0f ? -1.0f : attackTime_ / attackDuration; }
     float runWeight() const { return run_; }
@@ -72,9 +76,25 @@ public:
 
 private:
     Animator* FindAnimator() const;
-    void Push(Transform* part, const Vector3& position, const Quaternion& rotation);
+    void Push(Transform* part, const Vector3& position, const Quaternion& rotation) const;
+    void BuildOffsets() const;
 
-    std::vector<PartOffset> offsets_;
+    // What the last step leaves for the offsets: the parts and settings as they were then, and the
+    // pose's state after it.
+    struct Step {
+        Transform* body = nullptr;
+        Transform* head = nullptr;
+        Transform* leftArm = nullptr;
+        Transform* rightArm = nullptr;
+        Transform* leftLeg = nullptr;
+        Transform* rightLeg = nullptr;
+        float bobHeight = 0.0f;
+        float kneelDrop = 0.0f;
+        float attack = -1.0f;  // 0..1 through the swing, or -1
+    };
+    Step step_;
+    mutable std::vector<PartOffset> offsets_;
+    mutable bool offsetsDue_ = false;
     float phase_ = 0.0f;   // radians of the run cycle
     float clock_ = 0.0f;   // seconds, for wobbles
     float attackTime_ = -1.0f;

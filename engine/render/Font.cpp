@@ -140,16 +140,14 @@ Font::Bake& Font::BakeFor(float pixelSize, bool bold) {
         stbtt_PackEnd(&pack);
         if (ok != 0 || side >= 4096) break;
     }
-    bake->texture = std::make_shared<Texture>("font " + std::to_string(size), side, side);
+    // Coverage alone (it samples as white with that alpha), given up once on the graphics side.
+    bake->texture = std::make_shared<Texture>("font " + std::to_string(size), side, side, TextureFormat::Alpha8);
     bake->texture->repeat = false;
+    bake->texture->keepPixels = false;
     auto& pixels = bake->texture->pixels();
-    // The atlas is white with the glyph coverage in alpha; rows are flipped so v = 0 is the bottom.
+    // Rows are flipped so v = 0 is the bottom.
     for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            std::uint8_t* p = &pixels[(static_cast<std::size_t>(side - 1 - y) * side + x) * 4];
-            p[0] = p[1] = p[2] = 255;
-            p[3] = alpha[static_cast<std::size_t>(y) * side + x];
-        }
+        std::copy_n(&alpha[static_cast<std::size_t>(y) * side], side, &pixels[static_cast<std::size_t>(side - 1 - y) * side]);
     }
     bakes_.push_back(std::move(bake));
     return *bakes_.back();

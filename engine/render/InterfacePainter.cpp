@@ -81,9 +81,9 @@ void InterfacePainter::DrawCanvas(const Canvas& canvas, RenderDevice& device, bo
         state.depthTest = inWorld;
         state.depthWrite = false;
         state.cull = false;
-        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+        if (const auto* image = ComponentCast<const Image>(item.graphic)) {
             DrawImage(*image, item, device, state);
-        } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+        } else if (const auto* text = ComponentCast<const Text>(item.graphic)) {
             DrawText(*text, item, device, state, screenScale);
         }
     }

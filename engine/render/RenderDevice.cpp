@@ -3,10 +3,12 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/math/Vector.h"
+#include "engine/render/Texture.h"
 
 namespace hunt {
 
@@ -33,7 +35,7 @@ void main() {
 
 // Half-Lambert: the lit side wraps round to the shadow side, so low-poly shapes read as soft
 // volumes instead of black-and-white facets; a sky/ground ambient blend keeps the dark side coloured.
-const char* kFragmentShader = R"(#version 330 core
+const char* kFragmentShader = R"(
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
@@ -48,7 +50,11 @@ uniform vec3 uSky;
 uniform vec3 uGround;
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
     vec4 base = uColor * vColor * texture(uTex, vUv * uTexST.xy + uTexST.zw);
+#else
+    vec4 base = uColor * vColor;
+#endif
     vec3 rgb = base.rgb;
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
@@ -89,46 +95,103 @@ void SetupVertexLayout() {
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
 }
 
+/// Uploads an Alpha8 texture with every smaller level, each the average of 2 x 2 pixels of the one
+/// above (the edge pixel repeats where a side is odd).
+void UploadAlphaLevels(const Texture& texture) {
+    int w = texture.width(), h = texture.height();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, texture.pixels().data());
+    std::vector<std::uint8_t> above(texture.pixels().begin(), texture.pixels().end());
+    std::vector<std::uint8_t> level;
+    for (int lod = 1; w > 1 || h > 1; ++lod) {
+        const int nw = std::max(w / 2, 1), nh = std::max(h / 2, 1);
+        level.resize(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh));
+        for (int y = 0; y < nh; ++y) {
+            const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+            for (int x = 0; x < nw; ++x) {
+                const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+                const unsigned sum = above[static_cast<std::size_t>(y0) * w + x0] + above[static_cast<std::size_t>(y0) * w + x1] +
+                                     above[static_cast<std::size_t>(y1) * w + x0] + above[static_cast<std::size_t>(y1) * w + x1];
+                level[static_cast<std::size_t>(y) * nw + x] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, lod, GL_R8, nw, nh, 0, GL_RED, GL_UNSIGNED_BYTE, level.data());
+        above.swap(level);
+        w = nw;
+        h = nh;
+    }
+}
+
 }  // namespace
 
 RenderDevice::~RenderDevice() { Shutdown(); }
 
-bool RenderDevice::Init(std::string& error) {
+bool RenderDevice::Build(Program& p, bool textured, std::string& error) {
     const unsigned vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
     if (vs == 0) return false;
-    const unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+    const std::string fragment = std::string("#version 330 core\n") + (textured ? "#define TEXTURED 1\n" : "") + kFragmentShader;
+    const unsigned fs = Compile(GL_FRAGMENT_SHADER, fragment.c_str(), error);
     if (fs == 0) {
         glDeleteShader(vs);
         return false;
     }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glLinkProgram(p.id);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
     if (ok == 0) {
         char log[1024] = {};
-        glGetProgramInfoLog(program_, sizeof(log), nullptr, log);
+        glGetProgramInfoLog(p.id, sizeof(log), nullptr, log);
         error = std::string("shader link failed: ") + log;
-        glDeleteProgram(program_);
-        program_ = 0;
+        glDeleteProgram(p.id);
+        p.id = 0;
         return false;
     }
-    uModel_ = glGetUniformLocation(program_, "uModel");
-    uViewProj_ = glGetUniformLocation(program_, "uViewProj");
-    uNormalMatrix_ = glGetUniformLocation(program_, "uNormalMatrix");
-    uColor_ = glGetUniformLocation(program_, "uColor");
-    uEmission_ = glGetUniformLocation(program_, "uEmission");
-    uTexST_ = glGetUniformLocation(program_, "uTexST");
-    uLit_ = glGetUniformLocation(program_, "uLit");
-    uLightDir_ = glGetUniformLocation(program_, "uLightDir");
-    uLightColor_ = glGetUniformLocation(program_, "uLightColor");
-    uSky_ = glGetUniformLocation(program_, "uSky");
-    uGround_ = glGetUniformLocation(program_, "uGround");
-    uTex_ = glGetUniformLocation(program_, "uTex");
+    p.uModel = glGetUniformLocation(p.id, "uModel");
+    p.uViewProj = glGetUniformLocation(p.id, "uViewProj");
+    p.uNormalMatrix = glGetUniformLocation(p.id, "uNormalMatrix");
+    p.uColor = glGetUniformLocation(p.id, "uColor");
+    p.uEmission = glGetUniformLocation(p.id, "uEmission");
+    p.uTexST = glGetUniformLocation(p.id, "uTexST");
+    p.uLit = glGetUniformLocation(p.id, "uLit");
+    p.uLightDir = glGetUniformLocation(p.id, "uLightDir");
+    p.uLightColor = glGetUniformLocation(p.id, "uLightColor");
+    p.uSky = glGetUniformLocation(p.id, "uSky");
+    p.uGround = glGetUniformLocation(p.id, "uGround");
+    p.uTex = glGetUniformLocation(p.id, "uTex");
+    p.viewProjSeen = p.lightSeen = 0;
+    return true;
+}
+
+void RenderDevice::Use(Program& p) {
+    if (current_ != &p) {
+        glUseProgram(p.id);
+        current_ = &p;
+    }
+    if (p.viewProjSeen != viewProjVersion_) {
+        p.viewProjSeen = viewProjVersion_;
+        glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
+    }
+    if (p.lightSeen != lightVersion_) {
+        p.lightSeen = lightVersion_;
+        glUniform3f(p.uLightDir, lightDir_.x, lightDir_.y, lightDir_.z);
+        glUniform3f(p.uLightColor, lightColor_.x, lightColor_.y, lightColor_.z);
+        glUniform3f(p.uSky, sky_.x, sky_.y, sky_.z);
+        glUniform3f(p.uGround, ground_.x, ground_.y, ground_.z);
+    }
+}
+
+bool RenderDevice::Init(std::string& error) {
+    if (!Build(textured_, true, error)) return false;
+    if (!Build(plain_, false, error)) {
+        glDeleteProgram(textured_.id);
+        textured_.id = 0;
+        return false;
+    }
+    current_ = nullptr;
 
     glGenVertexArrays(1, &streamVao_);
     glGenBuffers(1, &streamVbo_);
@@ -163,8 +226,10 @@ void RenderDevice::Shutdown() {
     glDeleteVertexArrays(1, &streamVao_);
     glDeleteBuffers(1, &streamVbo_);
     glDeleteBuffers(1, &streamIbo_);
-    glDeleteProgram(program_);
-    program_ = 0;
+    glDeleteProgram(textured_.id);
+    glDeleteProgram(plain_.id);
+    textured_.id = plain_.id = 0;
+    current_ = nullptr;
     ready_ = false;
 }
 
@@ -178,34 +243,42 @@ void RenderDevice::BeginFrame(int width, int height, const Color& clear) {
     // conversion to OpenGL mirrors nothing on screen, so front faces stay clockwise.
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    glUseProgram(program_);
-    glUniform1i(uTex_, 0);
+    current_ = nullptr;
+    Use(textured_);
+    glUniform1i(textured_.uTex, 0);
     glActiveTexture(GL_TEXTURE0);
     stats_.drawCalls = 0;
     stats_.triangles = 0;
 }
 
 void RenderDevice::SetViewProjection(const Matrix4x4& viewProjection) {
-    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    viewProj_ = viewProjection;
+    ++viewProjVersion_;
+    if (current_ != nullptr) Use(*current_);
 }
 
 void RenderDevice::SetLight(const SceneLight& light) {
-    const Vector3 dir = Normalized(light.direction);
-    glUniform3f(uLightDir_, dir.x, dir.y, dir.z);
-    glUniform3f(uLightColor_, light.color.r, light.color.g, light.color.b);
-    glUniform3f(uSky_, light.skyAmbient.r, light.skyAmbient.g, light.skyAmbient.b);
-    glUniform3f(uGround_, light.groundAmbient.r, light.groundAmbient.g, light.groundAmbient.b);
+    lightDir_ = Normalized(light.direction);
+    lightColor_ = {light.color.r, light.color.g, light.color.b};
+    sky_ = {light.skyAmbient.r, light.skyAmbient.g, light.skyAmbient.b};
+    ground_ = {light.groundAmbient.r, light.groundAmbient.g, light.groundAmbient.b};
+    ++lightVersion_;
+    if (current_ != nullptr) Use(*current_);
 }
 
 void RenderDevice::Apply(const DrawState& s) {
-    glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(s.model));
+    Program& p = s.texture ? textured_ : plain_;
+    Use(p);
+    glUniformMatrix4fv(p.uModel, 1, GL_FALSE, glm::value_ptr(s.model));
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(s.model)));
-    glUniformMatrix3fv(uNormalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4f(uColor_, s.color.r, s.color.g, s.color.b, s.color.a);
-    glUniform4f(uEmission_, s.emission.r, s.emission.g, s.emission.b, s.emission.a);
-    glUniform4f(uTexST_, s.textureST.x, s.textureST.y, s.textureST.z, s.textureST.w);
-    glUniform1i(uLit_, s.lit ? 1 : 0);
-    glBindTexture(GL_TEXTURE_2D, TextureFor(s.texture));
+    glUniformMatrix3fv(p.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4f(p.uColor, s.color.r, s.color.g, s.color.b, s.color.a);
+    glUniform4f(p.uEmission, s.emission.r, s.emission.g, s.emission.b, s.emission.a);
+    glUniform1i(p.uLit, s.lit ? 1 : 0);
+    if (s.texture) {
+        glUniform4f(p.uTexST, s.textureST.x, s.textureST.y, s.textureST.z, s.textureST.w);
+        glBindTexture(GL_TEXTURE_2D, TextureFor(s.texture));
+    }
     if (s.depthTest) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -244,13 +317,23 @@ unsigned RenderDevice::TextureFor(const std::shared_ptr<const Texture>& texture)
         glGenTextures(1, &gpu.id);
         gpu.source = texture;
     }
-    if (gpu.version != texture->version()) {
+    if (gpu.version != texture->version() && texture->hasPixels()) {
         gpu.version = texture->version();
         glBindTexture(GL_TEXTURE_2D, gpu.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture->pixels().data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        if (texture->format() == TextureFormat::Alpha8) {
+            // One byte a pixel, sampled as white with that alpha: a quarter of the memory and upload.
+            // Its smaller levels are made here: a software renderer makes them by drawing each one,
+            // which for a big glyph atlas costs more than the whole first frame.
+            UploadAlphaLevels(*texture);
+            const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+            glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         texture->pixels().data());
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
+        if (!texture->keepPixels) texture->DropPixels();
         const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -278,7 +361,10 @@ void RenderDevice::Upload(GpuMesh& gpu, const Mesh& mesh) {
                  mesh.triangles.data(), GL_STATIC_DRAW);
     SetupVertexLayout();
     gpu.version = mesh.version();
+    gpu.bounds = mesh.bounds();
 }
+
+const Bounds& RenderDevice::LocalBounds(const std::shared_ptr<Mesh>& mesh) { return MeshFor(mesh).bounds; }
 
 RenderDevice::GpuMesh& RenderDevice::MeshFor(const std::shared_ptr<Mesh>& mesh) {
     GpuMesh& gpu = meshes_[mesh->id()];

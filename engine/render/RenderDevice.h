@@ -58,6 +58,8 @@ public:
     void SetLight(const SceneLight& light);
 
     void DrawMesh(const std::shared_ptr<Mesh>& mesh, std::size_t subMesh, const DrawState& state);
+    /// The mesh's bounds in its own space, as last uploaded (uploads it when it changed).
+    const Bounds& LocalBounds(const std::shared_ptr<Mesh>& mesh);
     void DrawTriangles(const std::vector<GpuVertex>& vertices, const std::vector<std::uint32_t>& indices,
                        const DrawState& state);
     /// Reads the back buffer as RGBA rows, top row first.
@@ -72,6 +74,7 @@ private:
         std::weak_ptr<Mesh> source;
         std::uint32_t version = 0;
         unsigned vao = 0, vbo = 0, ibo = 0;
+        Bounds bounds;
     };
     struct GpuTexture {
         std::weak_ptr<const Texture> source;
@@ -79,14 +82,31 @@ private:
         unsigned id = 0;
     };
 
+    // The shader in two builds: with the texture, and without it for the untextured materials
+    // (most of the world), whose fetch of the white pixel would otherwise cost a software renderer
+    // a quarter of each frame. Both give the same colours.
+    struct Program {
+        unsigned id = 0;
+        int uModel = -1, uViewProj = -1, uNormalMatrix = -1, uColor = -1, uEmission = -1, uTexST = -1, uLit = -1,
+            uLightDir = -1, uLightColor = -1, uSky = -1, uGround = -1, uTex = -1;
+        std::uint64_t viewProjSeen = 0, lightSeen = 0;
+    };
+    bool Build(Program& program, bool textured, std::string& error);
+    void Use(Program& program);
+
     void Apply(const DrawState& state);
     unsigned TextureFor(const std::shared_ptr<const Texture>& texture);
     GpuMesh& MeshFor(const std::shared_ptr<Mesh>& mesh);
     static void Upload(GpuMesh& gpu, const Mesh& mesh);
 
-    unsigned program_ = 0;
-    int uModel_ = -1, uViewProj_ = -1, uNormalMatrix_ = -1, uColor_ = -1, uEmission_ = -1, uTexST_ = -1,
-        uLit_ = -1, uLightDir_ = -1, uLightColor_ = -1, uSky_ = -1, uGround_ = -1, uTex_ = -1;
+    Program textured_;
+    Program plain_;
+    Program* current_ = nullptr;
+    // The frame's camera and light, handed to each program when it is next used.
+    Matrix4x4 viewProj_{1.0f};
+    std::uint64_t viewProjVersion_ = 1;
+    Vector3 lightDir_{0.0f}, lightColor_{0.0f}, sky_{0.0f}, ground_{0.0f};
+    std::uint64_t lightVersion_ = 1;
     unsigned streamVao_ = 0, streamVbo_ = 0, streamIbo_ = 0;
     unsigned whiteTexture_ = 0;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;

@@ -4,6 +4,8 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <functional>
 #include <unordered_map>
 
@@ -40,6 +42,15 @@ struct SceneRenderer::Gpu {
     std::vector<GpuVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<RibbonVertex> ribbon;
+    // The frame's opaque draws, sorted near to far before drawing.
+    struct OpaqueDraw {
+        float depth;  // of the far side of its bounds, metres along the camera's view
+        std::uint32_t index;
+        const std::shared_ptr<Mesh>* mesh;
+        std::size_t subMesh;
+        DrawState state;
+    };
+    std::vector<OpaqueDraw> opaque;
     int framesSinceSweep = 0;
     bool overlayFailed = false;
 };
@@ -255,9 +266,11 @@ void SceneRenderer::DrawWorld(const Camera& camera) {
 
     std::vector<TransparentItem> transparent;
     static const auto kDefaultMaterial = Material::Create("Default");
+    auto& opaque = gpu_->opaque;
+    opaque.clear();
 
     for (Renderer* r : renderers_) {
-        if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+        if (auto* mr = ComponentCast<MeshRenderer>(r)) {
             if (!mr->mesh) continue;
             const Matrix4x4 model = posed.World(mr->transform());
             for (std::size_t i = 0; i < mr->mesh->subMeshCount(); ++i) {
@@ -267,14 +280,21 @@ void SceneRenderer::DrawWorld(const Camera& camera) {
                 DrawState s = StateFor(m != nullptr ? m : kDefaultMaterial.get());
                 s.model = model;
                 if (s.blend == BlendMode::Opaque) {
-                    device.DrawMesh(mr->mesh, i, s);
+                    // Nearest first, so the depth test spares a software renderer the shading of
+                    // what ends up hidden; a big floor (whose far side is far) goes last.
+                    const Bounds& local = device.LocalBounds(mr->mesh);
+                    const Vector3 half = (local.max - local.min) * 0.5f;
+                    float far = depthOf(Vector3(model * Vector4(local.center(), 1.0f)));
+                    for (int axis = 0; axis < 3; ++axis) far += std::abs(Dot(camForward, Vector3(model[axis]))) * half[axis];
+                    if (!std::isfinite(far)) far = std::numeric_limits<float>::max();  // keeps the sort's order strict
+                    opaque.push_back({far, static_cast<std::uint32_t>(opaque.size()), &mr->mesh, i, std::move(s)});
                 } else {
                     auto mesh = mr->mesh;
                     transparent.push_back({depthOf(Vector3(model[3])), mr->sortingOrder + (m ? m->renderQueue : 0),
                                            [&device, mesh, i, s] { device.DrawMesh(mesh, i, s); }});
                 }
             }
-        } else if (auto* line = dynamic_cast<LineRenderer*>(r)) {
+        } else if (auto* line = ComponentCast<LineRenderer>(r)) {
             line->BuildRibbon(camPosition, camForward, camera.orthographic, gpu_->ribbon);
             if (gpu_->ribbon.empty()) continue;
             auto vertices = std::make_shared<std::vector<GpuVertex>>();
@@ -297,7 +317,7 @@ void SceneRenderer::DrawWorld(const Camera& camera) {
             s.cull = false;
             transparent.push_back({depthOf(centre), line->sortingOrder,
                                    [&device, vertices, indices, s] { device.DrawTriangles(*vertices, *indices, s); }});
-        } else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) {
+        } else if (auto* ps = ComponentCast<ParticleSystem>(r)) {
             if (ps->particleCount() == 0) continue;
             auto vertices = std::make_shared<std::vector<GpuVertex>>();
             auto indices = std::make_shared<std::vector<std::uint32_t>>();
@@ -329,6 +349,12 @@ void SceneRenderer::DrawWorld(const Camera& camera) {
                                    [&device, vertices, indices, s] { device.DrawTriangles(*vertices, *indices, s); }});
         }
     }
+
+    std::sort(opaque.begin(), opaque.end(), [](const Gpu::OpaqueDraw& a, const Gpu::OpaqueDraw& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.index < b.index;
+    });
+    for (const auto& draw : opaque) device.DrawMesh(*draw.mesh, draw.subMesh, draw.state);
+    opaque.clear();
 
     // Shadow blobs: after the opaque world (they darken the ground under characters), before
     // anything transparent.

@@ -12,15 +12,20 @@ std::uint64_t g_nextTextureId = 1;
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
 
-Texture::Texture(std::string name, int width, int height)
-    : name_(std::move(name)), width_(width), height_(height), id_(g_nextTextureId++) {
+Texture::Texture(std::string name, int width, int height, TextureFormat format)
+    : name_(std::move(name)), width_(width), height_(height), format_(format), id_(g_nextTextureId++) {
     HUNT_ASSERT(width > 0 && height > 0, "a texture needs at least one pixel each way");
-    pixels_.assign(static_cast<std::size_t>(width) * height * 4, 255);
+    pixels_.assign(static_cast<std::size_t>(width) * height * static_cast<std::size_t>(bytesPerPixel()), 255);
 }
 
 void Texture::SetPixel(int x, int y, const Color& c) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return;
+    const auto at = static_cast<std::size_t>(y) * width_ + x;
+    if (format_ == TextureFormat::Alpha8) {
+        pixels_[at] = ToByte(c.a);
+        return;
+    }
+    std::uint8_t* p = &pixels_[at * 4];
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
     p[2] = ToByte(c.b);
@@ -28,9 +33,12 @@ void Texture::SetPixel(int x, int y, const Color& c) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
+    if (pixels_.empty()) return Color::clear();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    const auto at = static_cast<std::size_t>(y) * width_ + x;
+    if (format_ == TextureFormat::Alpha8) return {1.0f, 1.0f, 1.0f, pixels_[at] / 255.0f};
+    const std::uint8_t* p = &pixels_[at * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cctype>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -12,7 +13,7 @@
 namespace hunt {
 
 namespace {
-SDL_Window* CreateWithContext(const WindowOptions& o, int samples, SDL_GLContext& context) {
+SDL_Window* CreateWithContext(const WindowOptions& o, int samples, SDL_GLContext& context, bool hidden = false) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -23,6 +24,7 @@ SDL_Window* CreateWithContext(const WindowOptions& o, int samples, SDL_GLContext
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (hidden) flags |= SDL_WINDOW_HIDDEN;
     SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
                                           o.height, flags);
     if (window == nullptr) return nullptr;
@@ -33,7 +35,25 @@ SDL_Window* CreateWithContext(const WindowOptions& o, int samples, SDL_GLContext
     }
     return window;
 }
+
+std::string GlString(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text != nullptr ? text : "?";
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
 }  // namespace
+
+bool Window::IsSoftwareRenderer(const std::string& renderer) {
+    const std::string r = Lower(renderer);
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "software", "swiftshader", "lavapipe"}) {
+        if (r.find(name) != std::string::npos) return true;
+    }
+    return false;
+}
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -57,8 +77,28 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     std::unique_ptr<Window> w(new Window());
     SDL_GLContext context = nullptr;
-    w->window_ = CreateWithContext(options, options.msaaSamples, context);
-    if (w->window_ == nullptr && options.msaaSamples > 0) {
+    int samples = options.msaaSamples;
+    if (samples < 0) {
+        // Which renderer it is shows only once a context exists: open without multisampling,
+        // hidden, and open again with it only on a graphics card.
+        w->window_ = CreateWithContext(options, 0, context, true);
+        if (w->window_ != nullptr) {
+            SDL_GL_MakeCurrent(w->window_, context);
+            if (IsSoftwareRenderer(GlString(GL_RENDERER))) {
+                SDL_ShowWindow(w->window_);
+                samples = 0;
+            } else {
+                SDL_GL_DeleteContext(context);
+                SDL_DestroyWindow(w->window_);
+                w->window_ = nullptr;
+                context = nullptr;
+                samples = WindowOptions::kAutoSamples;
+            }
+        }
+    }
+    if (w->window_ == nullptr && samples >= 0) w->window_ = CreateWithContext(options, samples, context);
+    if (w->window_ == nullptr && samples > 0) {
+        samples = 0;
         w->window_ = CreateWithContext(options, 0, context);
     }
     if (w->window_ == nullptr) {
@@ -68,8 +108,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     w->context_ = context;
     SDL_GL_MakeCurrent(w->window_, context);
-    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    w->glVersion_ = version != nullptr ? version : "?";
+    w->glVersion_ = GlString(GL_VERSION);
+    w->glRenderer_ = GlString(GL_RENDERER);
+    w->software_ = IsSoftwareRenderer(w->glRenderer_);
+    int gotSamples = 0;
+    if (samples > 0 && SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &gotSamples) == 0) w->samples_ = gotSamples;
+    Debug::Log("window: " + w->glRenderer_ + (w->software_ ? " (software)" : "") + ", OpenGL " + w->glVersion_ +
+               ", multisampling " + (w->samples_ > 0 ? std::to_string(w->samples_) + "x" : std::string("off")));
     if (epoxy_gl_version() < 33) {
         error = "OpenGL 3.3 is needed, the driver offers " + w->glVersion_;
         return nullptr;  // the destructor closes what was opened
@@ -97,9 +142,18 @@ void Window::ApplyVSync() {
     const int wanted = Application::vSyncCount > 0 ? 1 : 0;
     if (wanted == vsyncApplied_) return;
     vsyncApplied_ = wanted;
-    if (SDL_GL_SetSwapInterval(wanted) != 0 && wanted != 0) {
-        Debug::Log(std::string("window: vertical sync unavailable: ") + SDL_GetError());
+    const bool applied = SDL_GL_SetSwapInterval(wanted) == 0;
+    vsyncActive_ = wanted != 0 && applied;
+    if (!applied && wanted != 0) {
+        Debug::Log(std::string("window: vertical sync unavailable (") + SDL_GetError() + "); frames are paced by the clock");
     }
+}
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return 60;
 }
 
 void Window::PumpEvents() {

@@ -28,8 +28,11 @@ struct WindowOptions {
     int height = 960;  ///< logical pixels (portrait)
     std::string title = "Hunt";
     bool resizable = true;
-    /// Anti-aliasing samples (0 = off); falls back to off when the driver refuses.
-    int msaaSamples = 4;
+    /// Anti-aliasing samples (0 = off); falls back to off when the driver refuses. -1 picks for the
+    /// renderer: kAutoSamples on a graphics card, off on a software renderer (llvmpipe and the like
+    /// shade every sample on the CPU, which would cost about half of each frame).
+    int msaaSamples = -1;
+    static constexpr int kAutoSamples = 4;
     /// Vertical sync on (Application::vSyncCount 1) or off (0); -1 = use Application::vSyncCount.
     int vsync = -1;
     /// With no display SDL falls back to an invisible offscreen window. A player would see
@@ -52,6 +55,10 @@ public:
     void SwapBuffers();
     /// Applies Application::vSyncCount when it changed.
     void ApplyVSync();
+    /// Vertical sync is asked for and the driver does it (swaps wait for the display).
+    bool vsyncActive() const { return vsyncActive_; }
+    /// The display's refresh rate in hertz (60 when it does not say).
+    int refreshRate() const;
 
     /// Pixels the picture has (may exceed size() on high-density screens).
     Vector2Int drawableSize() const;
@@ -75,6 +82,14 @@ public:
     void* glContext() const { return context_; }
     /// The OpenGL version string the driver reported.
     const std::string& glVersion() const { return glVersion_; }
+    /// The renderer string the driver reported, and whether it draws on the CPU.
+    const std::string& glRenderer() const { return glRenderer_; }
+    bool softwareRenderer() const { return software_; }
+    /// Anti-aliasing samples the window got (0 = off).
+    int msaaSamples() const { return samples_; }
+
+    /// Whether a GL_RENDERER string names a renderer that draws on the CPU.
+    static bool IsSoftwareRenderer(const std::string& renderer);
 
 private:
     Window() = default;
@@ -86,10 +101,14 @@ private:
     std::vector<std::pair<int, EventHook>> hooks_;
     int nextHook_ = 1;
     int vsyncApplied_ = -2;
+    bool vsyncActive_ = false;
     bool minimized_ = false;
     bool focused_ = true;
     bool pausedReported_ = false;
     std::string glVersion_;
+    std::string glRenderer_;
+    bool software_ = false;
+    int samples_ = 0;
 };
 
 }  // namespace hunt

@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <string>
+#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
@@ -13,6 +16,21 @@
 #include "engine/render/Window.h"
 
 namespace hunt {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Frames a second to hold the loop to: the game's cap, else the display's rate when vertical
+/// sync is asked for but cannot pace the swaps (a loading screen would spin as fast as it can).
+/// 0: no cap (vertical sync paces it).
+int FrameRateCap(const Window& window) {
+    if (Application::targetFrameRate > 0) return Application::targetFrameRate;
+    if (Application::vSyncCount > 0 && !window.vsyncActive()) return window.refreshRate();
+    return 0;
+}
+
+}  // namespace
 
 int WindowLoop::Run(Scene& scene, Window& window, const WindowLoopOptions& options) {
     SceneRenderer& renderer = scene.GetSystem<SceneRenderer>();
@@ -27,11 +45,11 @@ int WindowLoop::Run(Scene& scene, Window& window, const WindowLoopOptions& optio
     double elapsed = 0.0;
     bool first = true;
     int code = 0;
+    Clock::time_point due = Clock::now();
     while (!Application::quitRequested()) {
         window.PumpEvents();
         const Uint64 now = SDL_GetPerformanceCounter();
         float dt = first ? 1.0f / 60.0f : static_cast<float>(static_cast<double>(now - last) / frequency);
-        first = false;
         last = now;
         dt = std::clamp(dt, 1e-4f, options.maxFrameSeconds);
         elapsed += dt;
@@ -39,6 +57,11 @@ int WindowLoop::Run(Scene& scene, Window& window, const WindowLoopOptions& optio
         if (lastFrame && !options.screenshot.empty()) renderer.RequestScreenshot(options.screenshot);
         renderer.SyncScreenSize();
         loop.RunFrame(dt);
+        if (first) {
+            first = false;
+            Debug::Log("window: first frame shown " + std::to_string(std::lround(Application::SecondsSinceStart() * 1000.0)) +
+                       " ms after start");
+        }
         Application::Deliver(scene);
         if (lastFrame) {
             if (!options.screenshot.empty()) {
@@ -52,10 +75,17 @@ int WindowLoop::Run(Scene& scene, Window& window, const WindowLoopOptions& optio
         }
         if (window.minimized()) {
             SDL_Delay(16);  // nothing is seen; do not spin a core drawing it
-        } else if (Application::targetFrameRate > 0) {
-            const double budget = 1.0 / Application::targetFrameRate;
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+            due = Clock::now();
+        } else if (const int rate = FrameRateCap(window); rate > 0) {
+            // Paced against a running deadline, so the rate holds on average whatever each frame
+            // took; after a stall longer than a frame the deadline starts again from now.
+            const auto budget = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+            due += budget;
+            const auto now2 = Clock::now();
+            if (now2 > due + budget) due = now2;
+            std::this_thread::sleep_until(due);
+        } else {
+            due = Clock::now();
         }
     }
     Application::RequestQuit();

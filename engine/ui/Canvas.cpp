@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -19,19 +20,46 @@ namespace hunt {
 
 namespace {
 
-void UpdateNode(Transform& node) {
-    GameObject& object = node.gameObject();
-    if (!object.activeInHierarchy()) return;
-    if (auto* rt = dynamic_cast<RectTransform*>(&node)) rt->SyncLocalPosition();
-    // Index loops: a rebuild may add components or children.
-    for (std::size_t i = 0; i < object.components().size(); ++i) {
-        Component& c = *object.components()[i];
-        if (auto* element = dynamic_cast<ICanvasElement*>(&c); element != nullptr && c.isActiveAndEnabled()) {
-            element->Rebuild();
+}  // namespace
+
+// Walks a canvas tree parents first, handing each node its parent's rect so that every rect is
+// worked out once. A rebuild is the one foreign code the walk calls and may change any widget, so
+// after one the rects held for the way down are read afresh.
+struct Canvas::LayoutWalk {
+    std::uint64_t rebuilds = 0;
+
+    void Node(Transform& node, const Rect* parentRect) {
+        GameObject& object = node.gameObject();
+        if (!object.activeInHierarchy()) return;
+        const std::uint64_t entered = rebuilds;
+        RectTransform* rt = RectTransform::Of(&node);
+        if (rt != nullptr) rt->SyncLocalPositionWithin(parentRect);
+        // Index loops: a rebuild may add components or children.
+        if ((object.componentKinds() & kComponentIsCanvasElement) != 0) {
+            for (std::size_t i = 0; i < object.components().size(); ++i) {
+                Component& c = *object.components()[i];
+                if ((c.kinds() & kComponentIsCanvasElement) == 0 || !c.isActiveAndEnabled()) continue;
+                if (auto* element = ComponentCast<ICanvasElement>(&c)) {
+                    element->Rebuild();
+                    ++rebuilds;
+                }
+            }
+        }
+        if (node.childCount() == 0) return;
+        Rect own;
+        std::uint64_t ownAt = rebuilds;
+        if (rt != nullptr) own = rebuilds == entered ? rt->RectWithin(parentRect) : rt->rect();
+        for (std::size_t i = 0; i < node.childCount(); ++i) {
+            if (rt != nullptr && ownAt != rebuilds) {
+                own = rt->rect();
+                ownAt = rebuilds;
+            }
+            Node(node.GetChild(i), rt != nullptr ? &own : nullptr);
         }
     }
-    for (std::size_t i = 0; i < node.childCount(); ++i) UpdateNode(node.GetChild(i));
-}
+};
+
+namespace {
 
 Matrix4x4 PlainLocalMatrix(const Transform& t) {
     Matrix4x4 m = glm::translate(Matrix4x4(1.0f), t.localPosition);
@@ -52,12 +80,16 @@ void Canvas::SetScreenSize(int width, int height) {
 
 float Canvas::scaleFactor() const {
     if (renderMode == RenderMode::WorldSpace) return 1.0f;
+    const ScaleKey key{renderMode, referenceResolution, matchWidthOrHeight, screenSize_};
+    if (key == scaleKey_) return scale_;
+    scaleKey_ = key;
     const float refW = referenceResolution.x > 0.0f ? referenceResolution.x : kReferenceResolution.x;
     const float refH = referenceResolution.y > 0.0f ? referenceResolution.y : kReferenceResolution.y;
     // Blend in log space: halfway between "twice as wide" and "half as tall" is no change.
     const float logW = std::log2(screenSize_.x / refW);
     const float logH = std::log2(screenSize_.y / refH);
-    return std::exp2(LerpUnclamped(logW, logH, Clamp01(matchWidthOrHeight)));
+    scale_ = std::exp2(LerpUnclamped(logW, logH, Clamp01(matchWidthOrHeight)));
+    return scale_;
 }
 
 Vector2 Canvas::CanvasSize() const {
@@ -66,18 +98,26 @@ Vector2 Canvas::CanvasSize() const {
 }
 
 RectTransform& Canvas::rectTransform() const {
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    auto* rt = RectTransform::Of(&transform());
     HUNT_ASSERT(rt != nullptr, "a Canvas needs a RectTransform: make its object with CreateUIObject or Canvas::Create");
     return *rt;
 }
 
 bool Canvas::isRootCanvas() const {
-    for (const GameObject* o = gameObject().ParentObject(); o != nullptr; o = o->ParentObject()) {
-        for (const Canvas* c : o->GetComponents<Canvas>()) {
-            if (c->isActiveAndEnabled()) return false;
+    const std::uint64_t now = scene().structureVersion();
+    if (rootCheckedAt_ == now) return root_;
+    rootCheckedAt_ = now;
+    root_ = true;
+    for (const GameObject* o = gameObject().ParentObject(); o != nullptr && root_; o = o->ParentObject()) {
+        for (const auto& c : o->components()) {
+            const Canvas* canvas = ComponentCast<const Canvas>(c.get());
+            if (canvas != nullptr && canvas->IsAlive() && canvas->isActiveAndEnabled()) {
+                root_ = false;
+                break;
+            }
         }
     }
-    return true;
+    return root_;
 }
 
 Canvas* Canvas::RootCanvasOf(const Component& component) {
@@ -109,7 +149,14 @@ void Canvas::OnDisable() {
 
 void Canvas::UpdateCanvas() {
     if (!isActiveAndEnabled() || !isRootCanvas()) return;
-    UpdateNode(transform());
+    LayoutWalk walk;
+    const RectTransform* above = rectTransform().parentRect();
+    if (above == nullptr) {
+        walk.Node(transform(), nullptr);
+    } else {
+        const Rect parent = above->rect();
+        walk.Node(transform(), &parent);
+    }
 }
 
 void Canvas::UpdateCanvases(const Scene& scene) {
@@ -134,7 +181,7 @@ void Canvas::CollectNode(const Transform& node, const Matrix4x4& parentMatrix, f
         if (!group->isActiveAndEnabled()) continue;
         alpha = group->ignoreParentGroups ? Clamp01(group->alpha) : alpha * Clamp01(group->alpha);
     }
-    const auto* rt = dynamic_cast<const RectTransform*>(&node);
+    const auto* rt = RectTransform::Of(&node);
     const Matrix4x4 matrix = rt != nullptr ? parentMatrix * rt->LocalMatrix() : parentMatrix * PlainLocalMatrix(node);
     if (rt != nullptr) {
         Color tint = Color::white();

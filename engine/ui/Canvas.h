@@ -22,6 +22,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,7 @@ protected:
 
 private:
     friend class RectTransform;
+    struct LayoutWalk;
 
     /// Enabled screen root canvas: it places its own RectTransform over the window.
     bool DrivesRoot() const;
@@ -103,6 +105,20 @@ private:
                      std::vector<WidgetDrawItem>& out) const;
 
     static inline Vector2 screenSize_ = kReferenceResolution;
+
+    // Kept between frames: whether this is a root canvas (for one state of the hierarchy), and the
+    // scale factor (for one set of the values it is made from).
+    mutable std::uint64_t rootCheckedAt_ = 0;
+    mutable bool root_ = false;
+    struct ScaleKey {
+        RenderMode mode;
+        Vector2 reference;
+        float match;
+        Vector2 screen;
+        bool operator==(const ScaleKey&) const = default;
+    };
+    mutable ScaleKey scaleKey_{RenderMode::WorldSpace, Vector2(-1.0f), -1.0f, Vector2(-1.0f)};
+    mutable float scale_ = 1.0f;
 };
 
 }  // namespace hunt

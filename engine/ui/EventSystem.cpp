@@ -21,10 +21,10 @@ namespace hunt {
 namespace {
 
 bool IsHandler(const Component& c) {
-    return dynamic_cast<const IPointerDownHandler*>(&c) != nullptr ||
-           dynamic_cast<const IPointerUpHandler*>(&c) != nullptr ||
-           dynamic_cast<const IPointerClickHandler*>(&c) != nullptr ||
-           dynamic_cast<const IDragHandler*>(&c) != nullptr;
+    return ComponentCast<const IPointerDownHandler>(&c) != nullptr ||
+           ComponentCast<const IPointerUpHandler>(&c) != nullptr ||
+           ComponentCast<const IPointerClickHandler>(&c) != nullptr ||
+           ComponentCast<const IDragHandler>(&c) != nullptr;
 }
 
 bool HasHandler(const GameObject& object) {
@@ -49,7 +49,7 @@ void Send(GameObject& object, F&& call) {
     std::vector<I*> targets;
     for (const auto& c : object.components()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (auto* handler = dynamic_cast<I*>(c.get())) targets.push_back(handler);
+        if (auto* handler = ComponentCast<I>(c.get())) targets.push_back(handler);
     }
     for (I* handler : targets) call(*handler);
 }
@@ -66,7 +66,7 @@ void CollectHits(const Transform& node, const Contains& contains, bool raycastsA
         raycastsAllowed = group->ignoreParentGroups ? group->blocksRaycasts : raycastsAllowed && group->blocksRaycasts;
     }
     if (raycastsAllowed) {
-        if (const auto* rt = dynamic_cast<const RectTransform*>(&node)) {
+        if (const auto* rt = RectTransform::Of(&node)) {
             for (Graphic* g : object.GetComponents<Graphic>()) {
                 if (g->raycastTarget && g->isActiveAndEnabled() && contains(*rt)) out.push_back({g, &object, &canvas});
             }
@@ -224,7 +224,7 @@ Joystick* EventSystem::JoystickAt(const Vector2& screenPosition) const {
         const Canvas* canvas = Canvas::RootCanvasOf(*j);
         if (canvas == nullptr || canvas->renderMode != RenderMode::ScreenSpace) continue;
         if (!CanvasGroup::AllowsRaycasts(*j)) continue;
-        const auto* zone = dynamic_cast<const RectTransform*>(&j->transform());
+        const auto* zone = RectTransform::Of(&j->transform());
         if (zone == nullptr || !zone->ContainsScreenPoint(screenPosition)) continue;
         if (best == nullptr || canvas->sortingOrder >= bestOrder) {
             best = j;

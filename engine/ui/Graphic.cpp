@@ -7,7 +7,7 @@
 namespace hunt {
 
 RectTransform& Graphic::rectTransform() const {
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    auto* rt = RectTransform::Of(&transform());
     HUNT_ASSERT(rt != nullptr, "widgets need a RectTransform: make the object with CreateUIObject");
     return *rt;
 }

@@ -53,6 +53,7 @@ public:
 /// while the component is enabled and active.
 class ICanvasElement {
 public:
+    using IsCanvasElement = void;  // tagged by AddComponent (ComponentKind)
     virtual ~ICanvasElement() = default;
     virtual void Rebuild() = 0;
 };

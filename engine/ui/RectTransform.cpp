@@ -19,7 +19,7 @@ Vector3 Apply(const Matrix4x4& m, float x, float y) {
 }
 }  // namespace
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const { return RectTransform::Of(parent()); }
 
 Vector2 RectTransform::ParentSize() const {
     const RectTransform* p = parentRect();
@@ -27,19 +27,30 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Rect RectTransform::rect() const {
+    if (drivingCanvas_ != nullptr && drivingCanvas_->DrivesRoot()) return RectWithin(nullptr);
+    const RectTransform* p = parentRect();
+    if (p == nullptr) return RectWithin(nullptr);
+    const Rect parent = p->rect();
+    return RectWithin(&parent);
+}
+
+Rect RectTransform::RectWithin(const Rect* parent) const {
     if (drivingCanvas_ != nullptr && drivingCanvas_->DrivesRoot()) {
         const Vector2 s = drivingCanvas_->CanvasSize();
         return {-0.5f * s.x, -0.5f * s.y, s.x, s.y};
     }
     Vector2 size = sizeDelta;
-    if (parentRect() != nullptr) size += ParentSize() * (anchorMax - anchorMin);
+    if (parent != nullptr) size += parent->size() * (anchorMax - anchorMin);
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 Vector2 RectTransform::AnchorReference() const {
     const RectTransform* p = parentRect();
     if (p == nullptr) return Vector2(0.0f);
-    const Rect parent = p->rect();
+    return AnchorReferenceWithin(p->rect());
+}
+
+Vector2 RectTransform::AnchorReferenceWithin(const Rect& parent) const {
     const Vector2 anchor = anchorMin + (anchorMax - anchorMin) * pivot;
     return parent.min() + parent.size() * anchor;
 }
@@ -145,6 +156,17 @@ bool RectTransform::ContainsScreenPoint(const Vector2& screenPoint) const {
 
 void RectTransform::SyncLocalPosition() {
     if (drivingCanvas_ != nullptr && drivingCanvas_->DrivesRoot()) {
+        SyncLocalPositionWithin(nullptr);
+        return;
+    }
+    const RectTransform* p = parentRect();
+    if (p == nullptr) return;
+    const Rect parent = p->rect();
+    SyncLocalPositionWithin(&parent);
+}
+
+void RectTransform::SyncLocalPositionWithin(const Rect* parent) {
+    if (drivingCanvas_ != nullptr && drivingCanvas_->DrivesRoot()) {
         const float k = drivingCanvas_->scaleFactor();
         localPosition = ResolvedLocalPosition();
         localRotation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
@@ -152,11 +174,11 @@ void RectTransform::SyncLocalPosition() {
         pivot = Vector2(0.5f);
         return;
     }
-    if (parentRect() == nullptr) return;
+    if (parent == nullptr) return;
     if (LocalMovedSinceSync()) {
-        anchoredPosition = XY(localPosition) - AnchorReference();
+        anchoredPosition = XY(localPosition) - AnchorReferenceWithin(*parent);
     } else {
-        const Vector2 p = AnchorReference() + anchoredPosition;
+        const Vector2 p = AnchorReferenceWithin(*parent) + anchoredPosition;
         localPosition.x = p.x;
         localPosition.y = p.y;
     }

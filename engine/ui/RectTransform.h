@@ -45,6 +45,17 @@ enum class RectAxis { Horizontal = 0, Vertical = 1 };
 
 class RectTransform : public Transform {
 public:
+    using IsRectTransform = void;  // tagged by AddComponent (ComponentKind)
+
+    /// `t` as a RectTransform, or null when it is a plain Transform (or null).
+    static RectTransform* Of(Transform* t) {
+        return t != nullptr && (t->kinds() & kComponentIsRectTransform) != 0 ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* Of(const Transform* t) {
+        return t != nullptr && (t->kinds() & kComponentIsRectTransform) != 0 ? static_cast<const RectTransform*>(t)
+                                                                             : nullptr;
+    }
+
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 anchoredPosition{0.0f, 0.0f};
@@ -100,6 +111,12 @@ private:
 
     bool LocalMovedSinceSync() const;
     Vector2 ParentSize() const;
+    // The same as rect(), AnchorReference() and SyncLocalPosition() with the parent's rect already
+    // known (null: the parent is not a RectTransform), so a canvas update that walks down the tree
+    // works each rect out once instead of once per descendant.
+    Rect RectWithin(const Rect* parent) const;
+    Vector2 AnchorReferenceWithin(const Rect& parent) const;
+    void SyncLocalPositionWithin(const Rect* parent);
     Matrix4x4 LocalMatrix() const;
     Matrix4x4 ParentToWorldMatrix() const;
 

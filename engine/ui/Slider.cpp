@@ -76,7 +76,7 @@ void Slider::SetFromPointer(const PointerEventData& eventData) {
     const RectTransform* track = nullptr;
     if (handleRect) track = handleRect->parentRect();
     if (track == nullptr && fillRect) track = fillRect->parentRect();
-    if (track == nullptr) track = dynamic_cast<const RectTransform*>(&transform());
+    if (track == nullptr) track = RectTransform::Of(&transform());
     if (track == nullptr) return;
     Vector2 local;
     if (!track->ScreenPointToLocal(eventData.position, local)) return;

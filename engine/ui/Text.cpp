@@ -197,7 +197,7 @@ std::vector<TextLine> Text::Lines(float maxWidth) const {
 }
 
 std::vector<TextLine> Text::Lines() const {
-    const auto* rt = dynamic_cast<const RectTransform*>(&transform());
+    const auto* rt = RectTransform::Of(&transform());
     return Lines(wrap && rt != nullptr ? rt->rect().width : 0.0f);
 }
 

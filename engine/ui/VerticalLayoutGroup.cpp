@@ -42,7 +42,7 @@ LayoutSizes GetLayoutSizes(const RectTransform& rect, int axis) {
 }
 
 RectTransform& VerticalLayoutGroup::rect() const {
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    auto* rt = RectTransform::Of(&transform());
     HUNT_ASSERT(rt != nullptr, "a layout group needs a RectTransform: make the object with CreateUIObject");
     return *rt;
 }
@@ -50,7 +50,7 @@ RectTransform& VerticalLayoutGroup::rect() const {
 std::vector<RectTransform*> VerticalLayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;
     for (Transform* child : transform().children()) {
-        auto* rt = dynamic_cast<RectTransform*>(child);
+        auto* rt = RectTransform::Of(child);
         if (rt != nullptr && TakesPartInLayout(*rt)) children.push_back(rt);
     }
     return children;

@@ -13,8 +13,12 @@ trap 'rm -rf "$data"' EXIT
 [[ -x "$checker" ]] || { echo "game_screenshot: $checker is missing" >&2; exit 1; }
 rm -f "$picture"
 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 720x1280x24" \
-    "$hunt" --screenshot "$picture" --seconds 4 --data-dir "$data"
+    "$hunt" --screenshot "$picture" --seconds 4 --data-dir "$data" >"$data/run.log" 2>&1 \
+  || { cat "$data/run.log" >&2; exit 1; }
 [[ -s "$picture" ]] || { echo "game_screenshot: no screenshot was written" >&2; exit 1; }
+# The log says when the first frame was shown (how long a player waits for the window to show).
+grep -Eq "first frame shown [0-9]+ ms after start" "$data/run.log" \
+  || { echo "game_screenshot: no first-frame line in the log:" >&2; cat "$data/run.log" >&2; exit 1; }
 output="$(HUNT_GAME_PNG="$picture" "$checker" --gtest_filter='GameScreenshot.*' 2>&1)" || { echo "$output" >&2; exit 1; }
 echo "$output"
 if grep -q "SKIPPED" <<<"$output" || ! grep -q "PASSED" <<<"$output"; then

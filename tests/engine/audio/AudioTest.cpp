@@ -185,6 +185,27 @@ TEST(SoundDescriptionTest, SynthesisFollowsTheDescription) {
         << "noise is the same on every run";
 }
 
+// Samples are made on a background thread; every clip must read complete and the same as any
+// other made from its description, whether the background or the reader made it, while many are
+// still being made.
+TEST(SoundDescriptionTest, ClipsMadeInTheBackgroundReadWholeAndTheSame) {
+    std::vector<std::shared_ptr<AudioClip>> first, second;
+    for (int i = 0; i < 40; ++i) {
+        SoundDescription d = Beep(0.05f + 0.01f * static_cast<float>(i));
+        d.layers[0].wave = i % 2 == 0 ? Waveform::Noise : Waveform::Saw;
+        d.seed = static_cast<std::uint32_t>(i);
+        first.push_back(AudioClip::Synthesize(d));
+        second.push_back(AudioClip::Synthesize(d));
+    }
+    for (int i = 39; i >= 0; --i) {  // the last ones first: read before the background reaches them
+        const auto& a = *first[static_cast<std::size_t>(i)];
+        const auto expected = static_cast<std::size_t>(std::lround(a.length() * AudioClip::kSampleRate));
+        ASSERT_EQ(a.samples().size(), expected) << i;
+        EXPECT_EQ(a.samples(), second[static_cast<std::size_t>(i)]->samples()) << i;
+        EXPECT_NE(a.SampleAt(0.02), 0.0f) << i;
+    }
+}
+
 TEST(SoundDescriptionTest, ValidateNamesWhatIsWrong) {
     struct Case {
         const char* what;

@@ -182,5 +182,70 @@ TEST_F(LifecycleTest, ReparentingIntoInactiveParentDisables) {
     EXPECT_EQ(Take(), (Log{"r.OnEnable"}));
 }
 
+// The scene only calls Update/LateUpdate on components whose type has them; the check must see
+// overrides made in a base between the type and Component, and private ones.
+class LoggedUpdate : public Component {
+public:
+    explicit LoggedUpdate(std::string name) : label(std::move(name)) {}
+    std::string label;
+    void Update() override { g_log.push_back(label + ".Update"); }
+};
+class InheritsUpdate : public LoggedUpdate {
+public:
+    using LoggedUpdate::LoggedUpdate;
+};
+class PrivateLateUpdate : public Component {
+public:
+    explicit PrivateLateUpdate(std::string name) : label(std::move(name)) {}
+    std::string label;
+
+private:
+    void LateUpdate() override { g_log.push_back(label + ".LateUpdate"); }
+};
+class Quiet : public Component {};
+
+TEST_F(LifecycleTest, FrameHooksReachEveryTypeThatHasThemInCreationOrder) {
+    Make().AddComponent<Quiet>();
+    Make().AddComponent<LoggedUpdate>("a");
+    Make().AddComponent<PrivateLateUpdate>("b");
+    Make().AddComponent<Quiet>();
+    Make().AddComponent<InheritsUpdate>("c");
+    Make().AddComponent<LoggedUpdate>("d");
+    Frames(2);
+    EXPECT_EQ(Take(), (Log{"a.Update", "c.Update", "d.Update", "b.LateUpdate",  //
+                           "a.Update", "c.Update", "d.Update", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, SwitchedOnDuringTheFrameRunsWhereTheOrderPutsIt) {
+    // `early` (created first, switched off) is switched on by a later component's Start: the Start
+    // pass has gone past it, so it starts next frame. `late` (started, switched off) is switched on
+    // by an earlier component's Update, so it updates in that very frame.
+    auto& early = Make().AddComponent<Recorder>("early");
+    early.logUpdates = true;
+    early.SetEnabled(false);
+    struct Switcher : Component {
+        Recorder* target = nullptr;
+        void Start() override { target->SetEnabled(true); }
+    };
+    Make().AddComponent<Switcher>().target = &early;
+    struct Waker : Component {
+        Recorder* target = nullptr;
+        void Update() override {
+            if (target != nullptr) target->SetEnabled(true);
+        }
+    };
+    auto& waker = Make().AddComponent<Waker>();
+    auto& late = Make().AddComponent<Recorder>("late");
+    late.logUpdates = true;
+    Take();
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"early.OnEnable", "late.Start", "late.Update"}));
+    late.SetEnabled(false);
+    waker.target = &late;
+    Take();
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"early.Start", "early.Update", "late.OnEnable", "late.Update"}));
+}
+
 }  // namespace
 }  // namespace hunt

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Time.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -87,6 +91,86 @@ TEST_F(CharacterMoverTest, RoundAndTurnedSolidsBlockByTheirFootprint) {
     EXPECT_GE(closest, 0.5f - 1e-3f) << "turned box";
     EXPECT_LT(closest, 0.6f) << "it should have touched the turned box";
     EXPECT_GT(hero.transform().position().z, 1.0f) << "deflected along the face";
+}
+
+// The mover only looks at solids near its way, so each kind must count as near as far as it
+// reaches: lying capsules and cylinders to their far ends, tilted boxes to their turned corners.
+TEST_F(CharacterMoverTest, LyingAndTurnedSolidsBlockAtTheirFarEnds) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> add;
+        float end;  // the solid's nearest point on the ground, as the mover sees it
+    };
+    const Case cases[] = {
+        {"capsule lying along x",
+         [](GameObject& go) {
+             auto& c = go.AddComponent<CapsuleCollider>();
+             c.direction = CapsuleCollider::Direction::X;
+             c.radius = 0.5f;
+             c.height = 8.0f;  // ends 4 m either side of its centre
+         },
+         10.0f - 4.0f},
+        {"cylinder lying along x",
+         [](GameObject& go) {
+             go.transform().localRotation = AngleAxis(90.0f, Vector3(0, 0, 1));
+             auto& c = go.AddComponent<CylinderCollider>();
+             c.radius = 0.5f;
+             c.height = 6.0f;
+         },
+         10.0f - 3.0f - 0.5f},  // its shadow has round ends
+        {"box turned 90 degrees, long side along x",
+         [](GameObject& go) {
+             go.transform().localRotation = AngleAxis(90.0f, Vector3(0, 1, 0));
+             go.AddComponent<BoxCollider>().size = {1, 2, 7};
+         },
+         10.0f - 3.5f},
+    };
+    for (const Case& c : cases) {
+        GameObject& solid = Make(c.name);
+        solid.transform().localPosition = {10, 1, 0};
+        c.add(solid);
+        CharacterMover& hero = MakeHero({-5, 0, 0});
+        for (int i = 0; i < 200; ++i) hero.Move({0.1f, 0, 0});
+        EXPECT_NEAR(hero.transform().position().x, c.end - 0.5f - hero.skinWidth, 0.02f) << c.name;
+        scene->DestroyImmediate(hero.gameObject());
+        scene->DestroyImmediate(solid);
+    }
+}
+
+// Pushed far past where it was heading, the mover still meets the solids where it lands within
+// the same round, in the world's order. Here each post pushes it on into the next one, which lies
+// too far off to have been near at the start; the last post pushes it back into the fourth, and
+// every later round ends with the last post's push.
+TEST_F(CharacterMoverTest, PushedFarAlongAChainOfSolidsMeetsEachInTurn) {
+    const struct {
+        float x;
+        float radius;
+    } posts[] = {{-0.05f, 1.4f}, {1.8f, 1.0f}, {3.25f, 0.6f}, {4.3f, 0.2f}, {5.5f, 0.2f}};
+    for (const auto& p : posts) {
+        GameObject& post = Make("post");
+        post.transform().SetPosition({p.x, 1, 0});
+        post.AddComponent<CylinderCollider>().radius = p.radius;
+    }
+    CharacterMover& hero = MakeHero({0, 0, 0});
+    hero.Move({0.01f, 0, 0});
+    EXPECT_NEAR(hero.transform().position().x, 5.5f - 0.2f - 0.5f - hero.skinWidth, 1e-3f);
+}
+
+// Solids moved by game code are met where they are now, one or many.
+TEST_F(CharacterMoverTest, SolidsMovedByGameCodeBlockWhereTheyAreNow) {
+    for (const int moved : {1, 12}) {
+        std::vector<BoxCollider*> walls;
+        for (int i = 0; i < 12; ++i) walls.push_back(&MakeWall({-20.0f + 3.0f * static_cast<float>(i), 1, 20}, {1, 2, 1}));
+        CharacterMover& hero = MakeHero({0, 0, 0});
+        hero.Move({0.1f, 0, 0});  // the world has seen every wall where it was made
+        for (int i = 0; i < moved; ++i) {
+            walls[static_cast<size_t>(i)]->transform().localPosition = {4.0f + 2.0f * static_cast<float>(i), 1, 0};
+        }
+        for (int i = 0; i < 100; ++i) hero.Move({0.1f, 0, 0});
+        EXPECT_NEAR(hero.transform().position().x, 3.5f - 0.5f - hero.skinWidth, 0.02f) << moved << " moved";
+        scene->DestroyImmediate(hero.gameObject());
+        for (BoxCollider* w : walls) scene->DestroyImmediate(w->gameObject());
+    }
 }
 
 TEST_F(CharacterMoverTest, ComesToRestOnTheGround) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <functional>
 #include <random>
 
 #include "engine/math/Rotation.h"
@@ -167,12 +168,12 @@ TEST_F(TriggerTest, GridFindsEachOverlapOnceWhateverTheCells) {
 
 // Random volumes of every kind and size, some larger than the grid takes per cell: the grid must
 // find exactly the pairs an all-against-all test finds.
-TEST_F(TriggerTest, GridAgreesWithTestingEveryPair) {
-    std::mt19937 rng(11);
+/// 300 colliders of every kind packed into 60 x 60 m, a few of them huge, most of them triggers.
+std::vector<Collider*> CrowdedField(std::mt19937& rng, const std::function<GameObject&(const std::string&)>& make) {
     std::uniform_real_distribution<float> coord(-30.0f, 30.0f), size(0.2f, 3.0f), unit(0.0f, 1.0f);
     std::vector<Collider*> all;
     for (int i = 0; i < 300; ++i) {
-        GameObject& go = Make("c" + std::to_string(i));
+        GameObject& go = make("c" + std::to_string(i));
         go.transform().SetPosition({coord(rng), unit(rng), coord(rng)});
         go.transform().SetRotation(AngleAxis(360.0f * unit(rng), Vector3(0, 1, 0)));
         const float big = i % 50 == 0 ? 40.0f : 1.0f;
@@ -197,18 +198,75 @@ TEST_F(TriggerTest, GridAgreesWithTestingEveryPair) {
         c->isTrigger = unit(rng) < 0.7f;
         all.push_back(c);
     }
-    world().Simulate();
+    return all;
+}
+
+/// Checks the world's pairs against testing every pair; returns how many overlap.
+int ExpectAgreesWithEveryPair(PhysicsWorld& world, const std::vector<Collider*>& all, const char* when) {
     int expected = 0;
     for (size_t i = 0; i < all.size(); ++i) {
         for (size_t j = i + 1; j < all.size(); ++j) {
-            const bool pair =
-                (all[i]->isTrigger || all[j]->isTrigger) && Overlaps(all[i]->WorldShape(), all[j]->WorldShape());
+            const bool pair = (all[i]->isTrigger || all[j]->isTrigger) && all[i]->gameObject().activeInHierarchy() &&
+                              all[j]->gameObject().activeInHierarchy() &&
+                              !PhysicsWorld::GetIgnoreLayerCollision(all[i]->gameObject().layer, all[j]->gameObject().layer) &&
+                              Overlaps(all[i]->WorldShape(), all[j]->WorldShape());
             expected += pair ? 1 : 0;
-            ASSERT_EQ(world().AreOverlapping(*all[i], *all[j]), pair) << i << " " << j;
+            EXPECT_EQ(world.AreOverlapping(*all[i], *all[j]), pair) << when << ": " << i << " " << j;
+            if (world.AreOverlapping(*all[i], *all[j]) != pair) return expected;
         }
     }
-    EXPECT_EQ(world().OverlapCount(), expected);
+    EXPECT_EQ(world.OverlapCount(), expected) << when;
+    return expected;
+}
+
+TEST_F(TriggerTest, GridAgreesWithTestingEveryPair) {
+    std::mt19937 rng(11);
+    const auto all = CrowdedField(rng, [this](const std::string& n) -> GameObject& { return Make(n); });
+    world().Simulate();
+    const int expected = ExpectAgreesWithEveryPair(world(), all, "first step");
     EXPECT_GT(expected, 50) << "the scene should be crowded enough to mean something";
+}
+
+// Later steps test again only what changed; whatever changes, they must agree with testing every
+// pair from scratch.
+TEST_F(TriggerTest, StepsAfterChangesAgreeWithTestingEveryPair) {
+    std::mt19937 rng(12);
+    auto all = CrowdedField(rng, [this](const std::string& n) -> GameObject& { return Make(n); });
+    world().Simulate();
+    std::uniform_real_distribution<float> nudge(-3.0f, 3.0f);
+    struct Round {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Round rounds[] = {
+        {"nothing", [] {}},
+        {"a few moved", [&] {
+             for (int i = 1; i < 300; i += 37) all[static_cast<size_t>(i)]->transform().localPosition += Vector3(nudge(rng), 0, nudge(rng));
+         }},
+        {"others moved while those stand", [&] {
+             for (int i = 2; i < 300; i += 41) all[static_cast<size_t>(i)]->transform().localPosition += Vector3(nudge(rng), 0, nudge(rng));
+         }},
+        {"the first few again", [&] {
+             for (int i = 1; i < 300; i += 37) all[static_cast<size_t>(i)]->transform().localPosition.z += nudge(rng);
+         }},
+        {"a huge one moved", [&] { all[50]->transform().localPosition.x += 7.0f; }},
+        {"many moved", [&] {
+             for (int i = 0; i < 300; i += 2) all[static_cast<size_t>(i)]->transform().localPosition.z += nudge(rng);
+         }},
+        {"triggers switched", [&] {
+             for (int i = 3; i < 300; i += 41) all[static_cast<size_t>(i)]->isTrigger = !all[static_cast<size_t>(i)]->isTrigger;
+         }},
+        {"layer matrix changed", [] { PhysicsWorld::IgnoreLayerCollision(3, 0); }},
+        {"layers changed", [&] {
+             for (int i = 5; i < 300; i += 7) all[static_cast<size_t>(i)]->gameObject().layer = 3;
+         }},
+        {"a radius grew", [&] { static_cast<SphereCollider*>(all[8])->radius += 2.0f; }},
+    };
+    for (const Round& r : rounds) {
+        r.change();
+        world().Simulate();
+        ExpectAgreesWithEveryPair(world(), all, r.name);
+    }
 }
 
 // A callback that switches off its partner mid-report: the partner's pairs end at once, and a

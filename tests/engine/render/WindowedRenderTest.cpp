@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -177,6 +178,57 @@ TEST_F(WindowedRenderTest, ScreenCanvasIsDrawnOverTheWorldWithYUp) {
     EXPECT_TRUE(Near(p.At(5, p.height - 5), Color::green())) << "anchored bottom-left shows bottom-left";
     EXPECT_FALSE(Near(p.At(5, 5), Color::green()));
     EXPECT_TRUE(Near(p.At(p.width / 2, p.height / 2), Color::white())) << "the interface covers the world";
+}
+
+// Opaque things are drawn nearest first, whatever order they were made in: what is in front still
+// shows in front, a floor under them included.
+TEST_F(WindowedRenderTest, NearerOpaqueThingsShowInFrontWhateverTheirOrder) {
+    Camera& cam = GameCamera();
+    ASSERT_TRUE(scene->GetSystem<SceneRenderer>().Attach(*window));
+    const Vector3 before{-1.2f, 0.5f, 1.2f}, after{1.2f, 0.5f, -1.2f};
+    Box(before, Color::red());
+    GameObject& floor = scene->CreateGameObject("floor");
+    floor.AddComponent<MeshRenderer>(Mesh::Plane(20.0f, 20.0f), Color::green()).sharedMaterial()->lit = false;
+    Box(after, Color::blue());
+    const Picture p = Shoot();
+    auto pixelOf = [&](const Vector3& world) {
+        const Vector3 s = cam.WorldToScreenPoint(world);
+        return p.At(static_cast<int>(s.x), p.height - 1 - static_cast<int>(s.y));
+    };
+    EXPECT_TRUE(Near(pixelOf(before + Vector3(0, 0.5f, 0)), Color::red()));
+    EXPECT_TRUE(Near(pixelOf(after + Vector3(0, 0.5f, 0)), Color::blue()));
+    EXPECT_TRUE(Near(pixelOf({0, 0, 3.5f}), Color::green())) << "the floor where nothing stands";
+}
+
+// Glyph atlases hold coverage alone: a letter must show in its colour where it covers and let the
+// background through between its strokes, never a dark box around it.
+TEST_F(WindowedRenderTest, TextShowsItsColourOnlyWhereTheGlyphsCover) {
+    GameCamera();
+    ASSERT_TRUE(scene->GetSystem<SceneRenderer>().Attach(*window));
+    Canvas& canvas = Canvas::Create(*scene, "ui");
+    GameObject& back = CreateUIObject(*scene, "back", &canvas.transform());
+    static_cast<RectTransform&>(back.transform()).StretchToParent();
+    back.AddComponent<Image>().color = Color::blue();
+    GameObject& label = CreateUIObject(*scene, "label", &canvas.transform());
+    auto& rt = static_cast<RectTransform&>(label.transform());
+    rt.sizeDelta = {1000, 800};
+    auto& text = label.AddComponent<Text>();
+    text.text = "HH";
+    text.fontSize = 600.0f;  // about 150 pixels here: the largest atlas, drawn a little bigger
+    text.alignment = TextAnchor::MiddleCenter;
+    text.color = Color::red();
+    const Picture p = Shoot();
+    int stems = 0, other = 0;
+    bool inStem = false;
+    for (int x = 0; x < p.width; ++x) {
+        const Color c = p.At(x, p.height / 2 - 20);  // through the upper halves of the stems
+        const bool isRed = Near(c, Color::red(), 0.15f);
+        if (isRed && !inStem) ++stems;
+        inStem = isRed;
+        if (!isRed && !Near(c, Color::blue(), 0.15f)) ++other;
+    }
+    EXPECT_EQ(stems, 4) << "two letters, two stems each, with the background showing between them";
+    EXPECT_LT(other, 24) << "only the soft edges of the strokes are in between";
 }
 
 TEST_F(WindowedRenderTest, EventsReachInputAndTheAppHooks) {

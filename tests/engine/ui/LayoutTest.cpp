@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "UiFixture.h"
@@ -69,6 +70,34 @@ TEST_F(CanvasTest, MatchSettingChoosesWidthOrHeight) {
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.0f);
 }
 
+// Whether a canvas is a root one is kept between frames; every change above it must count.
+TEST_F(CanvasTest, ACanvasIsARootOneExactlyWhileNoLiveCanvasIsAboveIt) {
+    GameObject& panel = CreateUIObject(*scene, "Panel", &canvas->transform());
+    GameObject& inner = CreateUIObject(*scene, "Inner", &panel.transform());
+    Canvas& nested = inner.AddComponent<Canvas>();
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool root;
+    };
+    const Step steps[] = {
+        {"under the canvas", [] {}, false},
+        {"outer canvas off", [&] { canvas->SetEnabled(false); }, true},
+        {"outer canvas on", [&] { canvas->SetEnabled(true); }, false},
+        {"moved to the top", [&] { inner.transform().SetParent(nullptr); }, true},
+        {"moved back", [&] { inner.transform().SetParent(&panel.transform()); }, false},
+        {"outer object off", [&] { canvas->gameObject().SetActive(false); }, true},
+        {"outer object on", [&] { canvas->gameObject().SetActive(true); }, false},
+        {"a canvas added between", [&] { canvas->SetEnabled(false); panel.AddComponent<Canvas>(); }, false},
+        {"that one destroyed", [&] { scene->Destroy(*panel.GetComponent<Canvas>()); Frames(1); }, true},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(nested.isRootCanvas(), step.root) << step.name;
+        EXPECT_EQ(nested.isRootCanvas(), step.root) << step.name << ", asked again";
+    }
+}
+
 TEST_F(CanvasTest, WorldCanvasPlacesWidgetsInWorldUnits) {
     Canvas& bar = Canvas::Create(*scene, "HealthBar", RenderMode::WorldSpace);
     GameObject& monster = scene->CreateGameObject("Monster");
@@ -135,6 +164,28 @@ TEST_F(CanvasTest, ScreenCanvasRootCoversTheWindow) {
     EXPECT_NEAR(screen.y, 0.0f, 1e-3f);
     EXPECT_NEAR(screen.width, 720.0f, 1e-3f);
     EXPECT_NEAR(screen.height, 1280.0f, 1e-3f);
+}
+
+// A canvas update hands each widget its parent's rect as the walk goes down. A rebuild may change
+// any widget, even one above it; the widgets placed after it must see the change.
+TEST_F(CanvasTest, WidgetsAfterARebuildThatResizesAnAncestorFollowTheNewSize) {
+    struct GrowsGrandparent : Component, ICanvasElement {
+        RectTransform* target = nullptr;
+        void Rebuild() override { target->sizeDelta = {600, 400}; }
+    };
+    GameObject& panel = Widget("Panel", {540, 960}, {200, 200});
+    GameObject& group = CreateUIObject(*scene, "Group", &panel.transform());
+    Rt(group).StretchToParent();
+    GameObject& first = CreateUIObject(*scene, "First", &group.transform());
+    first.AddComponent<GrowsGrandparent>().target = &Rt(panel);
+    GameObject& second = CreateUIObject(*scene, "Second", &group.transform());
+    RectTransform& pinned = Rt(second);
+    pinned.anchorMin = pinned.anchorMax = Vector2(1.0f);  // the group's upper-right corner
+    pinned.sizeDelta = {10, 10};
+    Canvas::UpdateCanvases(*scene);
+    // The panel grew to 600 x 400 around its centre, and the group stretches with it.
+    EXPECT_EQ(pinned.localPosition, Vector3(300, 200, 0));
+    EXPECT_EQ(pinned.position(), Vector3(840, 1160, 0));
 }
 
 // ---- vertical layout ----
