@@ -17,9 +17,11 @@ void Collider::OnDisable() {
 
 namespace {
 
+// Bit for bit on purpose: a cache is only kept when its inputs are exactly the same, and a
+// spurious refresh (-0 against 0, a NaN) costs nothing.
 template <class T>
 bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+    return std::memcmp(&a, &b, sizeof(T)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
 bool SameShape(const ColliderShape& a, const ColliderShape& b) {
@@ -32,7 +34,7 @@ bool SameShape(const ColliderShape& a, const ColliderShape& b) {
 bool Collider::InputsUnchanged(const float* fields, int fieldCount) const {
     // Bit for bit: equal inputs give an equal shape, and nothing else does the caller any good.
     if (!cache_.valid || fieldCount != cache_.fieldCount || !SameBits(center, cache_.center)) return false;
-    if (std::memcmp(fields, cache_.fields, sizeof(cache_.fields)) != 0) return false;
+    if (std::memcmp(fields, cache_.fields, sizeof(cache_.fields)) != 0) return false;  // NOLINT(bugprone-suspicious-memory-comparison)
     const Transform* t = &transform();
     for (int i = 0; i < cache_.depth; ++i) {
         const LocalValues& was = cache_.locals[i];

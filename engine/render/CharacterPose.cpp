@@ -106,7 +106,7 @@ void CharacterPose::BuildOffsets() const {
     const Step& s = step_;
     // Run: the body rises on each step and leans into the run; limbs swing in opposition.
     const float swing = std::sin(phase_);
-    const float idleBreath = std::sin(clock_ * 2.2f) * 0.01f * (1.0f - run_);
+    const float idleBreath = static_cast<float>(std::sin(clock_ * 2.2)) * 0.01f * (1.0f - run_);
     Push(s.body, {0.0f, std::abs(swing) * s.bobHeight * run_ + idleBreath, 0.0f}, Euler(8.0f * run_, 0.0f, 0.0f));
     Push(s.leftLeg, {}, Euler(35.0f * swing * run_, 0.0f, 0.0f));
     Push(s.rightLeg, {}, Euler(-35.0f * swing * run_, 0.0f, 0.0f));
@@ -128,9 +128,9 @@ void CharacterPose::BuildOffsets() const {
     }
 
     if (dizzy_ > 0.0f) {
-        const float w = clock_ * 6.0f;
+        const float w = static_cast<float>(std::fmod(clock_ * 6.0, 2.0 * 3.141592653589793));
         Push(s.head, {}, Euler(std::cos(w) * 10.0f * dizzy_, 0.0f, std::sin(w) * 15.0f * dizzy_));
-        Push(s.body, {}, Euler(0.0f, 0.0f, std::sin(clock_ * 3.0f) * 6.0f * dizzy_));
+        Push(s.body, {}, Euler(0.0f, 0.0f, static_cast<float>(std::sin(clock_ * 3.0)) * 6.0f * dizzy_));
     }
 
     if (death_ > 0.0f) {

@@ -96,7 +96,7 @@ private:
     mutable std::vector<PartOffset> offsets_;
     mutable bool offsetsDue_ = false;
     float phase_ = 0.0f;   // radians of the run cycle
-    float clock_ = 0.0f;   // seconds, for wobbles
+    double clock_ = 0.0;   // seconds, for wobbles; double so hours of play keep them smooth
     float attackTime_ = -1.0f;
     float run_ = 0.0f, kneel_ = 0.0f, death_ = 0.0f, dizzy_ = 0.0f;
     std::uint32_t seenRebind_ = 0;

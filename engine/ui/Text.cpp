@@ -8,7 +8,9 @@ namespace hunt {
 
 Vector2 AlignmentFactors(TextAnchor anchor) {
     const int i = static_cast<int>(anchor);
-    return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
+    const int column = i % 3;
+    const int row = i / 3;  // anchors run left to right, then top to bottom
+    return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 char32_t NextCodePoint(std::string_view s, std::size_t& i) {
