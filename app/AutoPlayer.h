@@ -26,8 +26,8 @@ public:
     };
 
     DependencyContainer* dependencyContainerSO = nullptr;
-    std::vector<Goal> goals;       ///< visited in order, then again from the first
-    float giveUpSeconds = 30.0f;   ///< a goal not reached by then is skipped
+    std::vector<Goal> goals;      ///< visited in order, then again from the first
+    float giveUpSeconds = 30.0f;  ///< a goal not reached by then is skipped
 
     int reachedCount() const { return reached_; }
     const std::string& currentGoal() const;

@@ -1,11 +1,11 @@
 #include "app/CommandLine.h"
 
-#include "game/types/WorldType.h"
-
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "game/types/WorldType.h"
 
 namespace hunt {
 
@@ -115,7 +115,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (v == nullptr) return std::nullopt;
             const std::optional<WorldType> world = EnumTraits<WorldType>::FromName(*v);
             if (!world || *world == WorldType::Hub) {
-                error = "--start-world needs a hunting world (Level_01, Level_02, Level_03, Level_04, Tutorial), got '" + *v + "'";
+                error =
+                    "--start-world needs a hunting world (Level_01, Level_02, Level_03, Level_04, Tutorial), got '" +
+                    *v + "'";
                 return std::nullopt;
             }
             cl.startWorld = *v;
@@ -144,9 +146,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         const std::string& verb = words[1];
         std::size_t used = 2;
         ProgramMode mode = ProgramMode::Play;
-        if (verb == "show") mode = ProgramMode::SaveShow;
-        else if (verb == "export") mode = ProgramMode::SaveExport;
-        else if (verb == "reset") mode = ProgramMode::SaveReset;
+        if (verb == "show")
+            mode = ProgramMode::SaveShow;
+        else if (verb == "export")
+            mode = ProgramMode::SaveExport;
+        else if (verb == "reset")
+            mode = ProgramMode::SaveReset;
         else if (verb == "import") {
             if (words.size() < 3) {
                 error = "save import needs a FILE";

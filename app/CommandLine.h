@@ -18,8 +18,8 @@
 namespace hunt {
 
 enum class ProgramMode {
-    Play,          // window when there is a display, else headless
-    Sample,        // the engine sample scene in a window
+    Play,    // window when there is a display, else headless
+    Sample,  // the engine sample scene in a window
     SaveShow,
     SaveExport,
     SaveImport,
@@ -38,13 +38,13 @@ struct CommandLine {
     ProgramMode mode = ProgramMode::Play;
     bool headless = false;
     bool autoplay = false;
-    std::optional<float> seconds;      ///< run length, kMinSeconds..kMaxSeconds. Unset: until quit.
-    std::optional<std::uint64_t> seed; ///< random seed of the run; unset: from the clock
-    std::filesystem::path dataDir;     ///< where saves live; empty until resolved
-    std::filesystem::path screenshot;  ///< PNG written after `seconds` (window modes)
-    std::filesystem::path importFile;  ///< `save import FILE`
-    std::string startAt;               ///< a hub station whose zone the hero starts in; empty: the spawn
-    std::string startWorld;            ///< --start-world: a hunting world's name; empty: the hub
+    std::optional<float> seconds;       ///< run length, kMinSeconds..kMaxSeconds. Unset: until quit.
+    std::optional<std::uint64_t> seed;  ///< random seed of the run; unset: from the clock
+    std::filesystem::path dataDir;      ///< where saves live; empty until resolved
+    std::filesystem::path screenshot;   ///< PNG written after `seconds` (window modes)
+    std::filesystem::path importFile;   ///< `save import FILE`
+    std::string startAt;                ///< a hub station whose zone the hero starts in; empty: the spawn
+    std::string startWorld;             ///< --start-world: a hunting world's name; empty: the hub
 
     /// Parses argv. On failure returns nullopt and fills `error` with a message for the user.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <cstdint>
-#include <thread>
 #include <cstdio>
+#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/core/FrameLoop.h"
@@ -21,7 +21,8 @@ long HeadlessRunner::Run(Scene& scene, const HeadlessOptions& options) {
     while (maxFrames < 0 || frames < maxFrames) {
         if (Application::quitRequested()) break;
         if (options.realTime) {
-            const auto due = started + std::chrono::duration<double>(static_cast<double>(frames) * options.frameSeconds);
+            const auto due =
+                started + std::chrono::duration<double>(static_cast<double>(frames) * options.frameSeconds);
             std::this_thread::sleep_until(due);
         }
         loop.RunFrame(options.frameSeconds);

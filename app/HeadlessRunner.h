@@ -13,9 +13,9 @@
 namespace hunt {
 
 struct HeadlessOptions {
-    std::optional<float> seconds;        ///< game seconds to run, at least one frame; unset = until quit
-    float frameSeconds = 1.0f / 60.0f;   ///< fixed frame time
-    float progressEverySeconds = 5.0f;   ///< how often a progress line is printed
+    std::optional<float> seconds;       ///< game seconds to run, at least one frame; unset = until quit
+    float frameSeconds = 1.0f / 60.0f;  ///< fixed frame time
+    float progressEverySeconds = 5.0f;  ///< how often a progress line is printed
     /// Keep pace with the wall clock (a person watching); off = as fast as the machine goes
     /// (tests, balance runs, benchmarks).
     bool realTime = false;

@@ -1,38 +1,37 @@
 #include "app/Program.h"
 
-#include <cstdio>
-#include <chrono>
-#include <cstdlib>
+#include <imgui.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
-
-#include <imgui.h>
 
 #include "app/AutoPlayer.h"
 #include "app/HeadlessRunner.h"
 #include "app/RunEnd.h"
-#include "engine/math/Rotation.h"
-#include "engine/render/DebugOverlay.h"
-#include "engine/render/WorldPointerRays.h"
 #include "app/SampleScene.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/render/Window.h"
-#include "engine/render/WindowLoop.h"
 #include "app/StartupReporter.h"
 #include "engine/app/Application.h"
 #include "engine/app/Log.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/DebugOverlay.h"
+#include "engine/render/Window.h"
+#include "engine/render/WindowLoop.h"
+#include "engine/render/WorldPointerRays.h"
 #include "engine/store/SqlitePrefsStore.h"
 #include "game/frame/BalanceLoader.h"
 #include "game/frame/ContentLoader.h"
-#include "game/frame/VibrationController.h"
-#include "game/player/SaveTools.h"
 #include "game/frame/UIController.h"
+#include "game/frame/VibrationController.h"
 #include "game/hero/PlayerController.h"
+#include "game/player/SaveTools.h"
 #include "game/scene/GameSession.h"
 
 namespace hunt {
@@ -65,7 +64,8 @@ std::uint64_t SeedOf(const CommandLine& cl) {
 
 // --start-at: the hero starts standing in a station's zone, as if it had just walked there.
 Vector3 ZonePoint(const HubLayout::Station& station) {
-    const Vector3 offset = Euler(0.0f, station.yRotation, 0.0f) * Vector3(station.zoneOffset.x, 0.0f, station.zoneOffset.y);
+    const Vector3 offset =
+        Euler(0.0f, station.yRotation, 0.0f) * Vector3(station.zoneOffset.x, 0.0f, station.zoneOffset.y);
     return Vector3(station.position.x, 0.0f, station.position.y) + offset;
 }
 
@@ -196,11 +196,16 @@ int RunSaveTool(const CommandLine& cl) {
     auto store = OpenStore(cl);
     if (!store) return kExitFailure;
     switch (cl.mode) {
-        case ProgramMode::SaveExport: return SaveTools::Export(*store, std::cout, std::cerr);
-        case ProgramMode::SaveImport: return SaveTools::Import(*store, cl.importFile, std::cout, std::cerr);
-        case ProgramMode::SaveShow: return SaveTools::Show(*store, std::cout, std::cerr);
-        case ProgramMode::SaveReset: return SaveTools::Reset(*store, std::cout, std::cerr);
-        default: return kExitFailure;
+        case ProgramMode::SaveExport:
+            return SaveTools::Export(*store, std::cout, std::cerr);
+        case ProgramMode::SaveImport:
+            return SaveTools::Import(*store, cl.importFile, std::cout, std::cerr);
+        case ProgramMode::SaveShow:
+            return SaveTools::Show(*store, std::cout, std::cerr);
+        case ProgramMode::SaveReset:
+            return SaveTools::Reset(*store, std::cout, std::cerr);
+        default:
+            return kExitFailure;
     }
 }
 
@@ -215,9 +220,14 @@ int RunContentCheck() {
 
 int RunProgram(const CommandLine& cl) {
     switch (cl.mode) {
-        case ProgramMode::Help: std::fputs(CommandLine::Usage().c_str(), stdout); return kExitOk;
-        case ProgramMode::Version: std::printf("hunt %s\n", Application::version()); return kExitOk;
-        default: break;
+        case ProgramMode::Help:
+            std::fputs(CommandLine::Usage().c_str(), stdout);
+            return kExitOk;
+        case ProgramMode::Version:
+            std::printf("hunt %s\n", Application::version());
+            return kExitOk;
+        default:
+            break;
     }
     Log::Init();
     Application::InstallSignalHandlers();
@@ -229,16 +239,25 @@ int RunProgram(const CommandLine& cl) {
                     code = RunWindow(cl);
                     break;
                 }
-                if (!cl.headless) std::printf("hunt: no display found (DISPLAY is not set); running headless instead\n");
+                if (!cl.headless)
+                    std::printf("hunt: no display found (DISPLAY is not set); running headless instead\n");
                 code = RunHeadless(cl);
                 break;
-            case ProgramMode::Sample: code = RunSample(cl); break;
+            case ProgramMode::Sample:
+                code = RunSample(cl);
+                break;
             case ProgramMode::SaveShow:
             case ProgramMode::SaveExport:
             case ProgramMode::SaveImport:
-            case ProgramMode::SaveReset: code = RunSaveTool(cl); break;
-            case ProgramMode::ContentCheck: code = RunContentCheck(); break;
-            default: code = kExitFailure; break;
+            case ProgramMode::SaveReset:
+                code = RunSaveTool(cl);
+                break;
+            case ProgramMode::ContentCheck:
+                code = RunContentCheck();
+                break;
+            default:
+                code = kExitFailure;
+                break;
         }
     } catch (const ContentError& error) {
         // The game never runs on content it could not read.

@@ -93,7 +93,8 @@ public:
         const Vector3 move = (yaw * kVector3Forward) * input.y + (yaw * kVector3Right) * input.x;
         const float amount = Clamp01(Magnitude(move));
         if (amount > 0.01f) {
-            transform().SetRotation(RotateTowards(transform().rotation(), LookRotation(move), 720.0f * Time::deltaTime));
+            transform().SetRotation(
+                RotateTowards(transform().rotation(), LookRotation(move), 720.0f * Time::deltaTime));
         }
         const Vector3 step = move * speed * Time::deltaTime;
         if (CharacterMover* m = mover.get()) {
@@ -144,7 +145,8 @@ void BuildGround(Scene& scene) {
     // A sand path crossing the meadow, and darker grass patches to break up the green.
     auto& path = AddMesh(scene, "Path", Mesh::Plane(3.0f, 40.0f), palette::kSand, {0, 0.01f, 0});
     path.transform().SetRotation(Euler(0.0f, 55.0f, 0.0f));
-    const Vector3 patches[] = {OnScreen(-2.8f, -0.5f, 0.005f), OnScreen(2.6f, -2.8f, 0.005f), OnScreen(1.5f, 6.5f, 0.005f)};
+    const Vector3 patches[] = {OnScreen(-2.8f, -0.5f, 0.005f), OnScreen(2.6f, -2.8f, 0.005f),
+                               OnScreen(1.5f, 6.5f, 0.005f)};
     for (const Vector3& p : patches) {
         auto& patch = AddMesh(scene, "Grass patch", Mesh::Disc(2.2f, 9), palette::kGrassDark, p);
         patch.transform().SetRotation(Euler(0.0f, p.x * 13.0f, 0.0f));
@@ -168,8 +170,8 @@ void BuildProps(Scene& scene) {
     house.AddComponent<BoxCollider>().size = Vector3(4.0f, 2.4f, 3.2f);
     house.GetComponent<BoxCollider>()->center = Vector3(0, 1.2f, 0);
     for (float side : {-1.0f, 1.0f}) {
-        auto& roof = AddMesh(scene, "Roof", Mesh::Box({4.4f, 0.2f, 2.2f}), palette::kRoof,
-                             {0, 3.0f, side * 0.85f}, &house.transform());
+        auto& roof = AddMesh(scene, "Roof", Mesh::Box({4.4f, 0.2f, 2.2f}), palette::kRoof, {0, 3.0f, side * 0.85f},
+                             &house.transform());
         roof.transform().localRotation = Euler(side * 33.0f, 0.0f, 0.0f);
     }
     AddMesh(scene, "Gable", Mesh::Box({3.9f, 0.9f, 1.2f}), palette::kWall, {0, 2.75f, 0}, &house.transform());
@@ -182,8 +184,10 @@ void BuildProps(Scene& scene) {
     for (const Vector3& p : trees) {
         GameObject& tree = scene.CreateGameObject("Tree");
         tree.transform().SetPosition(p);
-        AddMesh(scene, "Trunk", Mesh::Cylinder(0.22f, 1.4f, 6, false), palette::kTrunk, {0, 0.7f, 0}, &tree.transform());
-        auto& crown = AddMesh(scene, "Crown", Mesh::Cone(1.3f, 2.6f, 7), palette::kLeaves, {0, 1.2f, 0}, &tree.transform());
+        AddMesh(scene, "Trunk", Mesh::Cylinder(0.22f, 1.4f, 6, false), palette::kTrunk, {0, 0.7f, 0},
+                &tree.transform());
+        auto& crown =
+            AddMesh(scene, "Crown", Mesh::Cone(1.3f, 2.6f, 7), palette::kLeaves, {0, 1.2f, 0}, &tree.transform());
         crown.transform().localRotation = Euler(0.0f, p.z * 11.0f, 0.0f);
         AddMesh(scene, "Crown top", Mesh::Cone(0.9f, 1.8f, 7), palette::kLeaves, {0, 2.6f, 0}, &tree.transform());
         tree.AddComponent<ShadowBlob>().radius = 1.3f;
@@ -217,8 +221,8 @@ GameObject& BuildHero(Scene& scene) {
     GameObject& arm = scene.CreateGameObject("Sword arm", &body.transform());
     arm.transform().localPosition = {0.45f, 1.15f, 0.05f};
     AddMesh(scene, "Hand", Mesh::Sphere(0.12f, 8, 6), palette::kSkin, {0, -0.35f, 0.1f}, &arm.transform());
-    auto& blade = AddMesh(scene, "Sword", Mesh::Box({0.08f, 0.08f, 1.0f}), palette::kSteel, {0, -0.35f, 0.6f},
-                          &arm.transform());
+    auto& blade =
+        AddMesh(scene, "Sword", Mesh::Box({0.08f, 0.08f, 1.0f}), palette::kSteel, {0, -0.35f, 0.6f}, &arm.transform());
     (void)blade;
 
     auto& pose = hero.AddComponent<CharacterPose>();
@@ -308,7 +312,8 @@ void BuildSampleScene(Scene& scene) {
     track.widthMultiplier = 0.35f;
     track.textureMode = LineTextureMode::Tile;
     track.textureScale = {1.2f, 1.0f};
-    track.colorGradient = Gradient({{palette::kCyan, 0.0f}, {palette::kCyan, 1.0f}}, {{0.25f, 0.0f}, {1.0f, 0.3f}, {1.0f, 1.0f}});
+    track.colorGradient =
+        Gradient({{palette::kCyan, 0.0f}, {palette::kCyan, 1.0f}}, {{0.25f, 0.0f}, {1.0f, 0.3f}, {1.0f, 1.0f}});
     track.material().mainTexture = Texture::Dashes(64, 0.55f);
 
     // A chest with coins bursting out of it every couple of seconds.
@@ -443,7 +448,8 @@ void BuildSampleScene(Scene& scene) {
     SoundDescription clickSound;
     clickSound.name = "click";
     clickSound.duration = 0.12f;
-    clickSound.layers = {ToneLayer{Waveform::Triangle, 880.0f, 1320.0f}, ToneLayer{Waveform::Noise, 6000.0f, 0.0f, 0.2f}};
+    clickSound.layers = {ToneLayer{Waveform::Triangle, 880.0f, 1320.0f},
+                         ToneLayer{Waveform::Noise, 6000.0f, 0.0f, 0.2f}};
     auto& speaker = effectsObject.AddComponent<AudioSource>();
     speaker.clip = AudioClip::Synthesize(clickSound);
     Ref<ParticleSystem> coinRef(coins);

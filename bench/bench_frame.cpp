@@ -10,12 +10,12 @@
 #include <cstdlib>
 #include <new>
 
-#include "support/AllocationCounter.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "support/AllocationCounter.h"
 
 namespace hunt {
 namespace {

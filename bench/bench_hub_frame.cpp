@@ -14,7 +14,6 @@
 #include <memory>
 #include <vector>
 
-#include "support/AllocationCounter.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/Input.h"
 #include "game/scene/GameSession.h"
 #include "game/scene/StartupScene.h"
+#include "support/AllocationCounter.h"
 
 namespace hunt {
 namespace {
@@ -82,8 +82,8 @@ void RunHub(benchmark::State& state, bool walking) {
             ++frame;
             ++measured;
         }
-        state.counters["allocs_per_frame"] =
-            static_cast<double>(bench::AllocationCounter::Count()) / static_cast<double>(std::max<std::int64_t>(measured, 1));
+        state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCounter::Count()) /
+                                             static_cast<double>(std::max<std::int64_t>(measured, 1));
         state.counters["p50_us"] = Percentile(micros, 0.50);
         state.counters["p99_us"] = Percentile(micros, 0.99);
         state.counters["objects"] = static_cast<double>(objects);

@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "support/AllocationCounter.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -21,6 +20,7 @@
 #include "game/world/Level.h"
 #include "game/world/LocationController.h"
 #include "game/world/StepTracesInterestPoint.h"
+#include "support/AllocationCounter.h"
 
 namespace hunt {
 namespace {
@@ -50,7 +50,8 @@ struct Game {
         loop = std::make_unique<FrameLoop>(*scene);
         built = StartupScene::Build(*scene, *session);
         loop->RunSeconds(3.0f);
-        session->playerStorage.ConcretePlayerData->PlayerWorld.AddPlayerTask(world, InterestType::Bodies, MonsterType::Cyclop);
+        session->playerStorage.ConcretePlayerData->PlayerWorld.AddPlayerTask(world, InterestType::Bodies,
+                                                                             MonsterType::Cyclop);
     }
     ~Game() {
         loop.reset();
@@ -130,9 +131,11 @@ void BM_LocationWalkFrame(benchmark::State& state) {
     }
     state.counters["p99_frame_ms"] = Percentile(frames, 0.99);
     state.counters["max_frame_ms"] = *std::max_element(frames.begin(), frames.end());
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCounter::Count()) / static_cast<double>(count);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::AllocationCounter::Count()) / static_cast<double>(count);
     state.counters["trail_points"] = static_cast<double>(trail.size());
-    state.counters["trail_found"] = static_cast<double>(next) / static_cast<double>(std::max<std::size_t>(1, trail.size()));
+    state.counters["trail_found"] =
+        static_cast<double>(next) / static_cast<double>(std::max<std::size_t>(1, trail.size()));
 }
 
 BENCHMARK(BM_LocationBuild)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -25,8 +25,9 @@ void BM_CurveEvaluate(benchmark::State& state) {
 BENCHMARK(BM_CurveEvaluate)->Arg(2)->Arg(8)->Arg(64);
 
 void BM_GradientEvaluate(benchmark::State& state) {
-    const Gradient gradient({{Color::red(), 0.0f}, {Color::green(), 0.3f}, {Color::blue(), 0.7f}, {Color::white(), 1.0f}},
-                            {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    const Gradient gradient(
+        {{Color::red(), 0.0f}, {Color::green(), 0.3f}, {Color::blue(), 0.7f}, {Color::white(), 1.0f}},
+        {{1.0f, 0.0f}, {0.0f, 1.0f}});
     float t = 0.0f;
     for (auto _ : state) {
         benchmark::DoNotOptimize(gradient.Evaluate(t));

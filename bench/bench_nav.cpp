@@ -59,7 +59,12 @@ void BM_NavInstanceFromCachedTemplate(benchmark::State& state) {
         benchmark::DoNotOptimize(mesh.IsValid());
     }
 }
-BENCHMARK(BM_NavInstanceFromCachedTemplate)->ArgName("side_m")->Arg(30)->Arg(60)->Arg(120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NavInstanceFromCachedTemplate)
+    ->ArgName("side_m")
+    ->Arg(30)
+    ->Arg(60)
+    ->Arg(120)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_Nav10000PathQueries(benchmark::State& state) {
     const float side = SideOf(state);
@@ -71,8 +76,8 @@ void BM_Nav10000PathQueries(benchmark::State& state) {
     for (auto _ : state) {
         int found = 0;
         for (int i = 0; i < 10000; ++i) {
-            found += mesh.CalculatePath(ends[static_cast<size_t>(i % 200)], ends[static_cast<size_t>((i * 7 + 3) % 200)],
-                                        -1, corners);
+            found += mesh.CalculatePath(ends[static_cast<size_t>(i % 200)],
+                                        ends[static_cast<size_t>((i * 7 + 3) % 200)], -1, corners);
         }
         benchmark::DoNotOptimize(found);
     }

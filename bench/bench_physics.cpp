@@ -72,7 +72,8 @@ void BM_CharacterMoverAmong100Solids(benchmark::State& state) {
     Scene scene;
     for (int i = 0; i < 100; ++i) {
         GameObject& go = scene.CreateGameObject("solid");
-        go.transform().SetPosition({-27.0f + 6.0f * static_cast<float>(i % 10), 1.0f, -27.0f + 6.0f * static_cast<float>(i / 10)});
+        go.transform().SetPosition(
+            {-27.0f + 6.0f * static_cast<float>(i % 10), 1.0f, -27.0f + 6.0f * static_cast<float>(i / 10)});
         if (i % 2 == 0) {
             go.AddComponent<BoxCollider>().size = {2.0f, 2.0f, 2.0f};
         } else {

@@ -1,13 +1,13 @@
 // Save and load cost of the player record: one durable Save of a ~4 KB record, opening the store
 // and reading it back, and turning the record into text and back.
-#include "engine/store/Json.h"
-#include "engine/store/SqlitePrefsStore.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "engine/store/Json.h"
+#include "engine/store/SqlitePrefsStore.h"
 
 namespace {
 

@@ -5,8 +5,6 @@
 //
 // Built and run by tools/fuzz.sh (clang, libFuzzer, AddressSanitizer), seeded with the shipped
 // content, the test records and deep-nesting cases.
-#include "engine/store/Json.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,12 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/store/Json.h"
+
 namespace {
 
 enum class Kind : int8_t { A = 0, B = 1, C = 2 };
 
-void ReadEveryWay(const hunt::OrderedJson& obj, const char* key,
-                  std::vector<std::string>* warnings) {
+void ReadEveryWay(const hunt::OrderedJson& obj, const char* key, std::vector<std::string>* warnings) {
     bool b = false;
     int i = 0;
     int64_t i64 = 0;

@@ -3,12 +3,13 @@
 // navigation meshes; the run-long cache is emptied after each so the fuzzer's memory stays flat.
 #include "engine/nav/NavMeshTemplate.h"
 #include "game/world/LocationsStorage.h"
+
 #include "fuzz/ContentFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const int result = hunt::fuzz::LoadContent(data, size, "content/locations.json", [](std::string_view text, const char* label) {
-        hunt::LocationsStorage::Parse(text, label);
-    });
+    const int result = hunt::fuzz::LoadContent(
+        data, size, "content/locations.json",
+        [](std::string_view text, const char* label) { hunt::LocationsStorage::Parse(text, label); });
     hunt::NavMeshTemplate::ClearCache();
     return result;
 }

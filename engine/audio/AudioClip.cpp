@@ -36,11 +36,16 @@ float NoiseAt(std::uint32_t seed, double phase) {
 float Wave(Waveform wave, double phase, std::uint32_t seed) {
     const double cycle = phase - std::floor(phase);
     switch (wave) {
-        case Waveform::Sine: return static_cast<float>(std::sin(kTwoPi * phase));
-        case Waveform::Square: return cycle < 0.5 ? 0.8f : -0.8f;  // squares sound louder: tame them
-        case Waveform::Triangle: return static_cast<float>(cycle < 0.5 ? 4.0 * cycle - 1.0 : 3.0 - 4.0 * cycle);
-        case Waveform::Saw: return static_cast<float>(2.0 * cycle - 1.0) * 0.8f;
-        case Waveform::Noise: return NoiseAt(seed, phase);
+        case Waveform::Sine:
+            return static_cast<float>(std::sin(kTwoPi * phase));
+        case Waveform::Square:
+            return cycle < 0.5 ? 0.8f : -0.8f;  // squares sound louder: tame them
+        case Waveform::Triangle:
+            return static_cast<float>(cycle < 0.5 ? 4.0 * cycle - 1.0 : 3.0 - 4.0 * cycle);
+        case Waveform::Saw:
+            return static_cast<float>(2.0 * cycle - 1.0) * 0.8f;
+        case Waveform::Noise:
+            return NoiseAt(seed, phase);
     }
     return 0.0f;
 }

@@ -17,11 +17,16 @@ constexpr float kBlendEndSlack = 1e-4f;
 float CameraBlendDefinition::Evaluate(float progress) const {
     const float t = Clamp01(progress);
     switch (style) {
-        case CameraBlendStyle::Cut: return 1.0f;
-        case CameraBlendStyle::Linear: return t;
-        case CameraBlendStyle::EaseIn: return t * t;
-        case CameraBlendStyle::EaseOut: return 1.0f - (1.0f - t) * (1.0f - t);
-        case CameraBlendStyle::EaseInOut: return t * t * (3.0f - 2.0f * t);
+        case CameraBlendStyle::Cut:
+            return 1.0f;
+        case CameraBlendStyle::Linear:
+            return t;
+        case CameraBlendStyle::EaseIn:
+            return t * t;
+        case CameraBlendStyle::EaseOut:
+            return 1.0f - (1.0f - t) * (1.0f - t);
+        case CameraBlendStyle::EaseInOut:
+            return t * t * (3.0f - 2.0f * t);
     }
     return t;
 }

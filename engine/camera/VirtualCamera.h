@@ -4,8 +4,8 @@
 // activated (enabled, or Prioritize()d).
 //
 // Lifecycle: a plain component. Enabling it (or activating its object) counts as activating it.
-// The brain calls UpdateCameraState every frame in the camera step (after every LateUpdate); the virtual camera then moves its own
-// transform onto the shot (noise excluded), so game code may read where it is.
+// The brain calls UpdateCameraState every frame in the camera step (after every LateUpdate); the virtual camera then
+// moves its own transform onto the shot (noise excluded), so game code may read where it is.
 #pragma once
 
 #include <cstdint>

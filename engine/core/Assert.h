@@ -5,11 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define HUNT_ASSERT(cond, message)                                                              \
-    do {                                                                                        \
-        if (!(cond)) {                                                                          \
-            std::fprintf(stderr, "%s:%d: assertion failed: %s\n  %s\n", __FILE__, __LINE__, #cond, \
-                         message);                                                              \
-            std::abort();                                                                       \
-        }                                                                                       \
+#define HUNT_ASSERT(cond, message)                                                                           \
+    do {                                                                                                     \
+        if (!(cond)) {                                                                                       \
+            std::fprintf(stderr, "%s:%d: assertion failed: %s\n  %s\n", __FILE__, __LINE__, #cond, message); \
+            std::abort();                                                                                    \
+        }                                                                                                    \
     } while (false)

@@ -86,7 +86,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;          // OnEnable delivered, OnDisable not yet
+    bool live_ = false;  // OnEnable delivered, OnDisable not yet
     bool pendingDestroy_ = false;
     bool destroyed_ = false;
     int runningRoutines_ = 0;  // kept by the scheduler so deactivation skips the scan when zero

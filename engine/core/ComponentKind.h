@@ -12,8 +12,8 @@ enum ComponentKind : std::uint8_t {
     kComponentHasLateUpdate = 4,  ///< ... LateUpdate
     // Types the interface walks every frame. They mark themselves with a member type of this name,
     // so the scene's core needs none of their headers.
-    kComponentIsRectTransform = 8,  ///< has `IsRectTransform` (engine/ui RectTransform)
-    kComponentIsCanvasElement = 16, ///< has `IsCanvasElement` (engine/ui ICanvasElement)
+    kComponentIsRectTransform = 8,   ///< has `IsRectTransform` (engine/ui RectTransform)
+    kComponentIsCanvasElement = 16,  ///< has `IsCanvasElement` (engine/ui ICanvasElement)
 };
 
 }  // namespace hunt

@@ -23,8 +23,7 @@ public:
     /// Frames of `frameSeconds` until `seconds` of real time have passed (rounded to whole frames).
     void RunSeconds(float seconds, float frameSeconds = kHeadlessFrameSeconds);
     /// Frames until `done()` holds or `maxSeconds` pass; returns whether `done()` held.
-    bool RunUntil(const std::function<bool()>& done, float maxSeconds,
-                  float frameSeconds = kHeadlessFrameSeconds);
+    bool RunUntil(const std::function<bool()>& done, float maxSeconds, float frameSeconds = kHeadlessFrameSeconds);
 
 private:
     Scene& scene_;

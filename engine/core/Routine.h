@@ -36,10 +36,10 @@ struct RoutineHandle {
 struct RoutineWait {
     enum class Kind : std::uint8_t { None, Seconds, SecondsRealtime, NextFrame, Until, Routine };
     Kind kind = Kind::None;
-    double until = 0.0;                // scheduler clock value (scaled or real) to reach
-    std::int64_t frame = 0;            // frame the wait began; resumes only on a later frame
-    std::function<bool()> predicate;   // Kind::Until
-    RoutineHandle routine;             // Kind::Routine
+    double until = 0.0;               // scheduler clock value (scaled or real) to reach
+    std::int64_t frame = 0;           // frame the wait began; resumes only on a later frame
+    std::function<bool()> predicate;  // Kind::Until
+    RoutineHandle routine;            // Kind::Routine
 };
 
 class Routine {

@@ -45,7 +45,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
         pool.pop_back();
         return frame;
     }
-    return ::operator new(bucket * kFrameGranule);
+    return ::operator new(bucket* kFrameGranule);
 }
 
 void Routine::promise_type::operator delete(void* pointer, std::size_t size) noexcept {
@@ -192,14 +192,18 @@ bool RoutineScheduler::Ready(const RoutineWait& wait) const {
     // N frames must not slip by one because the sum came out a hair short.
     constexpr double kSlack = 5e-7;
     switch (wait.kind) {
-        case RoutineWait::Kind::None: return true;
+        case RoutineWait::Kind::None:
+            return true;
         case RoutineWait::Kind::Seconds:
             return Time::frameCount > wait.frame && Time::timeAsDouble + kSlack >= wait.until;
         case RoutineWait::Kind::SecondsRealtime:
             return Time::frameCount > wait.frame && Time::unscaledTimeAsDouble + kSlack >= wait.until;
-        case RoutineWait::Kind::NextFrame: return Time::frameCount > wait.frame;
-        case RoutineWait::Kind::Until: return Time::frameCount > wait.frame && wait.predicate();
-        case RoutineWait::Kind::Routine: return !IsRunning(wait.routine);
+        case RoutineWait::Kind::NextFrame:
+            return Time::frameCount > wait.frame;
+        case RoutineWait::Kind::Until:
+            return Time::frameCount > wait.frame && wait.predicate();
+        case RoutineWait::Kind::Routine:
+            return !IsRunning(wait.routine);
     }
     return false;
 }

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneSystem.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneSystem.h"
 
 namespace hunt {
 
@@ -143,8 +143,8 @@ private:
         std::unique_ptr<SceneSystem> system;
     };
 
-    std::vector<std::unique_ptr<GameObject>> objects_;   // creation order
-    std::vector<Component*> behaviours_;                 // every non-transform component, creation order
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+    std::vector<Component*> behaviours_;                // every non-transform component, creation order
     // Creation order too, each a part of behaviours_: most components have no Update or
     // LateUpdate of their own, and only a few are waiting for their Start.
     std::vector<Component*> updaters_;
@@ -152,7 +152,7 @@ private:
     std::vector<Component*> unstarted_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
-    std::vector<GameObject*> built_;                     // created inside the open build scope
+    std::vector<GameObject*> built_;  // created inside the open build scope
     std::vector<SystemEntry> systems_;
     RoutineScheduler routines_;
     int buildDepth_ = 0;

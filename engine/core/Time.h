@@ -11,15 +11,15 @@ namespace hunt {
 
 class Time {
 public:
-    static inline float time = 0.0f;                 ///< scaled seconds since start (timeAsDouble, rounded)
-    static inline float unscaledTime = 0.0f;         ///< real seconds since start (unscaledTimeAsDouble, rounded)
-    static inline float deltaTime = 0.0f;            ///< scaled seconds of this frame
-    static inline float unscaledDeltaTime = 0.0f;    ///< real seconds of this frame
-    static inline float timeScale = 1.0f;            ///< >= 0; 0 pauses scaled time
-    static inline float fixedDeltaTime = 0.02f;      ///< physics step, seconds
-    static inline float maximumDeltaTime = 1.0f / 3; ///< a longer real frame is clamped to this
-    static inline float fixedTime = 0.0f;            ///< scaled time of the last physics step
-    static inline std::int64_t frameCount = 0;       ///< frames begun since start
+    static inline float time = 0.0f;                  ///< scaled seconds since start (timeAsDouble, rounded)
+    static inline float unscaledTime = 0.0f;          ///< real seconds since start (unscaledTimeAsDouble, rounded)
+    static inline float deltaTime = 0.0f;             ///< scaled seconds of this frame
+    static inline float unscaledDeltaTime = 0.0f;     ///< real seconds of this frame
+    static inline float timeScale = 1.0f;             ///< >= 0; 0 pauses scaled time
+    static inline float fixedDeltaTime = 0.02f;       ///< physics step, seconds
+    static inline float maximumDeltaTime = 1.0f / 3;  ///< a longer real frame is clamped to this
+    static inline float fixedTime = 0.0f;             ///< scaled time of the last physics step
+    static inline std::int64_t frameCount = 0;        ///< frames begun since start
     /// The clocks themselves, summed in double so they do not drift over long runs; `time` and
     /// `unscaledTime` are these rounded to float. Timers that measure long spans should use them.
     static inline double timeAsDouble = 0.0;

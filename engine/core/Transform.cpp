@@ -1,7 +1,6 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
@@ -68,9 +67,7 @@ void Transform::SetPositionAndRotation(const Vector3& world, const Quaternion& w
     SetRotation(worldRotation);
 }
 
-Vector3 Transform::lossyScale() const {
-    return parent_ != nullptr ? parent_->lossyScale() * localScale : localScale;
-}
+Vector3 Transform::lossyScale() const { return parent_ != nullptr ? parent_->lossyScale() * localScale : localScale; }
 
 Vector3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
 void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(EulerToQuat(degrees)); }

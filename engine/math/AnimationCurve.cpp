@@ -13,8 +13,7 @@ bool EarlierThan(const Keyframe& a, const Keyframe& b) { return a.time < b.time;
 
 // Index where a key at `time` goes after every key at or before that time.
 std::vector<Keyframe>::iterator InsertPosition(std::vector<Keyframe>& keys, float time) {
-    return std::upper_bound(keys.begin(), keys.end(), time,
-                            [](float t, const Keyframe& k) { return t < k.time; });
+    return std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
 }
 
 }  // namespace
@@ -38,8 +37,8 @@ float AnimationCurve::Evaluate(float time) const {
         return keys.back().value;
     }
     // First key strictly after `time`; it exists and is not the first key by the tests above.
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const Keyframe& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& k0 = *(next - 1);
     const Keyframe& k1 = *next;
     if (!std::isfinite(k0.outTangent) || !std::isfinite(k1.inTangent)) {

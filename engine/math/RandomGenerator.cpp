@@ -34,9 +34,7 @@ int RandomGenerator::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(static_cast<int64_t>(minInclusive) + Below(width));
 }
 
-float RandomGenerator::value() {
-    return static_cast<float>(Below(kValueSteps + 1)) / static_cast<float>(kValueSteps);
-}
+float RandomGenerator::value() { return static_cast<float>(Below(kValueSteps + 1)) / static_cast<float>(kValueSteps); }
 
 float RandomGenerator::Range(float minInclusive, float maxInclusive) {
     const float t = value();

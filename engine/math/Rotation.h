@@ -36,9 +36,7 @@ inline Vector3 Forward(const Quaternion& q) { return q * kVector3Forward; }
 inline Vector3 Right(const Quaternion& q) { return q * kVector3Right; }
 inline Vector3 Up(const Quaternion& q) { return q * kVector3Up; }
 
-inline float Dot(const Quaternion& a, const Quaternion& b) {
-    return a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z;
-}
+inline float Dot(const Quaternion& a, const Quaternion& b) { return a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z; }
 /// q scaled to unit length; a (near) zero quaternion gives the identity.
 Quaternion Normalized(const Quaternion& q);
 /// The opposite rotation (q must be non-zero).

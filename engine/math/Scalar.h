@@ -16,21 +16,15 @@ inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 /// `value` limited to min..max. Tests min first, so a reversed range returns `min` for values below
 /// it (never undefined behaviour, unlike std::clamp).
-constexpr float Clamp(float value, float min, float max) {
-    return value < min ? min : (value > max ? max : value);
-}
-constexpr int Clamp(int value, int min, int max) {
-    return value < min ? min : (value > max ? max : value);
-}
+constexpr float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
+constexpr int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
 constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
 constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 constexpr float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
 
 /// Where `value` sits between a and b as 0..1 (clamped); 0 when a == b so callers never divide by zero.
-constexpr float InverseLerp(float a, float b, float value) {
-    return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
-}
+constexpr float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.0f; }
 
 /// Steps `current` towards `target` by at most `maxDelta` without overshooting. A negative
 /// `maxDelta` moves away from the target.

@@ -40,8 +40,8 @@ struct Color {
     /// 0xRRGGBB or 0xRRGGBBAA (when `hasAlpha`) as a colour.
     static constexpr Color FromHex(unsigned int hex, bool hasAlpha = false) {
         if (hasAlpha) {
-            return {((hex >> 24) & 0xFF) / 255.0f, ((hex >> 16) & 0xFF) / 255.0f,
-                    ((hex >> 8) & 0xFF) / 255.0f, (hex & 0xFF) / 255.0f};
+            return {((hex >> 24) & 0xFF) / 255.0f, ((hex >> 16) & 0xFF) / 255.0f, ((hex >> 8) & 0xFF) / 255.0f,
+                    (hex & 0xFF) / 255.0f};
         }
         return {((hex >> 16) & 0xFF) / 255.0f, ((hex >> 8) & 0xFF) / 255.0f, (hex & 0xFF) / 255.0f, 1.0f};
     }

@@ -89,9 +89,7 @@ Vector3 Project(const Vector3& v, const Vector3& onNormal) {
     return onNormal * (Dot(v, onNormal) / sqr);
 }
 
-Vector3 Reflect(const Vector3& v, const Vector3& inNormal) {
-    return v - inNormal * (2.0f * Dot(v, inNormal));
-}
+Vector3 Reflect(const Vector3& v, const Vector3& inNormal) { return v - inNormal * (2.0f * Dot(v, inNormal)); }
 
 Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity, float smoothTime,
                    float deltaTime, float maxSpeed) {

@@ -20,11 +20,11 @@ struct NavShape {
     enum class Kind { Box, Cylinder };
 
     Kind kind = Kind::Box;
-    Vector3 center{0.0f};     ///< metres, middle of the shape
-    Vector3 size{1.0f};       ///< box only: full extents in metres (x, y, z), each > 0
-    float yRotation = 0.0f;   ///< box only: degrees around +Y
-    float radius = 0.5f;      ///< cylinder only: metres, > 0
-    float height = 2.0f;      ///< cylinder only: metres, > 0
+    Vector3 center{0.0f};    ///< metres, middle of the shape
+    Vector3 size{1.0f};      ///< box only: full extents in metres (x, y, z), each > 0
+    float yRotation = 0.0f;  ///< box only: degrees around +Y
+    float radius = 0.5f;     ///< cylinder only: metres, > 0
+    float height = 2.0f;     ///< cylinder only: metres, > 0
 
     static NavShape Box(Vector3 center, Vector3 size, float yRotationDegrees = 0.0f) {
         NavShape s;

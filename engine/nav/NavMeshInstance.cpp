@@ -1,15 +1,15 @@
 #include "engine/nav/NavMeshInstance.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
-
 #include <DetourAlloc.h>
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <DetourTileCache.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "engine/core/Assert.h"
 #include "engine/nav/NavMeshTemplate.h"
@@ -86,7 +86,8 @@ NavMeshInstance::NavMeshInstance(std::shared_ptr<const NavMeshTemplate> source, 
         auto* data = static_cast<unsigned char*>(dtAlloc(tile.mesh.size(), DT_ALLOC_PERM));
         if (data == nullptr) return;
         std::memcpy(data, tile.mesh.data(), tile.mesh.size());
-        if (dtStatusFailed(navMesh_->addTile(data, static_cast<int>(tile.mesh.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+        if (dtStatusFailed(
+                navMesh_->addTile(data, static_cast<int>(tile.mesh.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
             dtFree(data);
             return;
         }
@@ -171,8 +172,8 @@ bool NavMeshInstance::CalculatePath(Vector3 from, Vector3 to, int areaMask, std:
 
     float points[kMaxCorners * 3];
     int pointCount = 0;
-    if (dtStatusFailed(query_->findStraightPath(startPt, endPt, polys, polyCount, points, nullptr, nullptr,
-                                                &pointCount, kMaxCorners))) {
+    if (dtStatusFailed(query_->findStraightPath(startPt, endPt, polys, polyCount, points, nullptr, nullptr, &pointCount,
+                                                kMaxCorners))) {
         return false;
     }
     corners.reserve(static_cast<size_t>(pointCount));
@@ -252,7 +253,8 @@ int NavMeshInstance::FilterFor(int areaMask) {
 }
 
 const dtCrowdAgent* NavMeshInstance::Agent(int index) const {
-    HUNT_ASSERT(valid_ && index >= 0 && index < crowd_->getAgentCount(), "agent index out of range: use AddAgent's result");
+    HUNT_ASSERT(valid_ && index >= 0 && index < crowd_->getAgentCount(),
+                "agent index out of range: use AddAgent's result");
     return crowd_->getAgent(index);
 }
 

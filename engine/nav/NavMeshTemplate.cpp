@@ -1,14 +1,14 @@
 #include "engine/nav/NavMeshTemplate.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
-#include <unordered_map>
-
 #include <DetourAlloc.h>
 #include <DetourCommon.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 #include "engine/nav/NavTileCacheHooks.h"
 
@@ -26,16 +26,15 @@ dtStatus RawTileCompressor::compress(const unsigned char* buffer, const int buff
     return DT_SUCCESS;
 }
 
-dtStatus RawTileCompressor::decompress(const unsigned char* compressed, const int compressedSize,
-                                       unsigned char* buffer, const int maxBufferSize, int* bufferSize) {
+dtStatus RawTileCompressor::decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
+                                       const int maxBufferSize, int* bufferSize) {
     if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
     std::memcpy(buffer, compressed, static_cast<size_t>(compressedSize));
     *bufferSize = compressedSize;
     return DT_SUCCESS;
 }
 
-void AreaFlagsMeshProcess::process(dtNavMeshCreateParams* params, unsigned char* polyAreas,
-                                   unsigned short* polyFlags) {
+void AreaFlagsMeshProcess::process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) {
     for (int i = 0; i < params->polyCount; ++i) {
         const int area = std::clamp(static_cast<int>(polyAreas[i]) - 1, 0, kMaxAreas - 1);
         polyAreas[i] = static_cast<unsigned char>(area);
@@ -112,7 +111,8 @@ bool Validate(const NavMeshDescription& d, std::string* error) {
     for (const NavGround& g : d.grounds) {
         if (!(g.size.x > 0 && g.size.y > 0) || !Finite(g.size.x) || !Finite(g.size.y) || !Finite(g.center.x) ||
             !Finite(g.center.y) || !Finite(g.center.z)) {
-            return Fail(error, "navigation mesh '" + d.templateName + "' has a ground with a size that is not positive");
+            return Fail(error,
+                        "navigation mesh '" + d.templateName + "' has a ground with a size that is not positive");
         }
     }
     for (const NavShape& solid : d.solids) {
@@ -123,7 +123,8 @@ bool Validate(const NavMeshDescription& d, std::string* error) {
             return Fail(error, "navigation mesh '" + d.templateName + "' has area " + std::to_string(a.area) +
                                    " (areas are 0..15)");
         }
-        if (!ValidShape(a.shape)) return Fail(error, "navigation mesh '" + d.templateName + "' has an area of zero size");
+        if (!ValidShape(a.shape))
+            return Fail(error, "navigation mesh '" + d.templateName + "' has an area of zero size");
     }
     if (!(s.cellSize >= 0.05f && s.cellSize <= 2.0f) || !(s.cellHeight >= 0.05f && s.cellHeight <= 2.0f) ||
         !(s.agentRadius >= 0.0f) || !(s.agentHeight > 0.0f) || !(s.agentMaxClimb >= 0.0f) || s.tileSize < 16 ||
@@ -159,8 +160,7 @@ void MarkShape(rcContext& ctx, const NavShape& shape, float hmin, float hmax, un
 
 /// Runs the tile-cache build steps on one layer with no obstacles, giving Detour tile data (empty
 /// when the layer has no walkable polygon).
-bool BakeTileMesh(const dtTileCacheParams& p, std::vector<unsigned char>& layerBytes,
-                  std::vector<unsigned char>& out) {
+bool BakeTileMesh(const dtTileCacheParams& p, std::vector<unsigned char>& layerBytes, std::vector<unsigned char>& out) {
     dtTileCacheAlloc alloc;
     TileMeshScratch bc(&alloc);
     const int climbVx = static_cast<int>(p.walkableClimb / p.ch);
@@ -316,7 +316,8 @@ std::shared_ptr<const NavMeshTemplate> NavMeshTemplate::Build(const NavMeshDescr
     const float tileWorld = s.tileSize * cs;
     for (int tz = 0; tz < tilesZ; ++tz) {
         for (int tx = 0; tx < tilesX; ++tx) {
-            float tbmin[3] = {bmin.x + tx * tileWorld - borderSize * cs, bmin.y, bmin.z + tz * tileWorld - borderSize * cs};
+            float tbmin[3] = {bmin.x + tx * tileWorld - borderSize * cs, bmin.y,
+                              bmin.z + tz * tileWorld - borderSize * cs};
             float tbmax[3] = {bmin.x + (tx + 1) * tileWorld + borderSize * cs, bmax.y,
                               bmin.z + (tz + 1) * tileWorld + borderSize * cs};
 

@@ -8,12 +8,12 @@
 // every instance reads the layers in place.
 #pragma once
 
+#include <DetourNavMesh.h>
+#include <DetourTileCache.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <DetourNavMesh.h>
-#include <DetourTileCache.h>
 
 #include "engine/math/Types.h"
 #include "engine/nav/NavMeshDescription.h"

@@ -14,8 +14,8 @@ namespace hunt {
 namespace {
 
 bool SameShape(const NavShape& a, const NavShape& b, float threshold) {
-    return a.kind == b.kind && Distance(a.center, b.center) <= threshold && a.size == b.size &&
-           a.radius == b.radius && a.height == b.height && std::fabs(a.yRotation - b.yRotation) < 0.5f;
+    return a.kind == b.kind && Distance(a.center, b.center) <= threshold && a.size == b.size && a.radius == b.radius &&
+           a.height == b.height && std::fabs(a.yRotation - b.yRotation) < 0.5f;
 }
 
 float Reach(const NavShape& s) {

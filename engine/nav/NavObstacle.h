@@ -24,11 +24,11 @@ public:
     enum class Shape { Cylinder, Box };
 
     Shape shape = Shape::Cylinder;
-    Vector3 center{0.0f};       ///< local offset of the shape's middle, metres
-    Vector3 size{1.0f};         ///< box: full local extents, metres
-    float radius = 0.5f;        ///< cylinder: metres
-    float height = 2.0f;        ///< cylinder: metres
-    float moveThreshold = 0.1f; ///< metres it may drift before it is carved again
+    Vector3 center{0.0f};        ///< local offset of the shape's middle, metres
+    Vector3 size{1.0f};          ///< box: full local extents, metres
+    float radius = 0.5f;         ///< cylinder: metres
+    float height = 2.0f;         ///< cylinder: metres
+    float moveThreshold = 0.1f;  ///< metres it may drift before it is carved again
 
     /// The footprint as carved now, in world space.
     NavShape WorldShape() const;

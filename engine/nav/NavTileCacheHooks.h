@@ -26,8 +26,7 @@ struct RawTileCompressor final : dtTileCacheCompressor {
 /// Turns Recast area ids back into game areas and sets poly flag bit (1 << area), which is what
 /// query masks filter on.
 struct AreaFlagsMeshProcess final : dtTileCacheMeshProcess {
-    void process(struct dtNavMeshCreateParams* params, unsigned char* polyAreas,
-                 unsigned short* polyFlags) override;
+    void process(struct dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override;
 };
 
 RawTileCompressor& Compressor();

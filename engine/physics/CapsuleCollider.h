@@ -13,8 +13,8 @@ class CapsuleCollider : public Collider {
 public:
     enum class Direction { X, Y, Z };
 
-    float radius = 0.5f;   ///< metres, >= 0
-    float height = 2.0f;   ///< metres end to end; below 2 * radius it is a sphere
+    float radius = 0.5f;  ///< metres, >= 0
+    float height = 2.0f;  ///< metres end to end; below 2 * radius it is a sphere
     Direction direction = Direction::Y;
 
     ColliderShape WorldShape() const override {
@@ -25,8 +25,7 @@ public:
         Quaternion turn{1.0f, 0.0f, 0.0f, 0.0f};  // capsule shapes run along local up
         if (alongX) turn = AngleAxis(90.0f, Vector3(0, 0, 1));
         if (alongZ) turn = AngleAxis(90.0f, Vector3(1, 0, 0));
-        return ColliderShape::Capsule(WorldCenter(), transform().rotation() * turn, r,
-                                      std::max(h * 0.5f - r, 0.0f));
+        return ColliderShape::Capsule(WorldCenter(), transform().rotation() * turn, r, std::max(h * 0.5f - r, 0.0f));
     }
     const char* TypeName() const override { return "CapsuleCollider"; }
 

@@ -21,9 +21,9 @@ class CharacterMover : public Collider {
 public:
     enum CollisionFlags : unsigned { None = 0, Sides = 1, Below = 4 };
 
-    float radius = 0.5f;     ///< metres
-    float height = 2.0f;     ///< metres, feet to head; the capsule's bottom rests on the ground
-    float skinWidth = 0.01f; ///< metres kept between the capsule and solids
+    float radius = 0.5f;      ///< metres
+    float height = 2.0f;      ///< metres, feet to head; the capsule's bottom rests on the ground
+    float skinWidth = 0.01f;  ///< metres kept between the capsule and solids
     // `center` (inherited) is the capsule's middle relative to the object's origin in world axes:
     // the character stands upright whichever way it faces, and its size is not scaled.
 
@@ -55,7 +55,7 @@ private:
         Vector2 min{0.0f};
         Vector2 max{0.0f};
         std::vector<const Collider*> solids;  // in the world's order
-        bool partial = false;  // some of them were dropped part way through a round
+        bool partial = false;                 // some of them were dropped part way through a round
         bool Holds(Vector2 p) const;
     };
     /// How far past the straight path the centre may be pushed before the solids are gathered again.

@@ -26,7 +26,8 @@ bool SameBits(const T& a, const T& b) {
 
 bool SameShape(const ColliderShape& a, const ColliderShape& b) {
     return a.kind == b.kind && SameBits(a.center, b.center) && SameBits(a.rotation, b.rotation) &&
-           SameBits(a.halfExtents, b.halfExtents) && SameBits(a.radius, b.radius) && SameBits(a.halfHeight, b.halfHeight);
+           SameBits(a.halfExtents, b.halfExtents) && SameBits(a.radius, b.radius) &&
+           SameBits(a.halfHeight, b.halfHeight);
 }
 
 }  // namespace
@@ -34,12 +35,13 @@ bool SameShape(const ColliderShape& a, const ColliderShape& b) {
 bool Collider::InputsUnchanged(const float* fields, int fieldCount) const {
     // Bit for bit: equal inputs give an equal shape, and nothing else does the caller any good.
     if (!cache_.valid || fieldCount != cache_.fieldCount || !SameBits(center, cache_.center)) return false;
-    if (std::memcmp(fields, cache_.fields, sizeof(cache_.fields)) != 0) return false;  // NOLINT(bugprone-suspicious-memory-comparison)
+    if (std::memcmp(fields, cache_.fields, sizeof(cache_.fields)) != 0)
+        return false;  // NOLINT(bugprone-suspicious-memory-comparison)
     const Transform* t = &transform();
     for (int i = 0; i < cache_.depth; ++i) {
         const LocalValues& was = cache_.locals[i];
-        if (t != cache_.chain[i] || !SameBits(t->localPosition, was.position) || !SameBits(t->localRotation, was.rotation) ||
-            !SameBits(t->localScale, was.scale)) {
+        if (t != cache_.chain[i] || !SameBits(t->localPosition, was.position) ||
+            !SameBits(t->localRotation, was.rotation) || !SameBits(t->localScale, was.scale)) {
             return false;
         }
         t = t->parent();

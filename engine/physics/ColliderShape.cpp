@@ -214,8 +214,8 @@ Bounds ColliderShape::WorldBounds() const {
         }
         case Kind::Box: {
             const glm::mat3 m = glm::mat3_cast(rotation);
-            const Vector3 e = glm::abs(m[0]) * halfExtents.x + glm::abs(m[1]) * halfExtents.y +
-                              glm::abs(m[2]) * halfExtents.z;
+            const Vector3 e =
+                glm::abs(m[0]) * halfExtents.x + glm::abs(m[1]) * halfExtents.y + glm::abs(m[2]) * halfExtents.z;
             return {center - e, center + e};
         }
         case Kind::Cylinder: {

@@ -28,8 +28,8 @@ struct ColliderShape {
     Kind kind = Kind::Sphere;
     Vector3 center{0.0f};
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};  ///< box orientation; capsule/cylinder axis = rotation * up
-    Vector3 halfExtents{0.5f};                      ///< box only
-    float radius = 0.5f;                            ///< sphere, capsule, cylinder
+    Vector3 halfExtents{0.5f};                    ///< box only
+    float radius = 0.5f;                          ///< sphere, capsule, cylinder
     float halfHeight = 0.0f;  ///< capsule: half the distance between its end-sphere centres; cylinder: half its height
 
     static ColliderShape Sphere(Vector3 center, float radius);

@@ -1,7 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include "engine/core/Scene.h"
-
 #include <algorithm>
 #include <bitset>
 #include <cmath>
@@ -10,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
@@ -49,7 +48,8 @@ bool SameBits(const T& a, const T& b) {
 
 bool SameShape(const ColliderShape& a, const ColliderShape& b) {
     return a.kind == b.kind && SameBits(a.center, b.center) && SameBits(a.rotation, b.rotation) &&
-           SameBits(a.halfExtents, b.halfExtents) && SameBits(a.radius, b.radius) && SameBits(a.halfHeight, b.halfHeight);
+           SameBits(a.halfExtents, b.halfExtents) && SameBits(a.radius, b.radius) &&
+           SameBits(a.halfHeight, b.halfHeight);
 }
 
 }  // namespace
@@ -128,8 +128,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     // A collider being destroyed tells only its partners: its own object is going away.
     GameObject& object = collider.gameObject();
     const std::vector<Collider*> usable = object.GetComponents<Collider>();
-    const bool destroyed = object.IsDestroyRequested() ||
-                           std::find(usable.begin(), usable.end(), &collider) == usable.end();
+    const bool destroyed =
+        object.IsDestroyRequested() || std::find(usable.begin(), usable.end(), &collider) == usable.end();
     // A scene being torn down tells nobody: every partner is going away too.
     if (scene().IsTearingDown()) {
         undelivered_.clear();
@@ -344,7 +344,8 @@ void PhysicsWorld::FindAllPairs() {
 void PhysicsWorld::FindPairsOfMoved() {
     // Which pairs hold between two unchanged colliders has not changed.
     for (const Pair& p : pairs_) {
-        if (!entries_[static_cast<size_t>(p.a->worldIndex_)].moved && !entries_[static_cast<size_t>(p.b->worldIndex_)].moved) {
+        if (!entries_[static_cast<size_t>(p.a->worldIndex_)].moved &&
+            !entries_[static_cast<size_t>(p.b->worldIndex_)].moved) {
             current_.push_back(p);
         }
     }
@@ -481,8 +482,8 @@ void PhysicsWorld::BuildFootprints() {
         f.restless = false;
         FootprintOf(c.cache_.shape, f.min, f.max);
         if (!f.solid) continue;
-        const bool finite = std::isfinite(f.min.x) && std::isfinite(f.min.y) && std::isfinite(f.max.x) &&
-                            std::isfinite(f.max.y);
+        const bool finite =
+            std::isfinite(f.min.x) && std::isfinite(f.min.y) && std::isfinite(f.max.x) && std::isfinite(f.max.y);
         const std::int64_t x0 = finite ? CellOf(f.min.x) : 0, x1 = finite ? CellOf(f.max.x) : kMaxCellsPerSide;
         const std::int64_t z0 = finite ? CellOf(f.min.y) : 0, z1 = finite ? CellOf(f.max.y) : 0;
         if (!(x1 - x0 < kMaxCellsPerSide && z1 - z0 < kMaxCellsPerSide)) {

@@ -88,9 +88,9 @@ private:
         std::uint64_t id;
         int layer;
         bool trigger;
-        bool large;   // spans too many cells: tested against everything
-        bool moved;   // changed in this step
-        bool stale;   // changed since the grid was made: its cells there are out of date
+        bool large;  // spans too many cells: tested against everything
+        bool moved;  // changed in this step
+        bool stale;  // changed since the grid was made: its cells there are out of date
         std::int64_t cellX0, cellZ0, cellX1, cellZ1;  // grid cells the bounds cover
     };
 
@@ -149,16 +149,16 @@ private:
         Vector2 max{0.0f};
     };
     void BuildFootprints();
-    std::vector<Footprint> footprints_;  // colliders_ order
+    std::vector<Footprint> footprints_;                          // colliders_ order
     std::vector<std::pair<std::uint64_t, int>> footprintCells_;  // (cell, collider index), sorted
-    std::vector<int> wideFootprints_;  // spanning too many cells: checked one by one
+    std::vector<int> wideFootprints_;                            // spanning too many cells: checked one by one
     std::vector<int> restless_;
     std::uint64_t footprintsMembership_ = 0;
     float footprintsCellSize_ = 0.0f;
     std::vector<int> candidates_;
     std::vector<Pair> endedScratch_;
-    std::vector<Pair> undelivered_;  // began this step, enter not reported yet (sorted)
-    std::optional<Pair> delivering_; // enter told to its first side, not yet to the second
+    std::vector<Pair> undelivered_;   // began this step, enter not reported yet (sorted)
+    std::optional<Pair> delivering_;  // enter told to its first side, not yet to the second
     // Components to tell, one list per nesting level (a callback may make another collider leave).
     std::deque<std::vector<Ref<Component>>> notifyScratch_;
     std::size_t notifyDepth_ = 0;

@@ -49,7 +49,7 @@ public:
 
     struct PartOffset {
         Transform* part = nullptr;
-        Vector3 position{0.0f};                   ///< added to the local position
+        Vector3 position{0.0f};                       ///< added to the local position
         Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};  ///< applied after the local rotation
     };
 
@@ -95,8 +95,8 @@ private:
     Step step_;
     mutable std::vector<PartOffset> offsets_;
     mutable bool offsetsDue_ = false;
-    float phase_ = 0.0f;   // radians of the run cycle
-    double clock_ = 0.0;   // seconds, for wobbles; double so hours of play keep them smooth
+    float phase_ = 0.0f;  // radians of the run cycle
+    double clock_ = 0.0;  // seconds, for wobbles; double so hours of play keep them smooth
     float attackTime_ = -1.0f;
     float run_ = 0.0f, kneel_ = 0.0f, death_ = 0.0f, dizzy_ = 0.0f;
     std::uint32_t seenRebind_ = 0;

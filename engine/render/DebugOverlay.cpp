@@ -125,7 +125,8 @@ void DebugOverlay::Draw(Scene& scene, const RenderStats& stats, bool* showShapes
         }
         if (ImGui::CollapsingHeader("Channels with listeners")) {
             ChannelRegistry::ForEach([](ChannelBase& channel) {
-                if (channel.ListenerCount() > 0) ImGui::Text("%s  %zu", channel.name().c_str(), channel.ListenerCount());
+                if (channel.ListenerCount() > 0)
+                    ImGui::Text("%s  %zu", channel.name().c_str(), channel.ListenerCount());
             });
         }
         if (ImGui::CollapsingHeader("Systems")) {

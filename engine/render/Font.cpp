@@ -18,16 +18,16 @@ struct Range {
     int count;
 };
 constexpr Range kRanges[] = {
-    {0x20, 0x7F - 0x20},    // ASCII
-    {0xA0, 0x100 - 0xA0},   // Latin-1
-    {0x400, 0x460 - 0x400}, // Cyrillic
+    {0x20, 0x7F - 0x20},        // ASCII
+    {0xA0, 0x100 - 0xA0},       // Latin-1
+    {0x400, 0x460 - 0x400},     // Cyrillic
     {0x2010, 0x2040 - 0x2010},  // dashes, quotes, bullet, ellipsis
-    {0x2190, 4},            // arrows
-    {0x2212, 1},            // minus
-    {0x221E, 1},            // infinity
-    {0x2261, 1},            // the settings button's three bars
-    {0x2605, 2},            // stars
-    {0x2713, 2},            // check marks
+    {0x2190, 4},                // arrows
+    {0x2212, 1},                // minus
+    {0x221E, 1},                // infinity
+    {0x2261, 1},                // the settings button's three bars
+    {0x2605, 2},                // stars
+    {0x2713, 2},                // check marks
 };
 // Pixel sizes the atlases are baked at; text picks the first one at least as large as it shows.
 constexpr int kBakeSizes[] = {14, 20, 28, 40, 56, 80, 112};
@@ -119,7 +119,8 @@ Font::Bake& Font::BakeFor(float pixelSize, bool bold) {
     bake->chars.resize(static_cast<std::size_t>(glyphs));
     // Room for every glyph at this size with padding; grows in powers of two.
     int side = 256;
-    while (static_cast<float>(side) * side < static_cast<float>(glyphs) * (size + 4.0f) * (size + 4.0f) * 0.75f) side *= 2;
+    while (static_cast<float>(side) * side < static_cast<float>(glyphs) * (size + 4.0f) * (size + 4.0f) * 0.75f)
+        side *= 2;
     std::vector<unsigned char> alpha;
     for (;; side *= 2) {
         alpha.assign(static_cast<std::size_t>(side) * side, 0);
@@ -147,7 +148,8 @@ Font::Bake& Font::BakeFor(float pixelSize, bool bold) {
     auto& pixels = bake->texture->pixels();
     // Rows are flipped so v = 0 is the bottom.
     for (int y = 0; y < side; ++y) {
-        std::copy_n(&alpha[static_cast<std::size_t>(y) * side], side, &pixels[static_cast<std::size_t>(side - 1 - y) * side]);
+        std::copy_n(&alpha[static_cast<std::size_t>(y) * side], side,
+                    &pixels[static_cast<std::size_t>(side - 1 - y) * side]);
     }
     bakes_.push_back(std::move(bake));
     return *bakes_.back();

@@ -20,7 +20,8 @@ Color Rgb(float r, float g, float b) { return Color{r, g, b, 1.0f}; }
 
 }  // namespace
 
-IconCanvas::IconCanvas(int pixels) : size_(pixels), pixels_(static_cast<std::size_t>(pixels * pixels), Color{0, 0, 0, 0}) {}
+IconCanvas::IconCanvas(int pixels)
+    : size_(pixels), pixels_(static_cast<std::size_t>(pixels * pixels), Color{0, 0, 0, 0}) {}
 
 void IconCanvas::Fill(const std::function<float(float, float)>& distance, Color color) {
     const float unitsPerPixel = 100.0f / static_cast<float>(size_);
@@ -139,14 +140,16 @@ void Demon(IconCanvas& c) {
         c.Stroke(50 + side * 4, 66, 50 + side * 26, 70, 4, kOutline);
     }
     c.Ellipse(50, 28, 18, 8, kOutline);
-    for (float side : {-1.0f, 1.0f}) c.Polygon({{50 + side * 4, 32}, {50 + side * 12, 32}, {50 + side * 8, 22}}, kEyeWhite);
+    for (float side : {-1.0f, 1.0f})
+        c.Polygon({{50 + side * 4, 32}, {50 + side * 12, 32}, {50 + side * 8, 22}}, kEyeWhite);
 }
 
 void Cyclop(IconCanvas& c) {
     const Color skin = Rgb(0.46f, 0.72f, 0.34f), dark = Rgb(0.3f, 0.5f, 0.22f);
     c.Polygon({{42, 80}, {58, 80}, {50, 98}}, kOutline);
     c.Polygon({{45, 80}, {55, 80}, {50, 93}}, Rgb(0.9f, 0.84f, 0.7f));
-    for (float side : {-1.0f, 1.0f}) c.Ellipse(50 + side * 40, 50, 8, 12, kOutline), c.Ellipse(50 + side * 40, 50, 5, 9, dark);
+    for (float side : {-1.0f, 1.0f})
+        c.Ellipse(50 + side * 40, 50, 8, 12, kOutline), c.Ellipse(50 + side * 40, 50, 5, 9, dark);
     c.Ellipse(50, 48, 38, 36, kOutline);
     c.Ellipse(50, 48, 34, 32, skin);
     c.Disc(50, 58, 17, kOutline);
@@ -155,7 +158,8 @@ void Cyclop(IconCanvas& c) {
     c.Disc(50, 57, 3.5f, kPupil);
     c.Stroke(32, 76, 68, 76, 5, dark);
     c.Ellipse(50, 28, 16, 6, kOutline);
-    for (float side : {-1.0f, 1.0f}) c.Polygon({{50 + side * 6, 31}, {50 + side * 13, 31}, {50 + side * 9, 38}}, kEyeWhite);
+    for (float side : {-1.0f, 1.0f})
+        c.Polygon({{50 + side * 6, 31}, {50 + side * 13, 31}, {50 + side * 9, 38}}, kEyeWhite);
 }
 
 void Sword(IconCanvas& c) {
@@ -212,9 +216,8 @@ std::vector<NamedIcon> IconArt::PaintAll(int pixels) {
         void (*paint)(IconCanvas&);
     };
     static constexpr Recipe kRecipes[] = {
-        {"monster_wolf", Wolf},  {"monster_deer", Deer},        {"monster_demon", Demon},
-        {"monster_cyclop", Cyclop}, {"icon_attack_force", Sword}, {"icon_find_range", Radar},
-        {"icon_bag_size", Sack}, {"hand", Hand},
+        {"monster_wolf", Wolf},       {"monster_deer", Deer},     {"monster_demon", Demon}, {"monster_cyclop", Cyclop},
+        {"icon_attack_force", Sword}, {"icon_find_range", Radar}, {"icon_bag_size", Sack},  {"hand", Hand},
     };
     std::vector<NamedIcon> icons;
     for (const Recipe& recipe : kRecipes) {

@@ -37,7 +37,9 @@ bool Clip(Quad2& q, const Rect& clip) {
     const float x0 = std::max(q.x0, clip.xMin()), x1 = std::min(q.x1, clip.xMax());
     const float y0 = std::max(q.y0, clip.yMin()), y1 = std::min(q.y1, clip.yMax());
     if (x1 <= x0 || y1 <= y0) return false;
-    auto remap = [](float v, float a, float b, float ua, float ub) { return b == a ? ua : ua + (ub - ua) * (v - a) / (b - a); };
+    auto remap = [](float v, float a, float b, float ua, float ub) {
+        return b == a ? ua : ua + (ub - ua) * (v - a) / (b - a);
+    };
     const Quad2 src = q;
     q.u0 = remap(x0, src.x0, src.x1, src.u0, src.u1);
     q.u1 = remap(x1, src.x0, src.x1, src.u0, src.u1);
@@ -129,7 +131,8 @@ void InterfacePainter::DrawImage(const Image& image, const WidgetDrawItem& item,
         for (int i = 0; i <= steps; ++i) {
             const Vector2 p = edgePoint(arc.startDegrees + arc.sweepDegrees * static_cast<float>(i) / steps);
             vertices_.push_back({{p.x, p.y, 0}, {0, 0, -1}, color, uvOf(p)});
-            if (i > 0) indices_.insert(indices_.end(), {0u, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i + 1)});
+            if (i > 0)
+                indices_.insert(indices_.end(), {0u, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i + 1)});
         }
         device.DrawTriangles(vertices_, indices_, state);
         return;
@@ -250,7 +253,8 @@ void InterfacePainter::DrawDebugShapes(const DebugDraw& shapes, const Vector3& c
         if (polygon.points.size() < 3) continue;
         const auto base = static_cast<std::uint32_t>(vertices_.size());
         for (const Vector3& p : polygon.points) vertices_.push_back({p, kVector3Up, polygon.color.ToVector4(), {}});
-        for (std::uint32_t i = 1; i + 1 < polygon.points.size(); ++i) indices_.insert(indices_.end(), {base, base + i, base + i + 1});
+        for (std::uint32_t i = 1; i + 1 < polygon.points.size(); ++i)
+            indices_.insert(indices_.end(), {base, base + i, base + i + 1});
     }
     DrawState state;
     state.lit = false;

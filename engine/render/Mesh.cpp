@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Assert.h"
@@ -19,8 +18,8 @@ std::uint64_t g_nextMeshId = 1;
 struct Emitter {
     Mesh& mesh;
 
-    void Tri(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 n0, Vector3 n1, Vector3 n2, Vector2 t0 = {},
-             Vector2 t1 = {}, Vector2 t2 = {}) {
+    void Tri(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 n0, Vector3 n1, Vector3 n2, Vector2 t0 = {}, Vector2 t1 = {},
+             Vector2 t2 = {}) {
         const Vector3 face = Cross(p1 - p0, p2 - p0);
         if (SqrMagnitude(face) < 1e-14f) return;  // a sliver at a pole adds nothing
         if (Dot(face, n0 + n1 + n2) < 0.0f) {

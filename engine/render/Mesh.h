@@ -76,7 +76,10 @@ private:
 /// the current sub-mesh. `NextSubMesh()` starts the next part that should take its own material.
 class MeshBuilder {
 public:
-    explicit MeshBuilder(std::string name = "model") { mesh_ = std::make_shared<Mesh>(); mesh_->name = std::move(name); }
+    explicit MeshBuilder(std::string name = "model") {
+        mesh_ = std::make_shared<Mesh>();
+        mesh_->name = std::move(name);
+    }
 
     MeshBuilder& Add(const Mesh& part, const Matrix4x4& placement, const Color& tint = Color::white());
     MeshBuilder& Add(const Mesh& part, const Vector3& position, const Quaternion& rotation = Quaternion(1, 0, 0, 0),

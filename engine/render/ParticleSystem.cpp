@@ -204,9 +204,14 @@ void ParticleSystem::FinishIfDone() {
     stopPending_ = false;
     stopped.Raise();
     switch (stopAction) {
-        case ParticleStopAction::None: break;
-        case ParticleStopAction::Disable: gameObject().SetActive(false); break;
-        case ParticleStopAction::Destroy: scene().Destroy(gameObject()); break;
+        case ParticleStopAction::None:
+            break;
+        case ParticleStopAction::Disable:
+            gameObject().SetActive(false);
+            break;
+        case ParticleStopAction::Destroy:
+            scene().Destroy(gameObject());
+            break;
     }
 }
 

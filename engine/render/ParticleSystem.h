@@ -45,10 +45,10 @@ enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 enum class ParticleSimulationSpace { Local, World };
 
 struct Particle {
-    Vector3 position;  ///< in the simulation space
-    Vector3 velocity;  ///< metres per second
-    Color color;       ///< at birth
-    float size = 1.0f; ///< metres at birth
+    Vector3 position;       ///< in the simulation space
+    Vector3 velocity;       ///< metres per second
+    Color color;            ///< at birth
+    float size = 1.0f;      ///< metres at birth
     float rotation = 0.0f;  ///< degrees (the dot's spin on screen)
     float lifetime = 1.0f;  ///< seconds
     float age = 0.0f;       ///< seconds
@@ -89,7 +89,7 @@ public:
     float coneAngle = 25.0f;   ///< degrees from the cone axis
 
     // ---- over lifetime ----
-    Gradient colorOverLifetime;  ///< multiplies the start colour; white = unchanged
+    Gradient colorOverLifetime;       ///< multiplies the start colour; white = unchanged
     AnimationCurve sizeOverLifetime;  ///< multiplies the start size over 0..1 of life; empty = 1
 
     /// Raised once each time the system has fully stopped (no particles left after it stopped or

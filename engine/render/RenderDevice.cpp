@@ -3,9 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <vector>
-
 #include <glm/gtc/type_ptr.hpp>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "engine/render/Texture.h"
@@ -109,8 +108,9 @@ void UploadAlphaLevels(const Texture& texture) {
             const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
             for (int x = 0; x < nw; ++x) {
                 const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
-                const unsigned sum = above[static_cast<std::size_t>(y0) * w + x0] + above[static_cast<std::size_t>(y0) * w + x1] +
-                                     above[static_cast<std::size_t>(y1) * w + x0] + above[static_cast<std::size_t>(y1) * w + x1];
+                const unsigned sum =
+                    above[static_cast<std::size_t>(y0) * w + x0] + above[static_cast<std::size_t>(y0) * w + x1] +
+                    above[static_cast<std::size_t>(y1) * w + x0] + above[static_cast<std::size_t>(y1) * w + x1];
                 level[static_cast<std::size_t>(y) * nw + x] = static_cast<std::uint8_t>((sum + 2) / 4);
             }
         }
@@ -128,7 +128,8 @@ RenderDevice::~RenderDevice() { Shutdown(); }
 bool RenderDevice::Build(Program& p, bool textured, std::string& error) {
     const unsigned vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
     if (vs == 0) return false;
-    const std::string fragment = std::string("#version 330 core\n") + (textured ? "#define TEXTURED 1\n" : "") + kFragmentShader;
+    const std::string fragment =
+        std::string("#version 330 core\n") + (textured ? "#define TEXTURED 1\n" : "") + kFragmentShader;
     const unsigned fs = Compile(GL_FRAGMENT_SHADER, fragment.c_str(), error);
     if (fs == 0) {
         glDeleteShader(vs);
@@ -298,7 +299,9 @@ void RenderDevice::Apply(const DrawState& s) {
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
     switch (s.blend) {
-        case BlendMode::Opaque: glDisable(GL_BLEND); break;
+        case BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            break;
         case BlendMode::Transparent:
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

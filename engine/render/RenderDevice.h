@@ -32,7 +32,7 @@ struct DrawState {
     Matrix4x4 model{1.0f};
     Color color = Color::white();
     Color emission = Color::clear();
-    std::shared_ptr<const Texture> texture;  ///< null = white
+    std::shared_ptr<const Texture> texture;     ///< null = white
     Vector4 textureST{1.0f, 1.0f, 0.0f, 0.0f};  ///< uv * xy + zw
     bool lit = true;
     BlendMode blend = BlendMode::Opaque;

@@ -5,11 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <functional>
-#include <unordered_map>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
+#include <unordered_map>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Debug.h"
@@ -28,8 +27,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/ShadowBlob.h"
-#include "engine/render/WorldPointerRays.h"
 #include "engine/render/Window.h"
+#include "engine/render/WorldPointerRays.h"
 #include "engine/ui/Canvas.h"
 
 namespace hunt {
@@ -230,7 +229,8 @@ void SceneRenderer::Draw() {
     for (Camera* c : Camera::allCameras()) {
         if (&c->scene() == &scene()) cameras.push_back(c);
     }
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
     RenderDevice& device = gpu_->device;
     device.BeginFrame(size.x, size.y, cameras.empty() ? fallbackBackground : cameras.front()->backgroundColor);
@@ -285,7 +285,8 @@ void SceneRenderer::DrawWorld(const Camera& camera) {
                     const Bounds& local = device.LocalBounds(mr->mesh);
                     const Vector3 half = (local.max - local.min) * 0.5f;
                     float far = depthOf(Vector3(model * Vector4(local.center(), 1.0f)));
-                    for (int axis = 0; axis < 3; ++axis) far += std::abs(Dot(camForward, Vector3(model[axis]))) * half[axis];
+                    for (int axis = 0; axis < 3; ++axis)
+                        far += std::abs(Dot(camForward, Vector3(model[axis]))) * half[axis];
                     if (!std::isfinite(far)) far = std::numeric_limits<float>::max();  // keeps the sort's order strict
                     opaque.push_back({far, static_cast<std::uint32_t>(opaque.size()), &mr->mesh, i, std::move(s)});
                 } else {
@@ -325,7 +326,8 @@ void SceneRenderer::DrawWorld(const Camera& camera) {
             Vector3 centre(0.0f);
             for (const Particle& p : ps->particles()) {
                 const float life = p.age / p.lifetime;
-                const float size = p.size * (ps->sizeOverLifetime.length() > 0 ? ps->sizeOverLifetime.Evaluate(life) : 1.0f);
+                const float size =
+                    p.size * (ps->sizeOverLifetime.length() > 0 ? ps->sizeOverLifetime.Evaluate(life) : 1.0f);
                 const Color color = p.color * ps->colorOverLifetime.Evaluate(life);
                 const Vector3 at = ps->WorldPosition(p);
                 centre += at;
@@ -414,8 +416,8 @@ void SceneRenderer::DrawWorld(const Camera& camera) {
 void SceneRenderer::DrawInterface() {
     RenderDevice& device = gpu_->device;
     const Vector2Int size = window_->drawableSize();
-    device.SetViewProjection(glm::orthoRH_NO(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y),
-                                             -10000.0f, 10000.0f));
+    device.SetViewProjection(
+        glm::orthoRH_NO(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -10000.0f, 10000.0f));
     for (Canvas* canvas : Canvas::SortedCanvases(scene())) {
         if (canvas->renderMode == RenderMode::ScreenSpace) gpu_->painter.DrawCanvas(*canvas, device, false);
     }

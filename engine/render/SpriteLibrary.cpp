@@ -54,9 +54,8 @@ std::map<std::string, SpriteArt, std::less<>> MakeBuiltIns() {
     art["pill"] = SpriteArt{pill, 31.0f, 60.0f};
     auto circle = [&](float x, float y) { return std::sqrt((x - c) * (x - c) + (y - c) * (y - c)); };
     art["circle"] = SpriteArt{Paint("circle", S, [&](float x, float y) { return Coverage(circle(x, y) - (c - 1)); })};
-    art["ring"] = SpriteArt{Paint("ring", S, [&](float x, float y) {
-        return Coverage(std::abs(circle(x, y) - (c - 6)) - 5.0f);
-    })};
+    art["ring"] = SpriteArt{
+        Paint("ring", S, [&](float x, float y) { return Coverage(std::abs(circle(x, y) - (c - 6)) - 5.0f); })};
     // A coin reads as a coin by its rim: a lighter face inside a darker edge, tinted gold by the image.
     art["coin"] = SpriteArt{Paint(
         "coin", S, [&](float x, float y) { return Coverage(circle(x, y) - (c - 1)); },

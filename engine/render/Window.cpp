@@ -25,8 +25,8 @@ SDL_Window* CreateWithContext(const WindowOptions& o, int samples, SDL_GLContext
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (hidden) flags |= SDL_WINDOW_HIDDEN;
-    SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                          o.height, flags);
+    SDL_Window* window =
+        SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (window == nullptr) return nullptr;
     context = SDL_GL_CreateContext(window);
     if (context == nullptr) {
@@ -145,14 +145,16 @@ void Window::ApplyVSync() {
     const bool applied = SDL_GL_SetSwapInterval(wanted) == 0;
     vsyncActive_ = wanted != 0 && applied;
     if (!applied && wanted != 0) {
-        Debug::Log(std::string("window: vertical sync unavailable (") + SDL_GetError() + "); frames are paced by the clock");
+        Debug::Log(std::string("window: vertical sync unavailable (") + SDL_GetError() +
+                   "); frames are paced by the clock");
     }
 }
 
 int Window::refreshRate() const {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_);
-    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
     return 60;
 }
 
@@ -201,10 +203,13 @@ void Window::Handle(const SDL_Event& event) {
                     minimized_ = false;
                     SetPaused(!focused_);
                     break;
-                default: break;
+                default:
+                    break;
             }
             return;
-        default: WindowInput::Handle(*this, event); return;
+        default:
+            WindowInput::Handle(*this, event);
+            return;
     }
 }
 

@@ -34,57 +34,119 @@ Key KeyFor(SDL_Scancode code) {
         return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
     }
     switch (code) {
-        case SDL_SCANCODE_0: return Key::Alpha0;
-        case SDL_SCANCODE_SPACE: return Key::Space;
-        case SDL_SCANCODE_RETURN: return Key::Return;
-        case SDL_SCANCODE_ESCAPE: return Key::Escape;
-        case SDL_SCANCODE_TAB: return Key::Tab;
-        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-        case SDL_SCANCODE_DELETE: return Key::Delete;
-        case SDL_SCANCODE_UP: return Key::UpArrow;
-        case SDL_SCANCODE_DOWN: return Key::DownArrow;
-        case SDL_SCANCODE_LEFT: return Key::LeftArrow;
-        case SDL_SCANCODE_RIGHT: return Key::RightArrow;
-        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-        case SDL_SCANCODE_LCTRL: return Key::LeftControl;
-        case SDL_SCANCODE_RCTRL: return Key::RightControl;
-        case SDL_SCANCODE_LALT: return Key::LeftAlt;
-        case SDL_SCANCODE_RALT: return Key::RightAlt;
-        default: return Key::None;
+        case SDL_SCANCODE_0:
+            return Key::Alpha0;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_RETURN:
+            return Key::Return;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
+        case SDL_SCANCODE_DELETE:
+            return Key::Delete;
+        case SDL_SCANCODE_UP:
+            return Key::UpArrow;
+        case SDL_SCANCODE_DOWN:
+            return Key::DownArrow;
+        case SDL_SCANCODE_LEFT:
+            return Key::LeftArrow;
+        case SDL_SCANCODE_RIGHT:
+            return Key::RightArrow;
+        case SDL_SCANCODE_LSHIFT:
+            return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return Key::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return Key::LeftControl;
+        case SDL_SCANCODE_RCTRL:
+            return Key::RightControl;
+        case SDL_SCANCODE_LALT:
+            return Key::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return Key::RightAlt;
+        default:
+            return Key::None;
     }
 }
 
 bool AxisFor(Uint8 sdlAxis, GamepadAxis& axis) {
     switch (sdlAxis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: axis = GamepadAxis::LeftX; return true;
-        case SDL_CONTROLLER_AXIS_LEFTY: axis = GamepadAxis::LeftY; return true;
-        case SDL_CONTROLLER_AXIS_RIGHTX: axis = GamepadAxis::RightX; return true;
-        case SDL_CONTROLLER_AXIS_RIGHTY: axis = GamepadAxis::RightY; return true;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: axis = GamepadAxis::LeftTrigger; return true;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: axis = GamepadAxis::RightTrigger; return true;
-        default: return false;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            axis = GamepadAxis::LeftX;
+            return true;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            axis = GamepadAxis::LeftY;
+            return true;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            axis = GamepadAxis::RightX;
+            return true;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            axis = GamepadAxis::RightY;
+            return true;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            axis = GamepadAxis::LeftTrigger;
+            return true;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            axis = GamepadAxis::RightTrigger;
+            return true;
+        default:
+            return false;
     }
 }
 
 bool ButtonFor(Uint8 sdlButton, GamepadButton& button) {
     switch (sdlButton) {
-        case SDL_CONTROLLER_BUTTON_A: button = GamepadButton::A; return true;
-        case SDL_CONTROLLER_BUTTON_B: button = GamepadButton::B; return true;
-        case SDL_CONTROLLER_BUTTON_X: button = GamepadButton::X; return true;
-        case SDL_CONTROLLER_BUTTON_Y: button = GamepadButton::Y; return true;
-        case SDL_CONTROLLER_BUTTON_BACK: button = GamepadButton::Back; return true;
-        case SDL_CONTROLLER_BUTTON_GUIDE: button = GamepadButton::Guide; return true;
-        case SDL_CONTROLLER_BUTTON_START: button = GamepadButton::Start; return true;
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: button = GamepadButton::LeftStick; return true;
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: button = GamepadButton::RightStick; return true;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: button = GamepadButton::LeftShoulder; return true;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: button = GamepadButton::RightShoulder; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: button = GamepadButton::DPadUp; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: button = GamepadButton::DPadDown; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: button = GamepadButton::DPadLeft; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: button = GamepadButton::DPadRight; return true;
-        default: return false;
+        case SDL_CONTROLLER_BUTTON_A:
+            button = GamepadButton::A;
+            return true;
+        case SDL_CONTROLLER_BUTTON_B:
+            button = GamepadButton::B;
+            return true;
+        case SDL_CONTROLLER_BUTTON_X:
+            button = GamepadButton::X;
+            return true;
+        case SDL_CONTROLLER_BUTTON_Y:
+            button = GamepadButton::Y;
+            return true;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            button = GamepadButton::Back;
+            return true;
+        case SDL_CONTROLLER_BUTTON_GUIDE:
+            button = GamepadButton::Guide;
+            return true;
+        case SDL_CONTROLLER_BUTTON_START:
+            button = GamepadButton::Start;
+            return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            button = GamepadButton::LeftStick;
+            return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            button = GamepadButton::RightStick;
+            return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            button = GamepadButton::LeftShoulder;
+            return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            button = GamepadButton::RightShoulder;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            button = GamepadButton::DPadUp;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            button = GamepadButton::DPadDown;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            button = GamepadButton::DPadLeft;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            button = GamepadButton::DPadRight;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -177,7 +239,8 @@ void WindowInput::Handle(Window& window, const SDL_Event& event) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             GamepadButton button;
-            if (ButtonFor(event.cbutton.button, button)) Input::FeedButton(button, event.type == SDL_CONTROLLERBUTTONDOWN);
+            if (ButtonFor(event.cbutton.button, button))
+                Input::FeedButton(button, event.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         }
         case SDL_CONTROLLERDEVICEADDED:
@@ -194,7 +257,8 @@ void WindowInput::Handle(Window& window, const SDL_Event& event) {
             if (s.controllers.size() != before) Input::ReleaseAll();
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -211,7 +275,8 @@ bool WindowInput::Rumble(int milliseconds) {
     for (SDL_GameController* c : Devices().controllers) {
         // Both motors at two thirds: a short buzz that reads as feedback, not as an alarm.
         const Uint16 strength = milliseconds > 0 ? 0xAAAA : 0;
-        if (SDL_GameControllerRumble(c, strength, strength, static_cast<Uint32>(milliseconds > 0 ? milliseconds : 0)) == 0) {
+        if (SDL_GameControllerRumble(c, strength, strength, static_cast<Uint32>(milliseconds > 0 ? milliseconds : 0)) ==
+            0) {
             any = true;
         }
     }

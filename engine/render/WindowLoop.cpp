@@ -59,8 +59,8 @@ int WindowLoop::Run(Scene& scene, Window& window, const WindowLoopOptions& optio
         loop.RunFrame(dt);
         if (first) {
             first = false;
-            Debug::Log("window: first frame shown " + std::to_string(std::lround(Application::SecondsSinceStart() * 1000.0)) +
-                       " ms after start");
+            Debug::Log("window: first frame shown " +
+                       std::to_string(std::lround(Application::SecondsSinceStart() * 1000.0)) + " ms after start");
         }
         Application::Deliver(scene);
         if (lastFrame) {

@@ -16,8 +16,8 @@ class Scene;
 class Window;
 
 struct WindowLoopOptions {
-    std::optional<float> seconds;       ///< real seconds to run; unset = until quit
-    std::filesystem::path screenshot;   ///< PNG written at the end (needs `seconds`)
+    std::optional<float> seconds;      ///< real seconds to run; unset = until quit
+    std::filesystem::path screenshot;  ///< PNG written at the end (needs `seconds`)
     /// Longest frame time fed to the game (a stall or a breakpoint must not jump the world).
     float maxFrameSeconds = 0.1f;
 };

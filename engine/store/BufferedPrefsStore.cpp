@@ -5,9 +5,12 @@ namespace hunt {
 PrefsRead BufferedPrefsStore::Lookup(std::string_view key, bool wantValue) const {
     const std::string* value = nullptr;
     switch (pending_.Find(key, &value)) {
-        case PendingChanges::State::Set: return PrefsRead::Found(wantValue ? *value : std::string());
-        case PendingChanges::State::Deleted: return PrefsRead::Missing();
-        case PendingChanges::State::Unchanged: break;
+        case PendingChanges::State::Set:
+            return PrefsRead::Found(wantValue ? *value : std::string());
+        case PendingChanges::State::Deleted:
+            return PrefsRead::Missing();
+        case PendingChanges::State::Unchanged:
+            break;
     }
     PrefsRead read = ReadSaved(key, wantValue);
     if (read.failed()) lastError_ = read.error;

@@ -49,8 +49,8 @@ public:
     bool parse_error(std::size_t, const std::string&, const Exception& error) {
         std::string_view message = error.what();
         // Drop the "[json.exception.parse_error.101] " tag: the rest is for people.
-        if (const size_t tagEnd = message.find("] "); !message.empty() && message[0] == '[' &&
-                                                      tagEnd != std::string_view::npos) {
+        if (const size_t tagEnd = message.find("] ");
+            !message.empty() && message[0] == '[' && tagEnd != std::string_view::npos) {
             message.remove_prefix(tagEnd + 2);
         }
         error_ = std::string(message);
@@ -137,40 +137,34 @@ double FloatToJsonNumber(float value) {
     return result;
 }
 
-bool ReadField(const OrderedJson& obj, const char* key, bool& out,
-               std::vector<std::string>* warnings) {
+bool ReadField(const OrderedJson& obj, const char* key, bool& out, std::vector<std::string>* warnings) {
     return json_detail::ReadScalar(obj, key, out, warnings);
 }
 
-bool ReadField(const OrderedJson& obj, const char* key, int& out,
-               std::vector<std::string>* warnings) {
+bool ReadField(const OrderedJson& obj, const char* key, int& out, std::vector<std::string>* warnings) {
     return json_detail::ReadScalar(obj, key, out, warnings);
 }
 
-bool ReadField(const OrderedJson& obj, const char* key, int64_t& out,
-               std::vector<std::string>* warnings) {
+bool ReadField(const OrderedJson& obj, const char* key, int64_t& out, std::vector<std::string>* warnings) {
     return json_detail::ReadScalar(obj, key, out, warnings);
 }
 
-bool ReadField(const OrderedJson& obj, const char* key, float& out,
-               std::vector<std::string>* warnings) {
+bool ReadField(const OrderedJson& obj, const char* key, float& out, std::vector<std::string>* warnings) {
     return json_detail::ReadScalar(obj, key, out, warnings);
 }
 
-bool ReadField(const OrderedJson& obj, const char* key, double& out,
-               std::vector<std::string>* warnings) {
+bool ReadField(const OrderedJson& obj, const char* key, double& out, std::vector<std::string>* warnings) {
     return json_detail::ReadScalar(obj, key, out, warnings);
 }
 
-bool ReadField(const OrderedJson& obj, const char* key, std::string& out,
-               std::vector<std::string>* warnings) {
+bool ReadField(const OrderedJson& obj, const char* key, std::string& out, std::vector<std::string>* warnings) {
     return json_detail::ReadScalar(obj, key, out, warnings);
 }
 
 namespace {
 
-const OrderedJson* FindOfType(const OrderedJson& obj, const char* key, OrderedJson::value_t type,
-                              const char* expected, std::vector<std::string>* warnings) {
+const OrderedJson* FindOfType(const OrderedJson& obj, const char* key, OrderedJson::value_t type, const char* expected,
+                              std::vector<std::string>* warnings) {
     const OrderedJson* value = json_detail::Find(obj, key, warnings);
     if (!value) {
         return nullptr;
@@ -184,24 +178,20 @@ const OrderedJson* FindOfType(const OrderedJson& obj, const char* key, OrderedJs
 
 }  // namespace
 
-const OrderedJson* FindObjectField(const OrderedJson& obj, const char* key,
-                                   std::vector<std::string>* warnings) {
+const OrderedJson* FindObjectField(const OrderedJson& obj, const char* key, std::vector<std::string>* warnings) {
     return FindOfType(obj, key, OrderedJson::value_t::object, "object", warnings);
 }
 
-const OrderedJson* FindArrayField(const OrderedJson& obj, const char* key,
-                                  std::vector<std::string>* warnings) {
+const OrderedJson* FindArrayField(const OrderedJson& obj, const char* key, std::vector<std::string>* warnings) {
     return FindOfType(obj, key, OrderedJson::value_t::array, "list", warnings);
 }
 
 namespace json_detail {
 
-const OrderedJson* Find(const OrderedJson& obj, const char* key,
-                        std::vector<std::string>* warnings) {
+const OrderedJson* Find(const OrderedJson& obj, const char* key, std::vector<std::string>* warnings) {
     if (!obj.is_object()) {
         if (warnings) {
-            warnings->push_back(std::string(key) + ": the record holding it is " +
-                                obj.type_name() + ", not an object");
+            warnings->push_back(std::string(key) + ": the record holding it is " + obj.type_name() + ", not an object");
         }
         return nullptr;
     }
@@ -228,14 +218,13 @@ std::string DescribeMismatch(const OrderedJson& got, Kind wanted) {
         return got.type_name();
     }
     // A number where a number was wanted: say which one, so "1.5" and "1e300" are clear.
-    const bool integral =
-        !got.is_number_float() || std::trunc(got.get<double>()) == got.get<double>();
+    const bool integral = !got.is_number_float() || std::trunc(got.get<double>()) == got.get<double>();
     const bool outOfRange = wanted == Kind::Number || integral;
     return (outOfRange ? "out-of-range number " : "number ") + got.dump();
 }
 
-void Warn(std::vector<std::string>* warnings, const char* key, std::string_view expected,
-          std::string_view got, std::string_view where) {
+void Warn(std::vector<std::string>* warnings, const char* key, std::string_view expected, std::string_view got,
+          std::string_view where) {
     if (!warnings) {
         return;
     }

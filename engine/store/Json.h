@@ -20,12 +20,11 @@
 // null counts as a wrong type for every member.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,36 +53,27 @@ double FloatToJsonNumber(float value);
 
 // Each reader returns true and sets out when obj[key] exists with the right type; otherwise
 // out keeps its value, and a wrong type (not a missing member) is appended to warnings (if given).
-bool ReadField(const OrderedJson& obj, const char* key, bool& out,
-               std::vector<std::string>* warnings);
-bool ReadField(const OrderedJson& obj, const char* key, int& out,
-               std::vector<std::string>* warnings);
-bool ReadField(const OrderedJson& obj, const char* key, int64_t& out,
-               std::vector<std::string>* warnings);
-bool ReadField(const OrderedJson& obj, const char* key, float& out,
-               std::vector<std::string>* warnings);
-bool ReadField(const OrderedJson& obj, const char* key, double& out,
-               std::vector<std::string>* warnings);
-bool ReadField(const OrderedJson& obj, const char* key, std::string& out,
-               std::vector<std::string>* warnings);
+bool ReadField(const OrderedJson& obj, const char* key, bool& out, std::vector<std::string>* warnings);
+bool ReadField(const OrderedJson& obj, const char* key, int& out, std::vector<std::string>* warnings);
+bool ReadField(const OrderedJson& obj, const char* key, int64_t& out, std::vector<std::string>* warnings);
+bool ReadField(const OrderedJson& obj, const char* key, float& out, std::vector<std::string>* warnings);
+bool ReadField(const OrderedJson& obj, const char* key, double& out, std::vector<std::string>* warnings);
+bool ReadField(const OrderedJson& obj, const char* key, std::string& out, std::vector<std::string>* warnings);
 
 /// obj[key] when it is an object (a nested record), else null (a wrong type is warned).
-const OrderedJson* FindObjectField(const OrderedJson& obj, const char* key,
-                                   std::vector<std::string>* warnings);
+const OrderedJson* FindObjectField(const OrderedJson& obj, const char* key, std::vector<std::string>* warnings);
 /// obj[key] when it is an array (for lists of records), else null (a wrong type is warned).
-const OrderedJson* FindArrayField(const OrderedJson& obj, const char* key,
-                                  std::vector<std::string>* warnings);
+const OrderedJson* FindArrayField(const OrderedJson& obj, const char* key, std::vector<std::string>* warnings);
 
 namespace json_detail {
 
 enum class Kind { Boolean, Integer, Number, String };
 
 /// The member, or null when it is missing or obj is not an object (which is warned).
-const OrderedJson* Find(const OrderedJson& obj, const char* key,
-                        std::vector<std::string>* warnings);
+const OrderedJson* Find(const OrderedJson& obj, const char* key, std::vector<std::string>* warnings);
 /// Adds "key: expected <expected>, got <got><where>".
-void Warn(std::vector<std::string>* warnings, const char* key, std::string_view expected,
-          std::string_view got, std::string_view where = {});
+void Warn(std::vector<std::string>* warnings, const char* key, std::string_view expected, std::string_view got,
+          std::string_view where = {});
 /// What got is, as a reader of `wanted` sees it: "string", "number 1.5", "out-of-range number 7".
 std::string DescribeMismatch(const OrderedJson& got, Kind wanted);
 std::string KindName(Kind kind);
@@ -94,8 +84,7 @@ bool Convert(const OrderedJson& value, double& out);
 bool Convert(const OrderedJson& value, std::string& out);
 
 template <std::integral I>
-    requires(!std::same_as<I, bool>)
-bool Convert(const OrderedJson& value, I& out) {
+requires(!std::same_as<I, bool>) bool Convert(const OrderedJson& value, I& out) {
     if (value.is_number_unsigned()) {
         const auto v = value.get<uint64_t>();
         if (!std::in_range<I>(v)) {
@@ -139,7 +128,7 @@ bool Convert(const OrderedJson& value, I& out) {
 }
 
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool Convert(const OrderedJson& value, E& out) {
     std::underlying_type_t<E> raw{};
     if (!Convert(value, raw)) {
@@ -158,15 +147,15 @@ constexpr Kind KindOf() {
     } else if constexpr (std::is_floating_point_v<T>) {
         return Kind::Number;
     } else {
-        static_assert(std::is_same_v<T, std::string>, "ReadField reads bool, numbers, enums, "
-                                                      "std::string and vectors of those");
+        static_assert(std::is_same_v<T, std::string>,
+                      "ReadField reads bool, numbers, enums, "
+                      "std::string and vectors of those");
         return Kind::String;
     }
 }
 
 template <typename T>
-bool ReadScalar(const OrderedJson& obj, const char* key, T& out,
-                std::vector<std::string>* warnings) {
+bool ReadScalar(const OrderedJson& obj, const char* key, T& out, std::vector<std::string>* warnings) {
     const OrderedJson* value = Find(obj, key, warnings);
     if (!value) {
         return false;
@@ -184,16 +173,15 @@ bool ReadScalar(const OrderedJson& obj, const char* key, T& out,
 
 /// An enum stored as its underlying integer; any value of that integer type is accepted.
 template <typename E>
-    requires std::is_enum_v<E>
-bool ReadField(const OrderedJson& obj, const char* key, E& out,
-               std::vector<std::string>* warnings) {
+requires std::is_enum_v<E>
+bool ReadField(const OrderedJson& obj, const char* key, E& out, std::vector<std::string>* warnings) {
     return json_detail::ReadScalar(obj, key, out, warnings);
 }
 
 /// An enum stored as an integer that must lie in first..last (inclusive): values written by a
 /// newer version of the game read as missing instead of as a member that does not exist.
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool ReadEnumField(const OrderedJson& obj, const char* key, E& out, E first, E last,
                    std::vector<std::string>* warnings) {
     const OrderedJson* value = json_detail::Find(obj, key, warnings);
@@ -202,12 +190,10 @@ bool ReadEnumField(const OrderedJson& obj, const char* key, E& out, E first, E l
     }
     using U = std::underlying_type_t<E>;
     U raw{};
-    if (!json_detail::Convert(*value, raw) || raw < static_cast<U>(first) ||
-        raw > static_cast<U>(last)) {
-        const std::string expected = "integer " + std::to_string(static_cast<U>(first)) + ".." +
-                                     std::to_string(static_cast<U>(last));
-        json_detail::Warn(warnings, key, expected,
-                          json_detail::DescribeMismatch(*value, json_detail::Kind::Integer));
+    if (!json_detail::Convert(*value, raw) || raw < static_cast<U>(first) || raw > static_cast<U>(last)) {
+        const std::string expected =
+            "integer " + std::to_string(static_cast<U>(first)) + ".." + std::to_string(static_cast<U>(last));
+        json_detail::Warn(warnings, key, expected, json_detail::DescribeMismatch(*value, json_detail::Kind::Integer));
         return false;
     }
     out = static_cast<E>(raw);
@@ -216,8 +202,7 @@ bool ReadEnumField(const OrderedJson& obj, const char* key, E& out, E first, E l
 
 /// A list of any of the types above; replaces out whole, or leaves it as it was.
 template <typename T>
-bool ReadField(const OrderedJson& obj, const char* key, std::vector<T>& out,
-               std::vector<std::string>* warnings) {
+bool ReadField(const OrderedJson& obj, const char* key, std::vector<T>& out, std::vector<std::string>* warnings) {
     constexpr json_detail::Kind kind = json_detail::KindOf<T>();
     const OrderedJson* value = json_detail::Find(obj, key, warnings);
     if (!value) {
@@ -233,8 +218,7 @@ bool ReadField(const OrderedJson& obj, const char* key, std::vector<T>& out,
     for (size_t i = 0; i < value->size(); ++i) {
         T item{};
         if (!json_detail::Convert((*value)[i], item)) {
-            json_detail::Warn(warnings, key, expected,
-                              json_detail::DescribeMismatch((*value)[i], kind),
+            json_detail::Warn(warnings, key, expected, json_detail::DescribeMismatch((*value)[i], kind),
                               " at [" + std::to_string(i) + "]");
             return false;
         }

@@ -6,11 +6,11 @@
 // failReads to make reads of the saved data fail as a disk error would.
 #pragma once
 
-#include "engine/store/BufferedPrefsStore.h"
-
 #include <functional>
 #include <map>
 #include <string>
+
+#include "engine/store/BufferedPrefsStore.h"
 
 namespace hunt {
 

@@ -1,9 +1,8 @@
 #include "engine/store/SqlitePrefsStore.h"
 
-#include <sqlite3.h>
-
 #include <fcntl.h>
 #include <pwd.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,8 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The first 16 bytes of every SQLite 3 database file.
-constexpr char SqliteHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
-                                   'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+constexpr char SqliteHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
@@ -34,8 +32,7 @@ std::string SqliteMessage(sqlite3* db, int rc) {
     if ((rc & 0xff) == SQLITE_BUSY) {
         message += " (another program is using the file)";
     } else if (const int primary = rc & 0xff;
-               db && (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR ||
-                      primary == SQLITE_FULL)) {
+               db && (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_FULL)) {
         // The OS reason is only fresh for errors that came from a file operation.
         if (const int osError = sqlite3_system_errno(db); osError != 0) {
             message += " (" + SystemError(osError) + ")";
@@ -151,8 +148,7 @@ bool CheckExistingFile(const fs::path& path, std::string* error) {
         *error = "cannot read " + Quoted(path) + ": " + SystemError(readError);
         return false;
     }
-    if (got != static_cast<ssize_t>(sizeof header) ||
-        std::memcmp(header, SqliteHeader, sizeof header) != 0) {
+    if (got != static_cast<ssize_t>(sizeof header) || std::memcmp(header, SqliteHeader, sizeof header) != 0) {
         *error = Quoted(path) +
                  " is not an SQLite database, so it was left untouched; move it elsewhere to "
                  "start with fresh preferences";
@@ -246,8 +242,7 @@ SqlitePrefsStore::SqlitePrefsStore(fs::path path, std::unique_ptr<Connection> co
 
 SqlitePrefsStore::~SqlitePrefsStore() = default;
 
-std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dataDir,
-                                                         std::string* error) {
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dataDir, std::string* error) {
     std::vector<fs::path> created;
     auto store = OpenIn(dataDir, error, created);
     if (!store && !created.empty()) {
@@ -288,15 +283,12 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenIn(const fs::path& dataD
     // SQLite needs to make files next to the database (-wal, -shm, the file itself); its own
     // message for a locked folder is vague, so check first.
     if (::access(dataDir.c_str(), W_OK | X_OK) != 0) {
-        return fail("cannot save preferences in folder " + Quoted(dataDir) + ": " +
-                    SystemError(errno));
+        return fail("cannot save preferences in folder " + Quoted(dataDir) + ": " + SystemError(errno));
     }
 
     auto connection = std::make_unique<Connection>();
     const int openRc = sqlite3_open_v2(path.c_str(), &connection->handle.db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
-                                           SQLITE_OPEN_NOMUTEX,
-                                       nullptr);
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3* db = connection->db();
     if (openRc != SQLITE_OK) {
         return fail("cannot open " + Quoted(path) + ": " + SqliteMessage(db, openRc));
@@ -306,8 +298,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenIn(const fs::path& dataD
     // SQLite quietly falls back to read-only when the file is write-protected; saves would then
     // fail much later, so say it now.
     if (sqlite3_db_readonly(db, "main") == 1) {
-        return fail("cannot save preferences in " + Quoted(path) +
-                    ": the file is read-only (check its permissions)");
+        return fail("cannot save preferences in " + Quoted(path) + ": the file is read-only (check its permissions)");
     }
 
     // Make sure the file is ours before anything writes to it: switching to WAL alone rewrites
@@ -360,13 +351,11 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenIn(const fs::path& dataD
     for (const auto& [statement, sql] : statements) {
         if (const int rc = statement->Prepare(db, sql); rc != SQLITE_OK) {
             // Most likely a database of another program that also has a `prefs` table.
-            return fail("cannot use " + Quoted(path) +
-                        " for preferences: " + SqliteMessage(db, rc));
+            return fail("cannot use " + Quoted(path) + " for preferences: " + SqliteMessage(db, rc));
         }
     }
 
-    return std::unique_ptr<SqlitePrefsStore>(
-        new SqlitePrefsStore(std::move(path), std::move(connection)));
+    return std::unique_ptr<SqlitePrefsStore>(new SqlitePrefsStore(std::move(path), std::move(connection)));
 }
 
 fs::path SqlitePrefsStore::DefaultDataDir() {
@@ -402,8 +391,8 @@ PrefsRead SqlitePrefsStore::ReadSaved(std::string_view key, bool wantValue) cons
     if (rc == SQLITE_ROW) {
         result = PrefsRead::Found(wantValue ? std::string(select.ColumnText(0)) : std::string());
     } else if (rc != SQLITE_DONE) {
-        result = PrefsRead::Failed("cannot read preferences from " + Quoted(path_) + ": " +
-                                   SqliteMessage(db_->db(), rc));
+        result =
+            PrefsRead::Failed("cannot read preferences from " + Quoted(path_) + ": " + SqliteMessage(db_->db(), rc));
     }
     select.Reset();
     return result;

@@ -12,13 +12,13 @@
 // pending changes for a later Save().
 #pragma once
 
-#include "engine/store/BufferedPrefsStore.h"
-
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/store/BufferedPrefsStore.h"
 
 namespace hunt {
 
@@ -30,8 +30,7 @@ public:
     /// Opens or creates `<dataDir>/prefs.sqlite`. On failure returns null and, if error is given,
     /// sets it to a message for the player that names the path and what is wrong; folders it made
     /// on the way are removed again.
-    static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& dataDir,
-                                                  std::string* error);
+    static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& dataDir, std::string* error);
 
     /// `$XDG_DATA_HOME/hunt` when that variable is an absolute path, else `$HOME/.local/share/hunt`
     /// (home from the password database when HOME is unset).

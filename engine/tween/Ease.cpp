@@ -50,35 +50,56 @@ float EaseValue(Ease ease, float t, float overshoot, float period) {
     if (t >= 1.0f) return 1.0f;
     switch (ease) {
         case Ease::Linear:
-        case Ease::Curve: return t;
-        case Ease::InSine: return 1.0f - std::cos(t * kPi * 0.5f);
-        case Ease::OutSine: return std::sin(t * kPi * 0.5f);
-        case Ease::InOutSine: return 0.5f * (1.0f - std::cos(kPi * t));
-        case Ease::InQuad: return PowerIn(t, 2);
-        case Ease::OutQuad: return PowerOut(t, 2);
-        case Ease::InOutQuad: return PowerInOut(t, 2);
-        case Ease::InCubic: return PowerIn(t, 3);
-        case Ease::OutCubic: return PowerOut(t, 3);
-        case Ease::InOutCubic: return PowerInOut(t, 3);
-        case Ease::InQuart: return PowerIn(t, 4);
-        case Ease::OutQuart: return PowerOut(t, 4);
-        case Ease::InOutQuart: return PowerInOut(t, 4);
-        case Ease::InQuint: return PowerIn(t, 5);
-        case Ease::OutQuint: return PowerOut(t, 5);
-        case Ease::InOutQuint: return PowerInOut(t, 5);
-        case Ease::InExpo: return std::exp2(10.0f * t - 10.0f);
-        case Ease::OutExpo: return 1.0f - std::exp2(-10.0f * t);
+        case Ease::Curve:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * kPi * 0.5f);
+        case Ease::OutSine:
+            return std::sin(t * kPi * 0.5f);
+        case Ease::InOutSine:
+            return 0.5f * (1.0f - std::cos(kPi * t));
+        case Ease::InQuad:
+            return PowerIn(t, 2);
+        case Ease::OutQuad:
+            return PowerOut(t, 2);
+        case Ease::InOutQuad:
+            return PowerInOut(t, 2);
+        case Ease::InCubic:
+            return PowerIn(t, 3);
+        case Ease::OutCubic:
+            return PowerOut(t, 3);
+        case Ease::InOutCubic:
+            return PowerInOut(t, 3);
+        case Ease::InQuart:
+            return PowerIn(t, 4);
+        case Ease::OutQuart:
+            return PowerOut(t, 4);
+        case Ease::InOutQuart:
+            return PowerInOut(t, 4);
+        case Ease::InQuint:
+            return PowerIn(t, 5);
+        case Ease::OutQuint:
+            return PowerOut(t, 5);
+        case Ease::InOutQuint:
+            return PowerInOut(t, 5);
+        case Ease::InExpo:
+            return std::exp2(10.0f * t - 10.0f);
+        case Ease::OutExpo:
+            return 1.0f - std::exp2(-10.0f * t);
         case Ease::InOutExpo:
             return t < 0.5f ? 0.5f * std::exp2(20.0f * t - 10.0f) : 1.0f - 0.5f * std::exp2(-20.0f * t + 10.0f);
-        case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
-        case Ease::OutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+        case Ease::InCirc:
+            return 1.0f - std::sqrt(1.0f - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
         case Ease::InOutCirc: {
             const float u = 2.0f * t;
             if (u < 1.0f) return 0.5f * (1.0f - std::sqrt(1.0f - u * u));
             const float v = u - 2.0f;
             return 0.5f * (std::sqrt(1.0f - v * v) + 1.0f);
         }
-        case Ease::InBack: return t * t * ((overshoot + 1.0f) * t - overshoot);
+        case Ease::InBack:
+            return t * t * ((overshoot + 1.0f) * t - overshoot);
         case Ease::OutBack: {
             const float u = t - 1.0f;
             return u * u * ((overshoot + 1.0f) * u + overshoot) + 1.0f;
@@ -107,8 +128,10 @@ float EaseValue(Ease ease, float t, float overshoot, float period) {
             if (t < 0.5f) return 0.5f * (1.0f - ElasticOut(1.0f - 2.0f * t, a, p));
             return 0.5f * (1.0f + ElasticOut(2.0f * t - 1.0f, a, p));
         }
-        case Ease::InBounce: return 1.0f - BounceOut(1.0f - t);
-        case Ease::OutBounce: return BounceOut(t);
+        case Ease::InBounce:
+            return 1.0f - BounceOut(1.0f - t);
+        case Ease::OutBounce:
+            return BounceOut(t);
         case Ease::InOutBounce:
             return t < 0.5f ? 0.5f * (1.0f - BounceOut(1.0f - 2.0f * t)) : 0.5f * (1.0f + BounceOut(2.0f * t - 1.0f));
     }
@@ -125,11 +148,10 @@ float EaseValue(const AnimationCurve& curve, float t) {
 
 const char* EaseName(Ease ease) {
     static constexpr const char* kNames[] = {
-        "Linear",    "InSine",     "OutSine",     "InOutSine",    "InQuad",    "OutQuad",     "InOutQuad",
-        "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",      "OutQuart",  "InOutQuart",  "InQuint",
-        "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",      "InOutExpo", "InCirc",      "OutCirc",
-        "InOutCirc", "InBack",     "OutBack",     "InOutBack",    "InElastic", "OutElastic",  "InOutElastic",
-        "InBounce",  "OutBounce",  "InOutBounce", "Curve",
+        "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",     "OutQuad",   "InOutQuad",   "InCubic",
+        "OutCubic",  "InOutCubic", "InQuart",    "OutQuart",     "InOutQuart", "InQuint",   "OutQuint",    "InOutQuint",
+        "InExpo",    "OutExpo",    "InOutExpo",  "InCirc",       "OutCirc",    "InOutCirc", "InBack",      "OutBack",
+        "InOutBack", "InElastic",  "OutElastic", "InOutElastic", "InBounce",   "OutBounce", "InOutBounce", "Curve",
     };
     const auto index = static_cast<std::size_t>(ease);
     return index < sizeof(kNames) / sizeof(kNames[0]) ? kNames[index] : "?";

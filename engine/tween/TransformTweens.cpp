@@ -18,18 +18,27 @@ enum class VectorProperty : std::uint8_t { Position, LocalPosition, LocalScale }
 
 Vector3 Read(const Transform& t, VectorProperty property) {
     switch (property) {
-        case VectorProperty::Position: return t.position();
-        case VectorProperty::LocalPosition: return t.localPosition;
-        case VectorProperty::LocalScale: return t.localScale;
+        case VectorProperty::Position:
+            return t.position();
+        case VectorProperty::LocalPosition:
+            return t.localPosition;
+        case VectorProperty::LocalScale:
+            return t.localScale;
     }
     return kVector3Zero;
 }
 
 void Write(Transform& t, VectorProperty property, const Vector3& value) {
     switch (property) {
-        case VectorProperty::Position: t.SetPosition(value); break;
-        case VectorProperty::LocalPosition: t.localPosition = value; break;
-        case VectorProperty::LocalScale: t.localScale = value; break;
+        case VectorProperty::Position:
+            t.SetPosition(value);
+            break;
+        case VectorProperty::LocalPosition:
+            t.localPosition = value;
+            break;
+        case VectorProperty::LocalScale:
+            t.localScale = value;
+            break;
     }
 }
 
@@ -138,9 +147,14 @@ public:
                     }
                     return;
                 }
-                case RotateMode::LocalAxisAdd: Put(Normalized(start_ * Euler(vector_ * turns))); return;
-                case RotateMode::WorldAxisAdd: Put(Normalized(Euler(vector_ * turns) * start_)); return;
-                case RotateMode::Fast: break;
+                case RotateMode::LocalAxisAdd:
+                    Put(Normalized(start_ * Euler(vector_ * turns)));
+                    return;
+                case RotateMode::WorldAxisAdd:
+                    Put(Normalized(Euler(vector_ * turns) * start_));
+                    return;
+                case RotateMode::Fast:
+                    break;
             }
         }
         using Traits = TweenValueTraits<Quaternion>;
@@ -275,8 +289,8 @@ Tween DOLocalRotateQuaternion(Transform& t, const Quaternion& to, float duration
     return Rotation(t, false, RotationDriver::Goal::Rotation, RotateMode::Fast, to, kVector3Zero, duration);
 }
 Tween DOLookAt(Transform& t, const Vector3& worldPoint, float duration, const Vector3& up) {
-    return Rotation(t, true, RotationDriver::Goal::LookAt, RotateMode::Fast, kQuaternionIdentity, worldPoint,
-                    duration, up);
+    return Rotation(t, true, RotationDriver::Goal::LookAt, RotateMode::Fast, kQuaternionIdentity, worldPoint, duration,
+                    up);
 }
 
 // ---- scale --------------------------------------------------------------------------------------
@@ -299,17 +313,15 @@ Tween DOScaleZ(Transform& t, float to, float duration) {
 
 Tween DOJump(Transform& t, const Vector3& to, float jumpPower, int numJumps, float duration) {
     TransformPort port{&t, VectorProperty::Position};
-    return Bound(ManagerOf(t)
-                     .Create<JumpDriver<TransformPort>>(duration, port, to, jumpPower, numJumps)
-                     .SetEase(Ease::Linear),
-                 t);
+    return Bound(
+        ManagerOf(t).Create<JumpDriver<TransformPort>>(duration, port, to, jumpPower, numJumps).SetEase(Ease::Linear),
+        t);
 }
 Tween DOLocalJump(Transform& t, const Vector3& to, float jumpPower, int numJumps, float duration) {
     TransformPort port{&t, VectorProperty::LocalPosition};
-    return Bound(ManagerOf(t)
-                     .Create<JumpDriver<TransformPort>>(duration, port, to, jumpPower, numJumps)
-                     .SetEase(Ease::Linear),
-                 t);
+    return Bound(
+        ManagerOf(t).Create<JumpDriver<TransformPort>>(duration, port, to, jumpPower, numJumps).SetEase(Ease::Linear),
+        t);
 }
 
 Tween DOPunchPosition(Transform& t, const Vector3& punch, float duration, int vibrato, float elasticity) {
@@ -340,10 +352,8 @@ Tween DOShakeRotation(Transform& t, float duration, const Vector3& strength, int
 Tween DOShakeScale(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
     return DOShakeScale(t, duration, Vector3(strength), vibrato, randomness, fadeOut);
 }
-Tween DOShakeScale(Transform& t, float duration, const Vector3& strength, int vibrato, float randomness,
-                   bool fadeOut) {
-    return Shake(t, PositionOffset{{&t, VectorProperty::LocalScale}}, duration, strength, vibrato, randomness,
-                 fadeOut);
+Tween DOShakeScale(Transform& t, float duration, const Vector3& strength, int vibrato, float randomness, bool fadeOut) {
+    return Shake(t, PositionOffset{{&t, VectorProperty::LocalScale}}, duration, strength, vibrato, randomness, fadeOut);
 }
 
 }  // namespace hunt

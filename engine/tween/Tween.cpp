@@ -228,9 +228,15 @@ Sequence Sequence::Place(Tween tween, Placement placement, float seconds) const 
     if (seq == nullptr || child == nullptr) return *this;
     HUNT_ASSERT(manager == childManager, "a sequence can only hold tweens of its own scene");
     switch (placement) {
-        case Placement::End: manager->AddToSequence(*seq, *child, seq->duration); break;
-        case Placement::Join: manager->AddToSequence(*seq, *child, seq->lastInsert); break;
-        case Placement::At: manager->AddToSequence(*seq, *child, seconds); break;
+        case Placement::End:
+            manager->AddToSequence(*seq, *child, seq->duration);
+            break;
+        case Placement::Join:
+            manager->AddToSequence(*seq, *child, seq->lastInsert);
+            break;
+        case Placement::At:
+            manager->AddToSequence(*seq, *child, seconds);
+            break;
         case Placement::Start:
             HUNT_ASSERT(child->loops >= 0, "an endless tween cannot go in a sequence; give it a loop count");
             manager->ShiftSequence(*seq, child->delay + child->duration * child->loops);
@@ -247,7 +253,8 @@ Sequence Sequence::Prepend(Tween tween) const { return Place(tween, Placement::S
 
 Sequence Sequence::AppendInterval(float seconds) const {
     if (TweenSlot* seq = TweenManager::Lookup(id_)) {
-        HUNT_ASSERT(seq->isSequence && !seq->started, "fill a sequence in the frame it is made, before it starts playing");
+        HUNT_ASSERT(seq->isSequence && !seq->started,
+                    "fill a sequence in the frame it is made, before it starts playing");
         seq->duration += std::max(0.0f, seconds);
     }
     return *this;
@@ -261,7 +268,8 @@ Sequence Sequence::PrependInterval(float seconds) const {
 
 Sequence Sequence::AppendCallback(TweenCallback callback) const {
     TweenManager* manager = nullptr;
-    if (TweenSlot* seq = TweenManager::Lookup(id_, &manager)) manager->AddCallback(*seq, seq->duration, std::move(callback));
+    if (TweenSlot* seq = TweenManager::Lookup(id_, &manager))
+        manager->AddCallback(*seq, seq->duration, std::move(callback));
     return *this;
 }
 

@@ -12,8 +12,8 @@ Tween TweenManager::Jump(std::function<Vector3()> getter, std::function<void(con
         .SetEase(Ease::Linear);
 }
 
-Tween TweenManager::Shake(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter,
-                          float duration, const Vector3& strength, int vibrato, float randomness, bool fadeOut) {
+Tween TweenManager::Shake(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter, float duration,
+                          const Vector3& strength, int vibrato, float randomness, bool fadeOut) {
     using Port = AddOffsetPort<FunctionPort>;
     return Create<ShakeDriver<Port>>(duration, Port{FunctionPort{std::move(getter), std::move(setter)}}, duration,
                                      strength, vibrato, randomness, fadeOut, Random::NextSeed())
@@ -23,8 +23,8 @@ Tween TweenManager::Shake(std::function<Vector3()> getter, std::function<void(co
 Tween TweenManager::Punch(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter,
                           const Vector3& punch, float duration, int vibrato, float elasticity) {
     using Port = AddOffsetPort<FunctionPort>;
-    return Create<PunchDriver<Port>>(duration, Port{FunctionPort{std::move(getter), std::move(setter)}}, punch,
-                                     vibrato, elasticity)
+    return Create<PunchDriver<Port>>(duration, Port{FunctionPort{std::move(getter), std::move(setter)}}, punch, vibrato,
+                                     elasticity)
         .SetEase(Ease::Linear);
 }
 

@@ -1,13 +1,12 @@
 #include "engine/tween/TweenManager.h"
 
-#include "engine/core/Debug.h"
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/Assert.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenSlot.h"
@@ -24,7 +23,6 @@ void FireCallback(const TweenCallback& callback) {
     }
 }
 }  // namespace
-
 
 namespace detail {
 /// Where a timeline position falls: which loop, how far into it, and whether it is the very end.
@@ -117,9 +115,7 @@ TweenSlot* TweenManager::Lookup(TweenId id, TweenManager** manager) {
     return s;
 }
 
-TweenSlot& TweenManager::SlotAt(std::uint32_t index) const {
-    return blocks_[index / kBlockSize][index % kBlockSize];
-}
+TweenSlot& TweenManager::SlotAt(std::uint32_t index) const { return blocks_[index / kBlockSize][index % kBlockSize]; }
 
 TweenId TweenManager::IdOf(const TweenSlot& slot) const { return {id_, slot.index, slot.generation}; }
 
@@ -482,7 +478,8 @@ void TweenManager::RestartSlot(TweenSlot& s) {
 }
 
 bool TweenManager::IsAncestor(const TweenSlot& candidate, const TweenSlot& of) const {
-    for (const TweenSlot* s = &of; s != nullptr; s = s->IsNested() ? Resolve(s->parent, s->parentGeneration) : nullptr) {
+    for (const TweenSlot* s = &of; s != nullptr;
+         s = s->IsNested() ? Resolve(s->parent, s->parentGeneration) : nullptr) {
         if (s == &candidate) return true;
     }
     return false;

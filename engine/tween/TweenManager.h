@@ -67,7 +67,8 @@ public:
     }
     /// A plain value running from `from` to `to`, handed to `onValue` every step.
     template <class T>
-    Tween Value(const T& from, const T& to, float duration, std::type_identity_t<std::function<void(const T&)>> onValue) {
+    Tween Value(const T& from, const T& to, float duration,
+                std::type_identity_t<std::function<void(const T&)>> onValue) {
         static_assert(kTweenable<T>, "tweens animate float, int, Vector2, Vector3, Vector4, Color or Quaternion");
         return Create<ValueDriver<T>>(duration, from, to, std::move(onValue));
     }

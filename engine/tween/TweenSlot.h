@@ -55,8 +55,8 @@ struct TweenSlot {
     std::uint32_t moves = 0;         // bumped by every move; a callback that moves the tween again ends the outer move
     std::uint32_t parent = kNoSlot;  // the sequence driving this tween
     double delay = 0.0;
-    double duration = 0.0;  // one loop
-    double time = 0.0;      // position on the timeline, delay included
+    double duration = 0.0;          // one loop
+    double time = 0.0;              // position on the timeline, delay included
     TweenDriver* driver = nullptr;  // built in `storage`; null for sequences and plain delays
     Ref<Object> link;
     alignas(kTweenDriverAlign) std::byte storage[kTweenDriverBytes];

@@ -21,9 +21,9 @@ namespace hunt {
 /// and exactly on b at e = 1, unlike `a + (b - a) * e`.
 template <class T>
 struct TweenValueTraits {
-    static constexpr bool kSupported =
-        std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
-        std::is_same_v<T, Vector4> || std::is_same_v<T, Color>;
+    static constexpr bool kSupported = std::is_same_v<T, float> || std::is_same_v<T, Vector2> ||
+                                       std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
+                                       std::is_same_v<T, Color>;
     static T Blend(const T& a, const T& b, float e) { return a * (1.0f - e) + b * e; }
     static T Change(const T& from, const T& to) { return to - from; }
     static T Add(const T& value, const T& change, int times) { return value + change * static_cast<float>(times); }

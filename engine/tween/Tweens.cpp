@@ -15,7 +15,8 @@ TweenManager* Existing() {
 
 TweenManager& Manager() {
     Scene* scene = Scene::Current();
-    HUNT_ASSERT(scene != nullptr, "tweens need a scene; create one before tweening, or use scene.GetSystem<TweenManager>()");
+    HUNT_ASSERT(scene != nullptr,
+                "tweens need a scene; create one before tweening, or use scene.GetSystem<TweenManager>()");
     return scene->GetSystem<TweenManager>();
 }
 

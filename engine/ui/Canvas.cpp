@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Assert.h"
@@ -18,9 +17,7 @@
 
 namespace hunt {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 // Walks a canvas tree parents first, handing each node its parent's rect so that every rect is
 // worked out once. A rebuild is the one foreign code the walk calls and may change any widget, so

@@ -42,8 +42,8 @@ enum class RenderMode { ScreenSpace, WorldSpace };
 /// One widget graphic to draw, as Canvas::CollectDrawList gives it, back to front.
 struct WidgetDrawItem {
     const Graphic* graphic = nullptr;  ///< Image or Text (dynamic_cast to read its own fields)
-    Matrix4x4 matrix{1.0f};  ///< widget space -> canvas world space (screen pixels or world units)
-    Rect rect;               ///< the widget's rect in widget space
+    Matrix4x4 matrix{1.0f};            ///< widget space -> canvas world space (screen pixels or world units)
+    Rect rect;                         ///< the widget's rect in widget space
     std::array<Vector3, 4> corners{};  ///< world corners: lower-left, upper-left, upper-right, lower-right
     /// The graphic's colour times its button's tint, alpha times every canvas group above it.
     Color color;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
@@ -23,8 +22,7 @@ namespace {
 bool IsHandler(const Component& c) {
     return ComponentCast<const IPointerDownHandler>(&c) != nullptr ||
            ComponentCast<const IPointerUpHandler>(&c) != nullptr ||
-           ComponentCast<const IPointerClickHandler>(&c) != nullptr ||
-           ComponentCast<const IDragHandler>(&c) != nullptr;
+           ComponentCast<const IPointerClickHandler>(&c) != nullptr || ComponentCast<const IDragHandler>(&c) != nullptr;
 }
 
 bool HasHandler(const GameObject& object) {
@@ -157,7 +155,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition
         if (canvas.renderMode != RenderMode::WorldSpace) continue;
         Vector2 local;
         float distance = 0.0f;
-        if (RayToLocal(canvas.rectTransform(), origin, direction, local, distance)) world.push_back({&canvas, distance});
+        if (RayToLocal(canvas.rectTransform(), origin, direction, local, distance))
+            world.push_back({&canvas, distance});
     }
     std::stable_sort(world.begin(), world.end(),
                      [](const WorldCanvas& a, const WorldCanvas& b) { return a.distance < b.distance; });

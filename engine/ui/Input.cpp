@@ -168,7 +168,8 @@ bool Input::GetMouseButtonUp() {
 
 int Input::touchCount() {
     CheckClock();
-    return static_cast<int>(std::count_if(pointers_.begin(), pointers_.end(), [](const PointerState& p) { return p.pressed; }));
+    return static_cast<int>(
+        std::count_if(pointers_.begin(), pointers_.end(), [](const PointerState& p) { return p.pressed; }));
 }
 
 const PointerState* Input::GetPointer(int id) {

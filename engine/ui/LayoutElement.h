@@ -19,7 +19,7 @@ public:
     float minHeight = -1.0f;
     float preferredWidth = -1.0f;
     float preferredHeight = -1.0f;
-    float flexibleWidth = -1.0f;   ///< share of the space left over, relative to siblings
+    float flexibleWidth = -1.0f;  ///< share of the space left over, relative to siblings
     float flexibleHeight = -1.0f;
 
     const char* TypeName() const override { return "LayoutElement"; }

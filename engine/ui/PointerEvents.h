@@ -15,9 +15,9 @@ class GameObject;
 
 struct PointerEventData {
     int pointerId = 0;
-    Vector2 position{0.0f};       ///< where the pointer is now, screen pixels
-    Vector2 pressPosition{0.0f};  ///< where the current press began
-    Vector2 delta{0.0f};          ///< movement since the previous event of this pointer
+    Vector2 position{0.0f};              ///< where the pointer is now, screen pixels
+    Vector2 pressPosition{0.0f};         ///< where the current press began
+    Vector2 delta{0.0f};                 ///< movement since the previous event of this pointer
     GameObject* pointerPress = nullptr;  ///< the object that took the press, if any
 };
 

@@ -95,8 +95,10 @@ public:
     /// Applies the tag; false when it closes something that is not open (then it is text).
     bool Apply(const Tag& tag) {
         switch (tag.kind) {
-            case TagKind::Bold: return Count(bold_, tag.closing);
-            case TagKind::Italic: return Count(italic_, tag.closing);
+            case TagKind::Bold:
+                return Count(bold_, tag.closing);
+            case TagKind::Italic:
+                return Count(italic_, tag.closing);
             case TagKind::Size:
                 if (!tag.closing) {
                     sizes_.push_back(tag.size);
@@ -158,12 +160,12 @@ std::optional<Color> ParseColorName(std::string_view name) {
         unsigned int rgb;
     };
     static constexpr Named kNames[] = {
-        {"aqua", 0x00FFFF},  {"black", 0x000000},  {"blue", 0x0000FF},   {"brown", 0xA52A2A},
-        {"cyan", 0x00FFFF},  {"darkblue", 0x0000A0}, {"fuchsia", 0xFF00FF}, {"green", 0x008000},
-        {"grey", 0x808080},  {"gray", 0x808080},   {"lightblue", 0xADD8E6}, {"lime", 0x00FF00},
-        {"magenta", 0xFF00FF}, {"maroon", 0x800000}, {"navy", 0x000080},  {"olive", 0x808000},
-        {"orange", 0xFFA500}, {"purple", 0x800080}, {"red", 0xFF0000},    {"silver", 0xC0C0C0},
-        {"teal", 0x008080},  {"white", 0xFFFFFF},  {"yellow", 0xFFFF00},
+        {"aqua", 0x00FFFF},    {"black", 0x000000},    {"blue", 0x0000FF},      {"brown", 0xA52A2A},
+        {"cyan", 0x00FFFF},    {"darkblue", 0x0000A0}, {"fuchsia", 0xFF00FF},   {"green", 0x008000},
+        {"grey", 0x808080},    {"gray", 0x808080},     {"lightblue", 0xADD8E6}, {"lime", 0x00FF00},
+        {"magenta", 0xFF00FF}, {"maroon", 0x800000},   {"navy", 0x000080},      {"olive", 0x808000},
+        {"orange", 0xFFA500},  {"purple", 0x800080},   {"red", 0xFF0000},       {"silver", 0xC0C0C0},
+        {"teal", 0x008080},    {"white", 0xFFFFFF},    {"yellow", 0xFFFF00},
     };
     const std::string lower = Lower(name);
     for (const Named& n : kNames) {

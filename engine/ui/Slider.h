@@ -22,7 +22,10 @@ namespace hunt {
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-class Slider : public Selectable, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler,
+class Slider : public Selectable,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IDragHandler,
                public ICanvasElement {
 public:
     Ref<RectTransform> fillRect;

@@ -1,9 +1,8 @@
 #include "game/camera/CameraController.h"
 
 #include <algorithm>
-#include <utility>
-
 #include <glm/gtc/quaternion.hpp>
+#include <utility>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"

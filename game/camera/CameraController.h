@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"

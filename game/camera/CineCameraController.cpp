@@ -90,9 +90,11 @@ void CineCameraController::ChangeCamera(CameraType cameraType, float blend, std:
     // A newer switch replaces the pending callback of an older one.
     TweenManager& tweens = scene().GetSystem<TweenManager>();
     tweens.Kill(&transform());
-    tweens.DelayedCall(blend, [callback = std::move(callback)] {
-              if (callback) callback();
-          })
+    tweens
+        .DelayedCall(blend,
+                     [callback = std::move(callback)] {
+                         if (callback) callback();
+                     })
         .SetTarget(&transform())
         .SetLink(*this);
 }

@@ -17,13 +17,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Types.h"
-#include "engine/core/Routine.h"
 #include "engine/signal/Subscriptions.h"
 #include "engine/tween/Tween.h"
-#include "game/types/CameraType.h"
 #include "game/events/CineCameraControllerEvents.h"
+#include "game/types/CameraType.h"
 
 namespace hunt {
 

@@ -42,22 +42,22 @@ Template EnemiesBuilder::HitPointTemplate() {
         auto& marker = root.AddComponent<HitPointObject>();
         marker.fadeGroup = &group;
 
-        RectTransform& content = WidgetFactory::Widget(scene, rootRect, "Content", Vector2(0.0f, 0.0f),
-                                                       Vector2(400.0f, 120.0f));
+        RectTransform& content =
+            WidgetFactory::Widget(scene, rootRect, "Content", Vector2(0.0f, 0.0f), Vector2(400.0f, 120.0f));
         // The marker's forward is turned to the camera, so its face (the canvas's back) is
         // turned once more to read the right way round.
         content.localRotation = glm::angleAxis(glm::pi<float>(), Vector3(0.0f, 1.0f, 0.0f));
         marker.ContentContainer = &content;
 
-        RectTransform& icon = WidgetFactory::Widget(scene, content, "Icon", Vector2(-130.0f, 0.0f),
-                                                    Vector2(kIconSize, kIconSize));
+        RectTransform& icon =
+            WidgetFactory::Widget(scene, content, "Icon", Vector2(-130.0f, 0.0f), Vector2(kIconSize, kIconSize));
         auto& image = icon.gameObject().AddComponent<Image>();
         image.raycastTarget = false;
         image.preserveAspect = true;
         marker.iconHit = &image;
 
-        Text& label = WidgetFactory::Label(scene, content, "Text", Vector2(20.0f, 0.0f), Vector2(360.0f, 120.0f),
-                                           kFontSize, "");
+        Text& label =
+            WidgetFactory::Label(scene, content, "Text", Vector2(20.0f, 0.0f), Vector2(360.0f, 120.0f), kFontSize, "");
         label.fontStyle = FontStyle::Bold;
         label.wrap = false;
         marker.textMesh = &label;

@@ -33,8 +33,7 @@ EnemiesStorage EnemiesStorage::FromJson(const OrderedJson& root, const std::stri
                                       "; only the first would be used");
         }
         set.MonsterName = entry.String("monsterName");
-        set.MonsterDifficultyLevel =
-            entry.Enum<MonsterSet::DifficultyLevel>("monsterDifficultyLevel");
+        set.MonsterDifficultyLevel = entry.Enum<MonsterSet::DifficultyLevel>("monsterDifficultyLevel");
         set.Price = entry.Int("price", 0, std::numeric_limits<int>::max());
         set.Icon = Sprite{entry.SpriteName("icon")};
         storage.enemyMonsters.push_back(std::move(set));
@@ -51,8 +50,7 @@ EnemiesStorage EnemiesStorage::FromJson(const OrderedJson& root, const std::stri
         const ContentNode entry = gradations.At(i);
         entry.ExpectObject({"difficultyLevel", "difficultyColor"});
         DifficultyColorGradation gradation;
-        gradation.DifficultyLevel =
-            entry.Enum<MonsterSet::DifficultyLevel>("difficultyLevel");
+        gradation.DifficultyLevel = entry.Enum<MonsterSet::DifficultyLevel>("difficultyLevel");
         for (const DifficultyColorGradation& earlier : storage.difficultyColorGradations) {
             if (earlier.DifficultyLevel == gradation.DifficultyLevel) {
                 entry.Member("difficultyLevel")

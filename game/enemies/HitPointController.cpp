@@ -13,9 +13,8 @@ namespace hunt {
 void HitPointController::Awake() { CreatePool(); }
 
 void HitPointController::OnEnable() {
-    subscriptions_.Add(PlayHitPointAction, [this](Vector3 pos, int count, Color color, const Sprite& icon, float scale) {
-        PlayHitPoint(pos, count, color, icon, scale);
-    });
+    subscriptions_.Add(PlayHitPointAction, [this](Vector3 pos, int count, Color color, const Sprite& icon,
+                                                  float scale) { PlayHitPoint(pos, count, color, icon, scale); });
     subscriptions_.Add(PlayHitPointStringAction,
                        [this](Vector3 pos, const std::string& text, Color color, const Sprite& icon, float scale) {
                            PlayHitPoint(pos, text, color, icon, scale);
@@ -29,7 +28,8 @@ void HitPointController::CreatePool() {
 }
 
 HitPointObject& HitPointController::CreateNewHitPoint() {
-    HUNT_ASSERT(hitPointTemplate.valid(), "HitPointController needs hitPointTemplate set before it wakes (use EnemiesBuilder)");
+    HUNT_ASSERT(hitPointTemplate.valid(),
+                "HitPointController needs hitPointTemplate set before it wakes (use EnemiesBuilder)");
     GameObject& object = hitPointTemplate.Instantiate(scene(), &transform());
     auto* marker = object.GetComponent<HitPointObject>();
     HUNT_ASSERT(marker != nullptr, "the hit point template's root needs a HitPointObject");

@@ -40,7 +40,8 @@ public:
     /// Shows `count` ("+5", "0", "-3") at `pos` in `color`, the content scaled by `_scale`.
     void PlayHitPoint(const Vector3& pos, int count, const Color& color, const Sprite& icon, float _scale);
     /// Shows `text` at `pos` in `color`, the content scaled by `_scale`.
-    void PlayHitPoint(const Vector3& pos, const std::string& text, const Color& color, const Sprite& icon, float _scale);
+    void PlayHitPoint(const Vector3& pos, const std::string& text, const Color& color, const Sprite& icon,
+                      float _scale);
 
     void CreatePool();
     /// A new free, inactive marker appended to the pool.

@@ -15,13 +15,15 @@ struct CameraControllerEvents {
     /// Follow a node.
     static inline Channel<Transform*> SetTargetAction{"CameraController.SetTargetAction"};
     /// Tween to a position and Euler angles, then call back.
-    static inline Channel<Vector3, Vector3, std::function<void()>> SetTweenCameraPositionAction{"CameraController.SetTweenCameraPositionAction"};
+    static inline Channel<Vector3, Vector3, std::function<void()>> SetTweenCameraPositionAction{
+        "CameraController.SetTweenCameraPositionAction"};
     /// Jump to a position and Euler angles.
     static inline Channel<Vector3, Vector3> SetCameraPositionAction{"CameraController.SetCameraPositionAction"};
     /// Orthographic (true) or perspective.
     static inline Channel<bool> SetOrthographicAction{"CameraController.SetOrthographicAction"};
     /// Tween the lens size, then call back.
-    static inline Channel<float, std::function<void()>> SetOrthographicSizeAction{"CameraController.SetOrthographicSizeAction"};
+    static inline Channel<float, std::function<void()>> SetOrthographicSizeAction{
+        "CameraController.SetOrthographicSizeAction"};
 };
 
 }  // namespace hunt

@@ -1,5 +1,6 @@
 // The global channels of CineCameraController, declared below every layer that raises or hears them.
-// CineCameraController derives from CineCameraControllerEvents, so each keeps its name (CineCameraController::PlayShakeAction).
+// CineCameraController derives from CineCameraControllerEvents, so each keeps its name
+// (CineCameraController::PlayShakeAction).
 #pragma once
 
 #include <functional>
@@ -18,13 +19,17 @@ struct CineCameraControllerEvents {
     /// New follow offset of the game camera.
     static inline Channel<Vector3> ChangeCameraOffsetAction{"CineCameraController.ChangeCameraOffsetAction"};
     /// New lens size of a camera.
-    static inline Channel<CameraType, float> ChangeCameraOrphograhicSizeAction{"CineCameraController.ChangeCameraOrphograhicSizeAction"};
+    static inline Channel<CameraType, float> ChangeCameraOrphograhicSizeAction{
+        "CineCameraController.ChangeCameraOrphograhicSizeAction"};
     /// Switch to a camera over the given seconds, then call back (may be empty).
-    static inline Channel<CameraType, float, std::function<void()>> ChangeCameraAction{"CineCameraController.ChangeCameraAction"};
+    static inline Channel<CameraType, float, std::function<void()>> ChangeCameraAction{
+        "CineCameraController.ChangeCameraAction"};
     /// New follow and/or look-at target of a camera.
-    static inline Channel<CameraType, Transform*, FollowType> ChangeCameraTargetAction{"CineCameraController.ChangeCameraTargetAction"};
+    static inline Channel<CameraType, Transform*, FollowType> ChangeCameraTargetAction{
+        "CineCameraController.ChangeCameraTargetAction"};
     /// Place a camera.
-    static inline Channel<CameraType, Vector3> ChangeCameraPositionAction{"CineCameraController.ChangeCameraPositionAction"};
+    static inline Channel<CameraType, Vector3> ChangeCameraPositionAction{
+        "CineCameraController.ChangeCameraPositionAction"};
 };
 
 }  // namespace hunt

@@ -1,5 +1,6 @@
 // The global channels of GamePanelController, declared below every layer that raises or hears them.
-// GamePanelController derives from GamePanelControllerEvents, so each keeps its name (GamePanelController::CheckHomeButtonAction).
+// GamePanelController derives from GamePanelControllerEvents, so each keeps its name
+// (GamePanelController::CheckHomeButtonAction).
 #pragma once
 
 #include "engine/signal/Channel.h"

@@ -1,5 +1,6 @@
 // The global channels of LocationController, declared below every layer that raises or hears them.
-// LocationController derives from LocationControllerEvents, so each keeps its name (LocationController::OnLevelLoadedAction).
+// LocationController derives from LocationControllerEvents, so each keeps its name
+// (LocationController::OnLevelLoadedAction).
 #pragma once
 
 #include "engine/signal/Channel.h"

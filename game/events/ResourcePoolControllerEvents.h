@@ -1,5 +1,6 @@
 // The global channels of ResourcePoolController, declared below every layer that raises or hears them.
-// ResourcePoolController derives from ResourcePoolControllerEvents, so each keeps its name (ResourcePoolController::PlayResourceMoveAction).
+// ResourcePoolController derives from ResourcePoolControllerEvents, so each keeps its name
+// (ResourcePoolController::PlayResourceMoveAction).
 #pragma once
 
 #include <functional>
@@ -14,9 +15,11 @@ class Transform;
 
 struct ResourcePoolControllerEvents {
     /// Fly a resource: start, target node, resource, callback (may be empty), scale at the end.
-    static inline Channel<Vector3, Transform*, ResourceType, std::function<void()>, bool> PlayResourceMoveAction{"ResourcePoolController.PlayResourceMoveAction"};
+    static inline Channel<Vector3, Transform*, ResourceType, std::function<void()>, bool> PlayResourceMoveAction{
+        "ResourcePoolController.PlayResourceMoveAction"};
     /// The same with a jump and a delay in seconds.
-    static inline Channel<Vector3, Transform*, ResourceType, std::function<void()>, bool, float> PlayResourceMoveWithJumpAction{"ResourcePoolController.PlayResourceMoveWithJumpAction"};
+    static inline Channel<Vector3, Transform*, ResourceType, std::function<void()>, bool, float>
+        PlayResourceMoveWithJumpAction{"ResourcePoolController.PlayResourceMoveWithJumpAction"};
 };
 
 }  // namespace hunt

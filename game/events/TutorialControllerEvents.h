@@ -1,5 +1,6 @@
 // The global channels of TutorialController, declared below every layer that raises or hears them.
-// TutorialController derives from TutorialControllerEvents, so each keeps its name (TutorialController::TutorialTargetCompletedAction).
+// TutorialController derives from TutorialControllerEvents, so each keeps its name
+// (TutorialController::TutorialTargetCompletedAction).
 #pragma once
 
 #include "engine/signal/Channel.h"

@@ -12,7 +12,8 @@ struct UIUpgradeBuildEvents {
     /// Rebuild a page (page, first-show flag).
     static inline Channel<UpgradeType, bool> OnUpdateWindowAction{"UIUpgradeBuild.OnUpdateWindowAction"};
     /// A property level was bought.
-    static inline Channel<PlayerPropertyType> OnUpgradePlayerPropertyAction{"UIUpgradeBuild.OnUpgradePlayerPropertyAction"};
+    static inline Channel<PlayerPropertyType> OnUpgradePlayerPropertyAction{
+        "UIUpgradeBuild.OnUpgradePlayerPropertyAction"};
 };
 
 }  // namespace hunt

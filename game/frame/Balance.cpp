@@ -9,7 +9,8 @@ namespace {
 
 const PlayerPropertySet& RequireSet(const Balance& balance, PlayerPropertyType type) {
     const PlayerPropertySet* set = balance.GetPropertySet(type);
-    HUNT_ASSERT(set != nullptr, "no property set for this property: add it to playerPropertySets in content/balance.json");
+    HUNT_ASSERT(set != nullptr,
+                "no property set for this property: add it to playerPropertySets in content/balance.json");
     return *set;
 }
 

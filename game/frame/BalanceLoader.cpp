@@ -119,8 +119,8 @@ std::vector<PlayerPropertySet> ReadPropertySets(const ContentNode& balance) {
         PlayerPropertySet set = ReadPropertySet(node);
         int& seen = seenAt[static_cast<std::size_t>(set.PlayerPropertyType)];
         if (seen >= 0) {
-            node.Fail(std::string("a second set for ") + ToString(set.PlayerPropertyType) +
-                      " (the first is [" + std::to_string(seen) + "])");
+            node.Fail(std::string("a second set for ") + ToString(set.PlayerPropertyType) + " (the first is [" +
+                      std::to_string(seen) + "])");
         }
         seen = static_cast<int>(i);
         sets.push_back(std::move(set));

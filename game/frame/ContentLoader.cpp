@@ -216,8 +216,8 @@ AnimationCurve ContentNode::Curve(const char* key, float maxTime, float maxValue
             parts[p] = static_cast<float>(k[p].get<double>());
         }
         if (!keys.empty() && !(parts[0] > keys.back().time)) {
-            keyNode.Fail("time " + Number(parts[0]) + " is not after the previous key's " +
-                         Number(keys.back().time) + " (keys go in time order)");
+            keyNode.Fail("time " + Number(parts[0]) + " is not after the previous key's " + Number(keys.back().time) +
+                         " (keys go in time order)");
         }
         keys.push_back(Keyframe{parts[0], parts[1], parts[2], parts[3]});
     }
@@ -233,11 +233,14 @@ OrderedJson ContentLoader::ReadFile(const std::filesystem::path& directory, cons
     limits.stopRequested = [] { return Application::quitRequested(); };
     FileReadResult read = ReadWholeFile(path, limits);
     switch (read.problem) {
-        case FileReadProblem::None: break;
+        case FileReadProblem::None:
+            break;
         case FileReadProblem::Missing:
             throw ContentError(label, "", "cannot open the file (is the content folder right?)");
-        case FileReadProblem::Stopped: throw ContentError(label, "", "reading was stopped by a quit request");
-        default: throw ContentError(label, "", "cannot read the file: " + read.why);
+        case FileReadProblem::Stopped:
+            throw ContentError(label, "", "reading was stopped by a quit request");
+        default:
+            throw ContentError(label, "", "cannot read the file: " + read.why);
     }
     return ParseText(read.text, label);
 }

@@ -17,7 +17,8 @@ PlayerWorld& WorldOf(PlayerStorage* storage) {
 
 const MonsterBalance& RequireMonster(const EnemiesBalance& balance, ResourceType type) {
     const MonsterBalance* found = balance.GetMonsterBalance(type);
-    HUNT_ASSERT(found != nullptr, "no monster balance for this head type: add it to monsterBalances in content/balance.json");
+    HUNT_ASSERT(found != nullptr,
+                "no monster balance for this head type: add it to monsterBalances in content/balance.json");
     return *found;
 }
 

@@ -4,9 +4,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "game/events/SoundManagerEvents.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/VibrationController.h"
-#include "game/events/SoundManagerEvents.h"
 #include "game/player/PlayerDataJson.h"
 #include "game/player/PlayerStorage.h"
 

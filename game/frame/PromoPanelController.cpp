@@ -1,7 +1,5 @@
 #include "game/frame/PromoPanelController.h"
 
-#include "game/frame/PlayerSettings.h"
-
 #include "engine/app/Application.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/GameManager.h"
+#include "game/frame/PlayerSettings.h"
 #include "game/frame/UIController.h"
 #include "game/player/PlayerStorage.h"
 

@@ -1,6 +1,5 @@
 #include "game/frame/ResourcesStorage.h"
 
-
 namespace hunt {
 
 const Resource* PrestResources::GetResource(ResourceType type) const {

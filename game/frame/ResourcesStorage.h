@@ -51,7 +51,6 @@ public:
     /// The hero's bag, shown with bag notices.
     Sprite BagIcon;
     PrestResources Resources;
-
 };
 
 }  // namespace hunt

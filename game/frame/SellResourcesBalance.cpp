@@ -22,7 +22,8 @@ const ResourceSellSet* SellResourcesBalance::GetSellSet(ResourceType type) const
 
 int SellResourcesBalance::GetResourcePrice(ResourceType type, int level) const {
     const ResourceSellSet* set = GetSellSet(type);
-    HUNT_ASSERT(set != nullptr, "no sale set for this resource type: add it to resourceSellSets in content/balance.json");
+    HUNT_ASSERT(set != nullptr,
+                "no sale set for this resource type: add it to resourceSellSets in content/balance.json");
     return set->GetPrice(level);
 }
 

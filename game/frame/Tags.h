@@ -7,10 +7,22 @@ namespace hunt {
 
 class Tags {
 public:
-    static const std::string& Player() { static const std::string s = "Player"; return s; }
-    static const std::string& Witch() { static const std::string s = "Witch"; return s; }
-    static const std::string& PickUp() { static const std::string s = "PickUp"; return s; }
-    static const std::string& PathPoint() { static const std::string s = "PathPoint"; return s; }
+    static const std::string& Player() {
+        static const std::string s = "Player";
+        return s;
+    }
+    static const std::string& Witch() {
+        static const std::string s = "Witch";
+        return s;
+    }
+    static const std::string& PickUp() {
+        static const std::string s = "PickUp";
+        return s;
+    }
+    static const std::string& PathPoint() {
+        static const std::string s = "PathPoint";
+        return s;
+    }
 };
 
 }  // namespace hunt

@@ -19,7 +19,8 @@ void UIController::Remove(IInterfacePanel* panel) { std::erase(InterfacePanels()
 void UIController::ShowPanelAlone(UIPanelType type) {
     // Copy: a Show or Hide may create or destroy panels.
     std::vector<IInterfacePanel*> panels = InterfacePanels();
-    auto first = std::find_if(panels.begin(), panels.end(), [type](IInterfacePanel* p) { return p->PanelType() == type; });
+    auto first =
+        std::find_if(panels.begin(), panels.end(), [type](IInterfacePanel* p) { return p->PanelType() == type; });
     if (first != panels.end()) (*first)->Show();
     for (IInterfacePanel* panel : panels) {
         if (panel->PanelType() != type) panel->Hide();
@@ -28,7 +29,8 @@ void UIController::ShowPanelAlone(UIPanelType type) {
 
 void UIController::ShowPanelAlong(UIPanelType type) {
     std::vector<IInterfacePanel*> panels = InterfacePanels();
-    auto first = std::find_if(panels.begin(), panels.end(), [type](IInterfacePanel* p) { return p->PanelType() == type; });
+    auto first =
+        std::find_if(panels.begin(), panels.end(), [type](IInterfacePanel* p) { return p->PanelType() == type; });
     if (first != panels.end()) (*first)->Show();
 }
 

@@ -9,8 +9,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/signal/Subscriptions.h"
-#include "game/frame/IInterfacePanel.h"
 #include "game/events/UIControllerEvents.h"
+#include "game/frame/IInterfacePanel.h"
 
 namespace hunt {
 

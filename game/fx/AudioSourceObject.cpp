@@ -10,7 +10,8 @@ void AudioSourceObject::Awake() { audioSource_ = GetComponent<AudioSource>(); }
 
 AudioSource& AudioSourceObject::audioSource() {
     if (audioSource_ == nullptr) audioSource_ = GetComponent<AudioSource>();
-    HUNT_ASSERT(audioSource_ != nullptr, "AudioSourceObject needs an AudioSource on the same object; add one in the source template");
+    HUNT_ASSERT(audioSource_ != nullptr,
+                "AudioSourceObject needs an AudioSource on the same object; add one in the source template");
     return *audioSource_;
 }
 

@@ -14,9 +14,9 @@
 #include "engine/core/Template.h"
 #include "engine/math/Types.h"
 #include "engine/signal/Subscriptions.h"
+#include "game/events/ParticleControllerEvents.h"
 #include "game/fx/ParticleObject.h"
 #include "game/types/ParticleType.h"
-#include "game/events/ParticleControllerEvents.h"
 
 namespace hunt {
 

@@ -96,13 +96,22 @@ void UpgradeSparkles(GameObject& object) {
 }  // namespace
 
 ParticleTemplate ParticleEffects::Make(ParticleType type) {
-    return {type, Template(std::string("Effect_") + ToString(type), [type](Scene& scene, Transform* parent) -> GameObject& {
+    return {type,
+            Template(std::string("Effect_") + ToString(type), [type](Scene& scene, Transform* parent) -> GameObject& {
                 GameObject& object = scene.CreateGameObject(std::string("Effect_") + ToString(type), parent);
                 switch (type) {
-                    case ParticleType::WitchHit: HitSparks(object); break;
-                    case ParticleType::WitchDestruct: DestructPuff(object); break;
-                    case ParticleType::FireExplosition: FireExplosion(object); break;
-                    case ParticleType::PlayerUpgrade: UpgradeSparkles(object); break;
+                    case ParticleType::WitchHit:
+                        HitSparks(object);
+                        break;
+                    case ParticleType::WitchDestruct:
+                        DestructPuff(object);
+                        break;
+                    case ParticleType::FireExplosition:
+                        FireExplosion(object);
+                        break;
+                    case ParticleType::PlayerUpgrade:
+                        UpgradeSparkles(object);
+                        break;
                 }
                 object.AddComponent<ParticleObject>().particleType = type;
                 return object;

@@ -9,7 +9,8 @@ void ParticleObject::Awake() { system_ = GetComponent<ParticleSystem>(); }
 
 ParticleSystem& ParticleObject::ParticleSystemRenderer() {
     if (system_ == nullptr) system_ = GetComponent<ParticleSystem>();
-    HUNT_ASSERT(system_ != nullptr, "ParticleObject needs a ParticleSystem on the same object; add one in the effect template");
+    HUNT_ASSERT(system_ != nullptr,
+                "ParticleObject needs a ParticleSystem on the same object; add one in the effect template");
     return *system_;
 }
 

@@ -41,7 +41,8 @@ void SoundManager::OnEnable() {
 void SoundManager::OnDisable() { subscriptions_.Clear(); }
 
 AudioSourceObject& SoundManager::AddAudioSource() {
-    HUNT_ASSERT(sourceTemplate.valid(), "SoundManager.sourceTemplate is empty; keep DefaultSourceTemplate() or give one");
+    HUNT_ASSERT(sourceTemplate.valid(),
+                "SoundManager.sourceTemplate is empty; keep DefaultSourceTemplate() or give one");
     GameObject& object = sourceTemplate.Instantiate(scene(), audioParent != nullptr ? audioParent : &transform());
     auto* source = object.GetComponent<AudioSourceObject>();
     HUNT_ASSERT(source != nullptr, "the SoundManager's source template must put an AudioSourceObject on its root");
@@ -69,9 +70,7 @@ bool SoundManager::CheckSource(SoundType type) const {
     return false;
 }
 
-bool SoundManager::IsAllowed(SoundType type) {
-    return type == SoundType::MainMelody ? CanPlayMusic : CanPlaySounds;
-}
+bool SoundManager::IsAllowed(SoundType type) { return type == SoundType::MainMelody ? CanPlayMusic : CanPlaySounds; }
 
 const SomeSound* SoundManager::Record(SoundType type) const {
     if (soundStorageSO == nullptr) throw std::runtime_error("no SoundsStorage given to the SoundManager");

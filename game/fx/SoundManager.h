@@ -16,11 +16,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/signal/Subscriptions.h"
+#include "game/events/SoundManagerEvents.h"
 #include "game/frame/PlayerSettings.h"
 #include "game/fx/AudioSourceObject.h"
-#include "game/types/SoundType.h"
 #include "game/fx/SoundsStorage.h"
-#include "game/events/SoundManagerEvents.h"
+#include "game/types/SoundType.h"
 
 namespace hunt {
 
@@ -29,7 +29,6 @@ public:
     /// Music and sounds switches; true until the player's settings are applied (PlayerSettings).
     static inline bool& CanPlayMusic = PlayerSettings::CanPlayMusic;
     static inline bool& CanPlaySounds = PlayerSettings::CanPlaySounds;
-
 
     /// An object with an AudioSource and an AudioSourceObject: what the pool is made of by default.
     static Template DefaultSourceTemplate();

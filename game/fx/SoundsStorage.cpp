@@ -62,8 +62,8 @@ std::shared_ptr<AudioClip> ReadClip(const ContentNode& node, SoundType type, std
         const ContentNode layerNode = layers.At(i);
         d.layers.push_back(ReadLayer(layerNode));
         if (d.layers.back().start >= d.duration) {
-            layerNode.Member("start").Fail("starts after the sound has ended (duration " +
-                                           std::to_string(d.duration) + " s)");
+            layerNode.Member("start").Fail("starts after the sound has ended (duration " + std::to_string(d.duration) +
+                                           " s)");
         }
     }
     // Whatever the synthesiser still refuses is reported against the clip as a whole.

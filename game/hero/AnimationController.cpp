@@ -81,7 +81,8 @@ void AnimationController::Attack(std::function<void(float)> attack, std::functio
 
     StopRoutine(attackRoutine_);
     HUNT_ASSERT(!usedAttackTypes.empty(), "give AnimationController at least one entry in usedAttackTypes");
-    const AttackType type = usedAttackTypes[static_cast<std::size_t>(Random::Range(0, static_cast<int>(usedAttackTypes.size())))];
+    const AttackType type =
+        usedAttackTypes[static_cast<std::size_t>(Random::Range(0, static_cast<int>(usedAttackTypes.size())))];
     const AttackAnimationSet* set = nullptr;
     for (const AttackAnimationSet& candidate : attackAnimationSets) {
         if (candidate.AttackType == type) {

@@ -70,8 +70,7 @@ public:
     const char* TypeName() const override { return "AnimationController"; }
 
 private:
-    Routine AttackRoutine(AttackAnimationSet set, std::function<void(float)> attack,
-                          std::function<void()> endAttack);
+    Routine AttackRoutine(AttackAnimationSet set, std::function<void(float)> attack, std::function<void()> endAttack);
     const AnimationSetValue* FindValue(AnimationSetValue::AnimationType type) const;
     Tween BlendVariant(const char* parameter, AnimationSetValue::AnimationType type);
     bool HeroIsDead() const;

@@ -29,8 +29,8 @@ void AttackTarget::OnDisable() { pulse_.Kill(); }
 void AttackTarget::LateUpdate() {
     const Transform* target = attackTargetTransform.get();
     if (target != nullptr) {
-        transform().SetPosition(Lerp(transform().position(), target->position(),
-                                     std::min(1.0f, Time::deltaTime * smoothMoveSpeed)));
+        transform().SetPosition(
+            Lerp(transform().position(), target->position(), std::min(1.0f, Time::deltaTime * smoothMoveSpeed)));
     }
     if (hunt::CanvasGroup* group = canvasGroup.get()) {
         group->alpha = Lerp(group->alpha, target != nullptr ? 1.0f : 0.0f, Time::deltaTime * kFadeSpeed);

@@ -27,8 +27,7 @@ void BodyGlow::Play() {
         glow->SetColor(materialColorKey, Color::clear());
         tweens
             .To([glow, key = materialColorKey] { return glow->GetColor(key); },
-                [glow, key = materialColorKey](const Color& c) { glow->SetColor(key, c); }, blikColor,
-                kSwingSeconds)
+                [glow, key = materialColorKey](const Color& c) { glow->SetColor(key, c); }, blikColor, kSwingSeconds)
             .SetLoops(kSwings, LoopType::Yoyo)
             .SetTarget(glow.get())
             .OnComplete([glow, key = materialColorKey] { glow->SetColor(key, Color::clear()); });

@@ -13,13 +13,13 @@
 #include "game/hero/HeroTools.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerTargetArrow.h"
-#include "game/hero/TracesSensor.h"
 #include "game/hero/ResourcesStack.h"
+#include "game/hero/TracesSensor.h"
 
 namespace hunt {
 
-PlayerController& HeroRig::Wire(const BuildContext& context, GameObject& hero, const Model& model,
-                                TracesSensor& tracks, float baseSpeed) {
+PlayerController& HeroRig::Wire(const BuildContext& context, GameObject& hero, const Model& model, TracesSensor& tracks,
+                                float baseSpeed) {
     HUNT_ASSERT(model.model != nullptr && model.animator != nullptr,
                 "HeroRig::Wire needs the model object and its Animator (HeroRig::Model::model, animator)");
     HUNT_ASSERT(model.targetArrow != nullptr && model.arrowBody != nullptr,
@@ -60,7 +60,8 @@ PlayerController& HeroRig::Wire(const BuildContext& context, GameObject& hero, c
         tools.toolSets.push_back({HeroToolType::Sword, HeroTools::SwordType::People, {sword}});
     }
     if (model.toolInHand != nullptr || model.toolOnBack != nullptr) {
-        tools.toolSets.push_back({HeroToolType::Dandruff, HeroTools::SwordType::None,
+        tools.toolSets.push_back({HeroToolType::Dandruff,
+                                  HeroTools::SwordType::None,
                                   {HeroTools::Tool{1, model.toolInHand, model.toolOnBack, nullptr}}});
     }
 

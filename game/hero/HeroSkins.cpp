@@ -1,8 +1,8 @@
 #include "game/hero/HeroSkins.h"
 
+#include "game/events/UIUpgradeBuildEvents.h"
 #include "game/frame/GameManager.h"
 #include "game/player/PlayerStorage.h"
-#include "game/events/UIUpgradeBuildEvents.h"
 
 namespace hunt {
 

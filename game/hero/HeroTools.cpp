@@ -1,8 +1,8 @@
 #include "game/hero/HeroTools.h"
 
+#include "game/events/UIUpgradeBuildEvents.h"
 #include "game/frame/GameManager.h"
 #include "game/player/PlayerStorage.h"
-#include "game/events/UIUpgradeBuildEvents.h"
 
 namespace hunt {
 
@@ -23,7 +23,8 @@ const HeroTools::Tool* CurrentTool(const HeroTools::ToolSet& set, int level) {
 
 int HeroTools::AttackForceLevel() const {
     if (playerStorageSO == nullptr || playerStorageSO->ConcretePlayerData == nullptr) return 1;
-    return playerStorageSO->ConcretePlayerData->PlayerPropertiesValues.GetPropertyLevel(PlayerPropertyType::AttackForce);
+    return playerStorageSO->ConcretePlayerData->PlayerPropertiesValues.GetPropertyLevel(
+        PlayerPropertyType::AttackForce);
 }
 
 void HeroTools::ChangeTools(hunt::HeroToolType heroToolType, SwordType swordType) {

@@ -13,6 +13,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Joystick.h"
 #include "game/camera/CineCameraController.h"
+#include "game/events/UIUpgradeBuildEvents.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameStorage.h"
@@ -24,7 +25,6 @@
 #include "game/hero/HeroStats.h"
 #include "game/hero/HeroTools.h"
 #include "game/hero/PlayerTargetArrow.h"
-#include "game/events/UIUpgradeBuildEvents.h"
 #include "game/hero/TracesSensor.h"
 
 namespace hunt {

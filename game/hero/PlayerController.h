@@ -16,14 +16,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Types.h"
-#include "engine/core/Routine.h"
 #include "engine/signal/Subscriptions.h"
 #include "engine/tween/Tween.h"
+#include "game/events/PlayerControllerEvents.h"
 #include "game/types/PlayerPropertyType.h"
 #include "game/types/WorldType.h"
-#include "game/events/PlayerControllerEvents.h"
 
 namespace hunt {
 

@@ -1,7 +1,6 @@
 #include "game/hero/PlayerTargetArrow.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/enemies/HitPointController.h"
+#include "game/frame/ResourcesStorage.h"
 #include "game/frame/VibrationController.h"
 #include "game/player/PlayerStorage.h"
-#include "game/frame/ResourcesStorage.h"
 
 namespace hunt {
 

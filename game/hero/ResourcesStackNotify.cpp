@@ -38,7 +38,8 @@ StackNotify* ResourcesStackNotify::GetStackNotify(ResourceType resourceType) {
 int ResourcesStackNotify::GetCountInNotify(const std::vector<ResourceType>& executeResources) {
     resultCount = 0;
     for (const StackNotify& notify : stackNotifies) {
-        if (std::find(executeResources.begin(), executeResources.end(), notify.ResourceType) == executeResources.end()) {
+        if (std::find(executeResources.begin(), executeResources.end(), notify.ResourceType) ==
+            executeResources.end()) {
             resultCount += notify.Count;
         }
     }

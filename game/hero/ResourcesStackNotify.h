@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/signal/Channel.h"
-#include "game/types/ResourceType.h"
 #include "game/hero/StackNotify.h"
+#include "game/types/ResourceType.h"
 
 namespace hunt {
 

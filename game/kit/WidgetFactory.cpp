@@ -2,8 +2,8 @@
 
 namespace hunt {
 
-RectTransform& WidgetFactory::Widget(Scene& scene, Transform& parent, const char* name, Vector2 position,
-                                     Vector2 size, Vector2 anchor, Vector2 pivot) {
+RectTransform& WidgetFactory::Widget(Scene& scene, Transform& parent, const char* name, Vector2 position, Vector2 size,
+                                     Vector2 anchor, Vector2 pivot) {
     auto& rect = static_cast<RectTransform&>(scene.CreateGameObject<RectTransform>(name, &parent).transform());
     rect.anchorMin = rect.anchorMax = anchor;
     rect.pivot = pivot;

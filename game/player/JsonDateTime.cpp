@@ -22,8 +22,7 @@ std::int64_t AddSaturated(std::int64_t a, std::int64_t b) {
 }  // namespace
 
 JsonDateTime::JsonDateTime(TimePoint instant)
-    : value(AddSaturated(std::chrono::duration_cast<Ticks>(instant.time_since_epoch()).count(),
-                         kUnixEpochTicks)) {}
+    : value(AddSaturated(std::chrono::duration_cast<Ticks>(instant.time_since_epoch()).count(), kUnixEpochTicks)) {}
 
 JsonDateTime::operator TimePoint() const {
     using Clock = std::chrono::system_clock;
@@ -51,9 +50,8 @@ std::string JsonDateTime::ToDisplayString() const {
         return "out of range";
     }
     char text[64];
-    std::snprintf(text, sizeof text, "%04lld-%02d-%02d %02d:%02d:%02d UTC",
-                  static_cast<long long>(utc.tm_year) + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour,
-                  utc.tm_min, utc.tm_sec);
+    std::snprintf(text, sizeof text, "%04lld-%02d-%02d %02d:%02d:%02d UTC", static_cast<long long>(utc.tm_year) + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
     return text;
 }
 

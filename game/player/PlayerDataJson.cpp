@@ -106,7 +106,9 @@ constexpr auto Fields(Of<PlayerData>) {
 }
 
 template <class T>
-concept Described = requires { Fields(Of<T>{}); };
+concept Described = requires {
+    Fields(Of<T>{});
+};
 
 template <class Record, class Visit>
 void ForEachField(Visit&& visit) {
@@ -134,7 +136,7 @@ concept RecordList = ListOf<T>::value && Described<typename ListOf<T>::Element>;
 
 template <class T>
 concept StoredKind = Described<T> || RecordList<T> || NamedEnum<T> || std::is_same_v<T, bool> ||
-                     std::is_same_v<T, int> || std::is_same_v<T, std::int64_t>;
+    std::is_same_v<T, int> || std::is_same_v<T, std::int64_t>;
 
 // ---------------------------------------------------------------- writing
 
@@ -376,8 +378,7 @@ PlayerDataReadResult PlayerDataJson::Read(std::string_view text) {
         return result;
     }
     if (!root->is_object()) {
-        result.error = std::string("not a player record: the text is a JSON ") + root->type_name() +
-                       ", not an object";
+        result.error = std::string("not a player record: the text is a JSON ") + root->type_name() + ", not an object";
         return result;
     }
     result.record = std::make_unique<PlayerData>();

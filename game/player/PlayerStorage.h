@@ -18,8 +18,8 @@
 
 #include "engine/signal/Channel.h"
 #include "engine/store/PrefsStore.h"
-#include "game/player/PlayerData.h"
 #include "game/events/PlayerStorageEvents.h"
+#include "game/player/PlayerData.h"
 
 namespace hunt {
 

@@ -34,7 +34,9 @@ PlayerWorld& PlayerWorld::operator=(const PlayerWorld& other) {
     return *this;
 }
 
-void PlayerWorld::Subscribe() { subscriptions_.Add(AddedPlayerTaskAction, [this] { CheckFinishedTasks(); }); }
+void PlayerWorld::Subscribe() {
+    subscriptions_.Add(AddedPlayerTaskAction, [this] { CheckFinishedTasks(); });
+}
 
 void PlayerWorld::CopyStoredFrom(const PlayerWorld& other) {
     IsUsedTeleportToWitches = other.IsUsedTeleportToWitches;

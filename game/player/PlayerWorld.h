@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "engine/signal/Subscriptions.h"
+#include "game/events/PlayerWorldEvents.h"
 #include "game/player/CurrencyTaskData.h"
 #include "game/player/PlayerMonsterLevel.h"
 #include "game/player/TaskData.h"
-#include "game/events/PlayerWorldEvents.h"
 
 namespace hunt {
 

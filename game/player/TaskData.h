@@ -18,8 +18,7 @@ public:
 
     /// What reading a stored task starts from: Level_01, Animals, Deer, not the tutorial.
     TaskData() = default;
-    TaskData(hunt::WorldType _worldType, hunt::InterestType _interestType, hunt::MonsterType _monster,
-             bool _isTutorial)
+    TaskData(hunt::WorldType _worldType, hunt::InterestType _interestType, hunt::MonsterType _monster, bool _isTutorial)
         : WorldType(_worldType), PointOfInterest(_interestType), MonsterType(_monster), IsTutorial(_isTutorial) {}
 
     bool operator==(const TaskData&) const = default;

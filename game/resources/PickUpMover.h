@@ -11,10 +11,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Types.h"
-#include "engine/core/Routine.h"
 
 namespace hunt {
 
@@ -54,8 +54,7 @@ public:
 
     /// Starts a flight from the current position to `_target`. `_callback` (may be empty) runs on
     /// arrival; `delayToMove` seconds (>= 0) are waited at the arc's end.
-    void Config(Transform& _target, std::function<void()> _callback, bool _scaleEnd, bool withJump,
-                float delayToMove);
+    void Config(Transform& _target, std::function<void()> _callback, bool _scaleEnd, bool withJump, float delayToMove);
     /// Ends the flight: free again, the callback runs at once.
     void Reserve();
 

@@ -6,8 +6,8 @@
 #include "engine/tween/TweenManager.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/hero/PlayerController.h"
-#include "game/resources/ResourcePoolController.h"
 #include "game/hero/ResourcesStack.h"
+#include "game/resources/ResourcePoolController.h"
 
 namespace hunt {
 
@@ -42,7 +42,10 @@ void PickUpResource::PickUp(Transform& pointPickUp) {
     if (!canPickUp) return;
     Destruct();
     // The count is booked through the hero's resource stack; this object only shows the flight.
-    if (PlayerController* hero = dependencyContainerSO != nullptr ? dependencyContainerSO->PlayerController.get() : nullptr; hero != nullptr && hero->ResourcesStack) hero->ResourcesStack->ResourcesStackNotifies.AddNotify(ResourceType, RewardedCount);
+    if (PlayerController* hero =
+            dependencyContainerSO != nullptr ? dependencyContainerSO->PlayerController.get() : nullptr;
+        hero != nullptr && hero->ResourcesStack)
+        hero->ResourcesStack->ResourcesStackNotifies.AddNotify(ResourceType, RewardedCount);
     ResourcePoolController::PlayResourceMoveAction.Raise(transform().position(), &pointPickUp, ResourceType,
                                                          std::function<void()>{}, false);
 }

@@ -8,11 +8,11 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Types.h"
-#include "engine/core/Routine.h"
-#include "game/types/ResourceType.h"
 #include "game/resources/PickUpObject.h"
+#include "game/types/ResourceType.h"
 
 namespace hunt {
 

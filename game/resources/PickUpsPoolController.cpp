@@ -2,8 +2,8 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
-#include "game/resources/PickUpResource.h"
 #include "game/frame/ResourcesStorage.h"
+#include "game/resources/PickUpResource.h"
 
 namespace hunt {
 
@@ -25,8 +25,8 @@ void PickUpsPoolController::InitPool() {
     }
 }
 
-void PickUpsPoolController::CreatePickUp(Vector3 pos, Vector3 eulerRot, ResourceType resourceType,
-                                         int _rewardCount, WorldType _worldType) {
+void PickUpsPoolController::CreatePickUp(Vector3 pos, Vector3 eulerRot, ResourceType resourceType, int _rewardCount,
+                                         WorldType _worldType) {
     PickUpResource& pickUp = GetFreePickUp(resourceType);
     pickUp.RewardedCount = _rewardCount;
     pickUp.gameObject().SetActive(true);

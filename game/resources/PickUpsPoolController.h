@@ -13,9 +13,9 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 #include "engine/signal/Subscriptions.h"
+#include "game/events/PickUpsPoolControllerEvents.h"
 #include "game/types/ResourceType.h"
 #include "game/types/WorldType.h"
-#include "game/events/PickUpsPoolControllerEvents.h"
 
 namespace hunt {
 
@@ -34,8 +34,7 @@ public:
     std::vector<Ref<PickUpResource>> pickUpResourcesPool;
 
     /// `pos` world metres, `eulerRot` world Euler degrees, `_rewardCount` >= 0.
-    void CreatePickUp(Vector3 pos, Vector3 eulerRot, ResourceType resourceType, int _rewardCount,
-                      WorldType _worldType);
+    void CreatePickUp(Vector3 pos, Vector3 eulerRot, ResourceType resourceType, int _rewardCount, WorldType _worldType);
     /// The first inactive pick-up of that type, or a new one (kept in the pool).
     PickUpResource& GetFreePickUp(ResourceType resourceType);
     PickUpResource& CreateNewPickUp(ResourceType resourceType);

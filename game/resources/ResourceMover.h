@@ -3,8 +3,8 @@
 // Lifecycle: as PickUpMover; the pool sets ResourceType when it creates the mover.
 #pragma once
 
-#include "game/types/ResourceType.h"
 #include "game/resources/PickUpMover.h"
+#include "game/types/ResourceType.h"
 
 namespace hunt {
 

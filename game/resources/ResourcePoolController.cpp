@@ -4,8 +4,8 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
-#include "game/resources/ResourceMover.h"
 #include "game/frame/ResourcesStorage.h"
+#include "game/resources/ResourceMover.h"
 
 namespace hunt {
 
@@ -15,15 +15,13 @@ void ResourcePoolController::Awake() {
 }
 
 void ResourcePoolController::OnEnable() {
-    subscriptions_.Add(PlayResourceMoveAction, [this](Vector3 start, Transform* target, ResourceType type,
-                                                      std::function<void()> callback, bool scaleEnd) {
-        PlayResourceMove(start, target, type, std::move(callback), scaleEnd);
-    });
-    subscriptions_.Add(PlayResourceMoveWithJumpAction,
+    subscriptions_.Add(PlayResourceMoveAction,
                        [this](Vector3 start, Transform* target, ResourceType type, std::function<void()> callback,
-                              bool scaleEnd, float delay) {
-                           PlayResourceWithJumpMove(start, target, type, std::move(callback), scaleEnd, delay);
-                       });
+                              bool scaleEnd) { PlayResourceMove(start, target, type, std::move(callback), scaleEnd); });
+    subscriptions_.Add(
+        PlayResourceMoveWithJumpAction,
+        [this](Vector3 start, Transform* target, ResourceType type, std::function<void()> callback, bool scaleEnd,
+               float delay) { PlayResourceWithJumpMove(start, target, type, std::move(callback), scaleEnd, delay); });
 }
 
 void ResourcePoolController::OnDisable() { subscriptions_.Clear(); }

@@ -15,8 +15,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Types.h"
 #include "engine/signal/Subscriptions.h"
-#include "game/types/ResourceType.h"
 #include "game/events/ResourcePoolControllerEvents.h"
+#include "game/types/ResourceType.h"
 
 namespace hunt {
 

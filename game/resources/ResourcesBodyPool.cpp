@@ -3,8 +3,8 @@
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "game/frame/DependencyContainer.h"
-#include "game/resources/ResourceBody.h"
 #include "game/frame/ResourcesStorage.h"
+#include "game/resources/ResourceBody.h"
 
 namespace hunt {
 

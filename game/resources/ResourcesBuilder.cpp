@@ -8,6 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/frame/ResourcesStorage.h"
 #include "game/frame/Tags.h"
 #include "game/resources/EmptyObjectsPool.h"
 #include "game/resources/PickUpResource.h"
@@ -16,7 +17,6 @@
 #include "game/resources/ResourceMover.h"
 #include "game/resources/ResourcePoolController.h"
 #include "game/resources/ResourcesBodyPool.h"
-#include "game/frame/ResourcesStorage.h"
 
 namespace hunt {
 namespace {
@@ -77,7 +77,7 @@ Template ResourcesBuilder::PickUpResourceTemplate(ResourceType type, Color color
 }
 
 TradePools ResourcesBuilder::BuildPools(Scene& scene, DependencyContainer& container, const ResourcesStorage* resources,
-                                    Transform* parent) {
+                                        Transform* parent) {
     const ResourcesStorage* storage = resources != nullptr ? resources : &ResourcesBuilder::BuiltInStorage();
     Scene::BuildScope scope(scene);
     TradePools pools;

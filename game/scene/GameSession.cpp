@@ -1,10 +1,10 @@
 #include "game/scene/GameSession.h"
-#include "game/resources/ResourcesBuilder.h"
 
 #include "engine/ui/Joystick.h"
 #include "game/frame/BalanceLoader.h"
 #include "game/frame/ContentLoader.h"
 #include "game/frame/ResourcesStorage.h"
+#include "game/resources/ResourcesBuilder.h"
 #include "game/scene/HubLayoutLoader.h"
 #include "game/scene/StartupScene.h"
 

@@ -15,9 +15,8 @@ namespace hunt {
 namespace {
 
 HeroRig::Model BuildModel(Scene& scene, GameObject& hero) {
-    const Humanoid figure =
-        BuildHumanoid(scene, hero.transform(), HumanoidShape::Hero(),
-                      HumanoidLook{Palette::HeroTunic, Palette::Skin, Palette::Trousers});
+    const Humanoid figure = BuildHumanoid(scene, hero.transform(), HumanoidShape::Hero(),
+                                          HumanoidLook{Palette::HeroTunic, Palette::Skin, Palette::Trousers});
     Transform& head = *figure.head;
     CreateMeshPart(scene, head, "HatBrim", Mesh::Cylinder(0.36f, 0.05f, 12), Palette::HeroHat, {0, 0.16f, 0});
     CreateMeshPart(scene, head, "Hat", Mesh::Cone(0.24f, 0.42f, 10), Palette::HeroHat, {0, 0.38f, 0});

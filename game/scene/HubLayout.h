@@ -59,7 +59,7 @@ struct HubLayout {
         HubStationKind kind = HubStationKind::TaskBoard;
         Vector2 position{0.0f};
         float yRotation = 0.0f;
-        float zoneRadius = 1.5f;  ///< metres; the interaction zone in front of it
+        float zoneRadius = 1.5f;         ///< metres; the interaction zone in front of it
         Vector2 zoneOffset{0.0f, 2.0f};  ///< zone centre relative to the station, in its own axes
     };
 

@@ -25,7 +25,8 @@ std::array<float, N> Numbers(const ContentNode& parent, const char* key, float m
         if (!v.is_number()) node.Fail("expected a list of " + std::to_string(N) + " numbers");
         float f = v.template get<float>();
         if (!std::isfinite(f) || f < min || f > max) {
-            node.Fail("value " + std::to_string(f) + " is out of range " + std::to_string(min) + ".." + std::to_string(max));
+            node.Fail("value " + std::to_string(f) + " is out of range " + std::to_string(min) + ".." +
+                      std::to_string(max));
         }
         out[i] = f;
     }

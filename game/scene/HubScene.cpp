@@ -1,4 +1,3 @@
-#include "game/kit/Palette.h"
 #include "game/scene/HubScene.h"
 
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "engine/physics/CylinderCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/kit/Palette.h"
 
 namespace hunt {
 
@@ -60,8 +60,10 @@ void BuildHouse(Scene& scene, Transform& root, const HubLayout::House& h, NavMes
     Part(scene, t, "Roof", Mesh::Cone(roofRadius, h.roofHeight, 4), h.roof, {0, h.size.y + h.roofHeight * 0.5f, 0},
          45.0f);
     Part(scene, t, "Door", Mesh::Box({1.0f, 1.8f, 0.12f}), Palette::DarkWood, {0, 0.9f, h.size.z * 0.5f + 0.04f});
-    Part(scene, t, "Window_L", Mesh::Box({0.8f, 0.7f, 0.1f}), Palette::Paper, {-h.size.x * 0.28f, 1.7f, h.size.z * 0.5f + 0.03f});
-    Part(scene, t, "Window_R", Mesh::Box({0.8f, 0.7f, 0.1f}), Palette::Paper, {h.size.x * 0.28f, 1.7f, h.size.z * 0.5f + 0.03f});
+    Part(scene, t, "Window_L", Mesh::Box({0.8f, 0.7f, 0.1f}), Palette::Paper,
+         {-h.size.x * 0.28f, 1.7f, h.size.z * 0.5f + 0.03f});
+    Part(scene, t, "Window_R", Mesh::Box({0.8f, 0.7f, 0.1f}), Palette::Paper,
+         {h.size.x * 0.28f, 1.7f, h.size.z * 0.5f + 0.03f});
     SolidBox(house, h.size, {0, h.size.y * 0.5f, 0});
     nav.solids.push_back(NavBox(t, h.size, {0, h.size.y * 0.5f, 0}, h.yRotation));
 }
@@ -176,7 +178,8 @@ void BuildStationModel(Scene& scene, GameObject& station, const HubLayout::Stati
             well.center = {0, 0.4f, 0};
             nav.solids.push_back(NavShape::Cylinder(t.TransformPoint({0, 0.4f, 0}), 0.75f, 0.8f));
             // Visitors gather here: area 2 (mask 4) marks the square where they first arrive.
-            nav.areas.push_back({2, NavShape::Box(t.TransformPoint({0, 0.5f, 0}), {2 * s.zoneRadius, 1, 2 * s.zoneRadius})});
+            nav.areas.push_back(
+                {2, NavShape::Box(t.TransformPoint({0, 0.5f, 0}), {2 * s.zoneRadius, 1, 2 * s.zoneRadius})});
             break;
         }
     }
@@ -202,13 +205,17 @@ HubScene::Built HubScene::Build(Scene& scene, const HubLayout& layout) {
              OnGround(p.center, 0.01f + 0.005f * static_cast<float>(i)), p.yRotation);
     }
     for (const auto& house : layout.houses) BuildHouse(scene, t, house, nav);
-    for (std::size_t i = 0; i < layout.fences.size(); ++i) BuildFence(scene, t, layout.fences[i], static_cast<int>(i), nav);
-    for (std::size_t i = 0; i < layout.trees.size(); ++i) BuildTree(scene, t, layout.trees[i], static_cast<int>(i), nav);
+    for (std::size_t i = 0; i < layout.fences.size(); ++i)
+        BuildFence(scene, t, layout.fences[i], static_cast<int>(i), nav);
+    for (std::size_t i = 0; i < layout.trees.size(); ++i)
+        BuildTree(scene, t, layout.trees[i], static_cast<int>(i), nav);
 
     for (const auto& s : layout.stations) {
         GameObject& station = Child(scene, t, s.name, OnGround(s.position), s.yRotation);
         GameObject& zone = Child(scene, station.transform(), "Zone", OnGround(s.zoneOffset, 0.03f));
-        Paint(zone, Mesh::Disc(s.zoneRadius, 32, s.zoneRadius * 0.82f), Palette::WithAlpha(Palette::Cyan, 0.55f)).material().blend = BlendMode::Transparent;
+        Paint(zone, Mesh::Disc(s.zoneRadius, 32, s.zoneRadius * 0.82f), Palette::WithAlpha(Palette::Cyan, 0.55f))
+            .material()
+            .blend = BlendMode::Transparent;
         zone.SetActive(false);
         BuildStationModel(scene, station, s, nav);
     }

@@ -1,4 +1,3 @@
-#include "game/kit/Palette.h"
 #include "game/scene/StartupScene.h"
 
 #include <cmath>
@@ -7,46 +6,47 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/math/Rotation.h"
-#include "game/camera/CineCameraController.h"
-#include "game/hero/PlayerController.h"
-#include "game/scene/HeroBuilder.h"
-#include "game/enemies/EnemiesBuilder.h"
-#include "game/fx/FxBuilder.h"
-#include "game/scene/HubScene.h"
-#include "game/scene/StartWorldTrip.h"
-#include "game/trade/BuyerBuilder.h"
-#include "game/tasks/TasksBuilder.h"
-#include "game/trade/SmithyBuilder.h"
-#include "game/ui/UpgradeWindowBuilder.h"
-#include "game/resources/ResourcesBuilder.h"
-#include "game/visitors/VisitorsBuilder.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/camera/CineCameraController.h"
+#include "game/enemies/EnemiesBuilder.h"
+#include "game/enemies/EnemiesStorage.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/PromoPanelController.h"
 #include "game/frame/UIController.h"
-#include "game/scene/GameSession.h"
-#include "game/ui/GameHudBuilder.h"
-#include "game/ui/PanelsBuilder.h"
-#include "game/ui/GamePanelController.h"
+#include "game/fx/FxBuilder.h"
+#include "game/hero/PlayerController.h"
+#include "game/kit/Humanoid.h"
+#include "game/kit/Palette.h"
 #include "game/kit/WidgetFactory.h"
+#include "game/resources/ResourcesBuilder.h"
+#include "game/scene/GameSession.h"
+#include "game/scene/HeroBuilder.h"
+#include "game/scene/HubScene.h"
+#include "game/scene/StartWorldTrip.h"
+#include "game/tasks/TasksBuilder.h"
+#include "game/tasks/TeleportToLevel.h"
+#include "game/trade/BuyerBuilder.h"
+#include "game/trade/SmithyBuilder.h"
+#include "game/tutorial/TutorialTarget.h"
+#include "game/ui/GameHudBuilder.h"
+#include "game/ui/GamePanelController.h"
+#include "game/ui/LoadingRendererZone.h"
+#include "game/ui/PanelsBuilder.h"
+#include "game/ui/UpgradeWindowBuilder.h"
+#include "game/visitors/VisitorsBuilder.h"
+#include "game/world/BarEventZone.h"
 #include "game/world/Hub.h"
 #include "game/world/LocationBuilder.h"
 #include "game/world/LocationController.h"
 #include "game/world/TracksBuilder.h"
 #include "game/world/ZoneBuilder.h"
-#include "game/world/BarEventZone.h"
-#include "game/tasks/TeleportToLevel.h"
-#include "game/tutorial/TutorialTarget.h"
-#include "game/ui/LoadingRendererZone.h"
-#include "game/kit/Humanoid.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
-#include "game/enemies/EnemiesStorage.h"
 
 namespace hunt {
 
@@ -75,7 +75,7 @@ PromoPanelController& BuildLoadingScreen(Scene& scene, GameSession& session) {
     RectTransform& bar = WidgetFactory::Widget(scene, container, "LoadingBar", {0, -420}, {700, 84});
     bar.gameObject().AddComponent<Image>().color = Palette::WithAlpha(Palette::Shade, 1.0f);
     RectTransform& fill = WidgetFactory::Widget(scene, bar, "Fill", {12, 0}, {0, PromoPanelController::kFillHeight},
-                                 {0.0f, 0.5f}, {0.0f, 0.5f});
+                                                {0.0f, 0.5f}, {0.0f, 0.5f});
     fill.gameObject().AddComponent<Image>().color = Palette::Gold;
     Text& loadingText = WidgetFactory::Label(scene, container, "LoadingText", {0, -540}, {900, 80}, 48, "");
     Text& versionText = WidgetFactory::Label(scene, container, "BuildVersion", {0, 60}, {600, 60}, 32, "");
@@ -129,8 +129,8 @@ void BuildCameraRig(Scene& scene, GameSession& session, Transform* follow, Trans
     const float zoom = session.gameStorage.GameParameters().HubCameraZoom;
     const CameraType types[] = {CameraType::GameCamera, CameraType::MiniGame, CameraType::Store, CameraType::Board};
     for (CameraType type : types) {
-        GameObject& shot = scene.CreateGameObject(std::string("VirtualCamera_") + std::to_string(static_cast<int>(type)),
-                                                  &rig.transform());
+        GameObject& shot = scene.CreateGameObject(
+            std::string("VirtualCamera_") + std::to_string(static_cast<int>(type)), &rig.transform());
         shot.transform().localRotation = view;
         auto& vcam = shot.AddComponent<VirtualCamera>();
         vcam.follow = follow;
@@ -187,18 +187,21 @@ void FillEnemyPlaceholders(EnemiesStorage& enemies) {
     for (MonsterSet& set : enemies.enemyMonsters) {
         if (!set.EnemyMonster.valid()) set.EnemyMonster = LocationBuilder::MonsterPlaceholderTemplate(set.Type());
     }
-    if (!enemies.CampfireRobbersTemplate.valid()) enemies.CampfireRobbersTemplate = LocationBuilder::CampPlaceholderTemplate();
+    if (!enemies.CampfireRobbersTemplate.valid())
+        enemies.CampfireRobbersTemplate = LocationBuilder::CampPlaceholderTemplate();
 }
 
 // Far from the hub, so a location never shows at the edge of the village's view.
 constexpr Vector3 kLocationsOrigin{400.0f, 0.0f, 0.0f};
 
 LocationController& BuildLocations(Scene& scene, GameSession& session) {
-    session.interestPointStorage = TracksBuilder::BuiltInInterestPoints(session.dependencyContainer, &session.gameStorage);
+    session.interestPointStorage =
+        TracksBuilder::BuiltInInterestPoints(session.dependencyContainer, &session.gameStorage);
     FillEnemyPlaceholders(session.enemiesStorage);
-    LocationBuilder::BuildTemplates(session.locationsStorage,
-                                    LocationAssets{&session.interestPointStorage, &session.playerStorage, &session.enemiesStorage,
-                                                   &session.dependencyContainer, &session.gameStorage});
+    LocationBuilder::BuildTemplates(
+        session.locationsStorage,
+        LocationAssets{&session.interestPointStorage, &session.playerStorage, &session.enemiesStorage,
+                       &session.dependencyContainer, &session.gameStorage});
     GameObject& object = scene.CreateGameObject("LocationController");
     GameObject& container = scene.CreateGameObject("Locations");
     container.transform().SetPosition(kLocationsOrigin);
@@ -240,7 +243,8 @@ void BuildLoadingScene(Scene& scene) {
     TracksBuilder::BuildModel(scene, InterestPoint::InterestType::Cart, cart.transform());
     GameObject& hunter = scene.CreateGameObject("Hunter", &b);
     hunter.transform().localPosition = Vector3(-1.5f, 0.0f, -0.5f);
-    BuildHumanoid(scene, hunter.transform(), HumanoidShape::Hero(), HumanoidLook{Palette::HeroTunic, Palette::Skin, Palette::Trousers});
+    BuildHumanoid(scene, hunter.transform(), HumanoidShape::Hero(),
+                  HumanoidLook{Palette::HeroTunic, Palette::Skin, Palette::Trousers});
     CreateMeshPart(scene, b, "PineTrunk", Mesh::Cylinder(0.25f, 1.4f, 6), Palette::DarkWood, {-3.5f, 0.7f, 2.5f});
     CreateMeshPart(scene, b, "PineCrown", Mesh::Cone(1.5f, 3.0f, 7), Palette::Leaves, {-3.5f, 2.6f, 2.5f});
     body.SetActive(false);

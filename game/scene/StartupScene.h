@@ -1,6 +1,7 @@
 // Builds the game's scene: GameManager, UIController, the main camera with the camera rig, the hub
 // village with its stations (the teleport among them), the location controller with the location
-// templates, the turning scene behind the start-up screen, the loading screen (PromoPanelController) and the game panel with the on-screen joystick.
+// templates, the turning scene behind the start-up screen, the loading screen (PromoPanelController) and the game panel
+// with the on-screen joystick.
 //
 // Everything is created inside one build scope, so every component wakes with its authored
 // values in place, as a scene loaded from an editor would.

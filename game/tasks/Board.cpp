@@ -9,6 +9,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/camera/CineCameraController.h"
 #include "game/enemies/EnemiesStorage.h"
+#include "game/events/UIUpgradeBuildEvents.h"
 #include "game/frame/Balance.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/GameManager.h"
@@ -16,13 +17,12 @@
 #include "game/frame/UIController.h"
 #include "game/hero/PlayerController.h"
 #include "game/player/PlayerStorage.h"
-#include "game/world/BarEventZone.h"
 #include "game/tasks/BoardButtonClose.h"
 #include "game/tasks/CustomGrid.h"
 #include "game/tasks/TaskView.h"
 #include "game/tasks/TaskViewPool.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/events/UIUpgradeBuildEvents.h"
+#include "game/world/BarEventZone.h"
 
 namespace hunt {
 
@@ -89,8 +89,9 @@ void Board::ExitBoard() {
     if (ShowedTask() != nullptr) return;
     if (buttonClose) buttonClose->ShowButton(false);
     UIController::ShowUIPanelAloneAction.Raise(UIPanelType::None);
-    CineCameraController::ChangeCameraAction.Raise(CameraType::GameCamera, kCameraBlendSeconds,
-                                                   [] { UIController::ShowUIPanelAloneAction.Raise(UIPanelType::Game); });
+    CineCameraController::ChangeCameraAction.Raise(CameraType::GameCamera, kCameraBlendSeconds, [] {
+        UIController::ShowUIPanelAloneAction.Raise(UIPanelType::Game);
+    });
 }
 
 void Board::ShowCard(TaskView& _task) {
@@ -136,7 +137,8 @@ bool Board::TutorialAllowsBoard() const {
 void Board::PlayerTaskChanged() {
     if (playerStorageSO == nullptr || playerStorageSO->ConcretePlayerData == nullptr) return;
     PlayerWorld& world = playerStorageSO->ConcretePlayerData->PlayerWorld;
-    const bool show = world.PlayerTasksCount() < MaxTasksCount() && !world.AvialableTasks.empty() && TutorialAllowsBoard();
+    const bool show =
+        world.PlayerTasksCount() < MaxTasksCount() && !world.AvialableTasks.empty() && TutorialAllowsBoard();
     if (eventZone) eventZone->gameObject().SetActive(show);
     if (world.PlayerTasksCount() >= 1 && !TutorialTargetCompleted()) {
         SetTutorialTargetCompleted(true);

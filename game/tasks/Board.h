@@ -17,8 +17,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/signal/Subscriptions.h"
-#include "game/types/PlayerPropertyType.h"
 #include "game/events/BoardEvents.h"
+#include "game/types/PlayerPropertyType.h"
 
 namespace hunt {
 

@@ -1,9 +1,9 @@
 #include "game/tasks/BoardButtonClose.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 
 namespace hunt {
@@ -21,7 +21,8 @@ void BoardButtonClose::ShowButton(bool _show) {
     // Hidden, the plate sinks and then goes away: a sunk plate still shows above the grass.
     GameObject& body = bodyTransform->gameObject();
     if (_show) body.SetActive(true);
-    auto slide = DOLocalMoveY(*bodyTransform, _show ? kShownHeight : kHiddenHeight, kSlideSeconds).SetEase(Ease::Linear);
+    auto slide =
+        DOLocalMoveY(*bodyTransform, _show ? kShownHeight : kHiddenHeight, kSlideSeconds).SetEase(Ease::Linear);
     if (!_show) {
         slide.OnComplete([body = Ref<Transform>(bodyTransform.get())] {
             if (Transform* t = body.get()) t->gameObject().SetActive(false);

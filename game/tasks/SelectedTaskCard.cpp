@@ -22,10 +22,13 @@ void SelectedTaskCard::Awake() {
 
 void SelectedTaskCard::Config(const TaskData& _taskData) {
     IsBusy = true;
-    const MonsterSet* set = enemiesStorageSO != nullptr ? enemiesStorageSO->GetMonsterSet(_taskData.MonsterType) : nullptr;
+    const MonsterSet* set =
+        enemiesStorageSO != nullptr ? enemiesStorageSO->GetMonsterSet(_taskData.MonsterType) : nullptr;
     if (monsterIcon) monsterIcon->sprite = set != nullptr ? set->Icon : Sprite{};
     if (monsterNameText) monsterNameText->text = set != nullptr ? set->MonsterName : std::string();
-    if (priceText) priceText->text = std::to_string(TaskPrice::NextHeadPrice(playerStorageSO, gameStorageSO, _taskData.MonsterType));
+    if (priceText)
+        priceText->text =
+            std::to_string(TaskPrice::NextHeadPrice(playerStorageSO, gameStorageSO, _taskData.MonsterType));
     if (difficultyText) {
         difficultyText->text = set != nullptr ? ToString(set->MonsterDifficultyLevel) : "";
         if (set != nullptr && enemiesStorageSO != nullptr) {
@@ -48,10 +51,11 @@ void SelectedTaskCard::ShowCard(bool _show, std::function<void()> _callback) {
         if (_callback) _callback();
         return;
     }
-    tweenShowTask = DOFade(*canvasGroup, _show ? 1.0f : 0.0f, kFadeSeconds).SetEase(Ease::Linear).OnComplete(
-        [callback = std::move(_callback)] {
-            if (callback) callback();
-        });
+    tweenShowTask = DOFade(*canvasGroup, _show ? 1.0f : 0.0f, kFadeSeconds)
+                        .SetEase(Ease::Linear)
+                        .OnComplete([callback = std::move(_callback)] {
+                            if (callback) callback();
+                        });
 }
 
 }  // namespace hunt

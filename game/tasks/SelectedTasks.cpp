@@ -24,7 +24,8 @@ void SelectedTasks::UpdateData() {
         if (card) card->SetEmpty();
     }
     for (const auto& task : world.PlayerTasks) {
-        auto free = std::find_if(cards.begin(), cards.end(), [](const Ref<SelectedTaskCard>& c) { return c && !c->IsBusy; });
+        auto free =
+            std::find_if(cards.begin(), cards.end(), [](const Ref<SelectedTaskCard>& c) { return c && !c->IsBusy; });
         if (free == cards.end()) break;
         (*free)->Config(*task);
     }

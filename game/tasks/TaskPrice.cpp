@@ -7,10 +7,14 @@ namespace hunt {
 
 ResourceType TaskPrice::HeadOf(MonsterType type) {
     switch (type) {
-        case MonsterType::Wolf: return ResourceType::Wolf_Head;
-        case MonsterType::Demon: return ResourceType::Demon_Head;
-        case MonsterType::Deer: return ResourceType::Deer_Head;
-        case MonsterType::Cyclop: return ResourceType::Cyclop_Head;
+        case MonsterType::Wolf:
+            return ResourceType::Wolf_Head;
+        case MonsterType::Demon:
+            return ResourceType::Demon_Head;
+        case MonsterType::Deer:
+            return ResourceType::Deer_Head;
+        case MonsterType::Cyclop:
+            return ResourceType::Cyclop_Head;
     }
     return ResourceType::Wolf_Head;
 }

@@ -53,11 +53,13 @@ void TaskView::SetData(const MonsterSet* _monsterSet, std::shared_ptr<TaskData> 
     if (!taskData) return;
     if (difficultyText && monsterSet != nullptr) {
         difficultyText->text = ToString(monsterSet->MonsterDifficultyLevel);
-        if (enemiesStorageSO != nullptr) difficultyText->color = enemiesStorageSO->GetDifficultyColor(monsterSet->MonsterDifficultyLevel);
+        if (enemiesStorageSO != nullptr)
+            difficultyText->color = enemiesStorageSO->GetDifficultyColor(monsterSet->MonsterDifficultyLevel);
     }
     if (monsterNameText) monsterNameText->text = monsterSet != nullptr ? monsterSet->MonsterName : std::string();
     if (monsterPriceText) {
-        monsterPriceText->text = std::to_string(TaskPrice::NextHeadPrice(playerStorageSO, gameStorageSO, taskData->MonsterType));
+        monsterPriceText->text =
+            std::to_string(TaskPrice::NextHeadPrice(playerStorageSO, gameStorageSO, taskData->MonsterType));
     }
     if (monsterIconImage) monsterIconImage->sprite = monsterSet != nullptr ? monsterSet->Icon : Sprite{};
     SetVisible(buttonAcceptHandContainer, taskData->IsTutorial);

@@ -1,4 +1,3 @@
-#include "game/kit/Palette.h"
 #include "game/tasks/TasksBuilder.h"
 
 #include <algorithm>
@@ -17,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/GameStorage.h"
+#include "game/kit/Palette.h"
+#include "game/kit/WidgetFactory.h"
 #include "game/tasks/Board.h"
 #include "game/tasks/BoardButtonClose.h"
 #include "game/tasks/CustomGrid.h"
@@ -27,12 +28,10 @@
 #include "game/tasks/TaskViewPool.h"
 #include "game/world/BarEventZone.h"
 #include "game/world/ZoneBuilder.h"
-#include "game/kit/WidgetFactory.h"
 
 namespace hunt {
 
 namespace {
-
 
 // Card art, canvas units; a card is 0.48 m by 0.6 m on the board.
 constexpr float kCardUnitsToMetres = 0.0012f;
@@ -85,16 +84,17 @@ Template TaskCardTemplate(PlayerStorage* playerStorage, GameStorage* gameStorage
         view.gameStorageSO = gameStorage;
         view.enemiesStorageSO = enemies;
         view.eventTrigger = &trigger;
-        view.monsterNameText = &Ink(WidgetFactory::Label(scene, canvas, "Name", {0, 190}, {390, 80}, 66, ""), Palette::Ink);
+        view.monsterNameText =
+            &Ink(WidgetFactory::Label(scene, canvas, "Name", {0, 190}, {390, 80}, 66, ""), Palette::Ink);
         RectTransform& icon = WidgetFactory::Widget(scene, canvas, "Icon", {0, 45}, {200, 200});
         view.monsterIconImage = &WidgetFactory::Picture(icon, "circle", Palette::Text);
         view.monsterIconImage->type = ImageType::Simple;
         view.difficultyText = &WidgetFactory::Label(scene, canvas, "Difficulty", {0, -100}, {390, 70}, 58, "");
         RectTransform& coin = WidgetFactory::Widget(scene, canvas, "Coin", {-90, -185}, {70, 70});
         WidgetFactory::Picture(coin, "coin", Palette::Gold).type = ImageType::Simple;
-        view.monsterPriceText = &Ink(WidgetFactory::Label(scene, canvas, "Price", {45, -185}, {200, 76}, 64, "0",
-                                                          TextAnchor::MiddleLeft),
-                                     Palette::Ink);
+        view.monsterPriceText =
+            &Ink(WidgetFactory::Label(scene, canvas, "Price", {45, -185}, {200, 76}, 64, "0", TextAnchor::MiddleLeft),
+                 Palette::Ink);
 
         // Buttons of the front card, outside the paper so they never cover what it says.
         RectTransform& accept = WidgetFactory::Widget(scene, canvas, "ContainerAccept", {0, -320}, {300, 110});
@@ -139,7 +139,8 @@ Transform& Node(Scene& scene, Transform& parent, const char* name, Vector3 local
 SelectedTaskCard& BuildSelectedCard(Scene& scene, Transform& parent, int index, Vector2 position, Vector2 size,
                                     PlayerStorage* playerStorage, GameStorage* gameStorage, EnemiesStorage* enemies) {
     const std::string name = "Card_" + std::to_string(index + 1);
-    RectTransform& rect = WidgetFactory::Widget(scene, parent, name.c_str(), position, size, {0.0f, 0.0f}, {0.0f, 0.0f});
+    RectTransform& rect =
+        WidgetFactory::Widget(scene, parent, name.c_str(), position, size, {0.0f, 0.0f}, {0.0f, 0.0f});
     auto& group = rect.gameObject().AddComponent<CanvasGroup>();
     group.blocksRaycasts = false;
     RectTransform& content = WidgetFactory::Stretch(scene, rect, "ContainerTask");
@@ -158,9 +159,9 @@ SelectedTaskCard& BuildSelectedCard(Scene& scene, Transform& parent, int index, 
     card.difficultyText = &WidgetFactory::Label(scene, content, "Difficulty", {0, -80}, {w, 46}, 36, "");
     RectTransform& coin = WidgetFactory::Widget(scene, content, "Coin", {-50, -130}, {44, 44});
     WidgetFactory::Picture(coin, "coin", Palette::Gold).type = ImageType::Simple;
-    card.priceText = &Ink(WidgetFactory::Label(scene, content, "Price", {30, -130}, {120, 50}, 40, "0",
-                                               TextAnchor::MiddleLeft),
-                          Palette::Ink);
+    card.priceText =
+        &Ink(WidgetFactory::Label(scene, content, "Price", {30, -130}, {120, 50}, 40, "0", TextAnchor::MiddleLeft),
+             Palette::Ink);
     return card;
 }
 
@@ -174,7 +175,8 @@ Board& TasksBuilder::BuildBoard(const BuildContext& context, Transform& station,
     DependencyContainer* container = &context.dependencyContainer;
     EnemiesStorage* enemies = &enemiesStorage;
     Transform* zoneObject = station.Find("Zone");
-    HUNT_ASSERT(zoneObject != nullptr, "TasksBuilder::BuildBoard needs the station's \"Zone\" child (HubScene builds it)");
+    HUNT_ASSERT(zoneObject != nullptr,
+                "TasksBuilder::BuildBoard needs the station's \"Zone\" child (HubScene builds it)");
     Scene::BuildScope scope(scene);
 
     BarEventZone& zone = ZoneBuilder::Build(scene, *zoneObject, *container, gameStorage, zoneRadius);
@@ -237,7 +239,8 @@ PanelSelectTasks& TasksBuilder::BuildSelectTasksPanel(const BuildContext& contex
     panel.panelContainer = &container.gameObject();
 
     // Top: what the player is looking at. The middle stays clear for the board itself.
-    RectTransform& header = WidgetFactory::Widget(scene, container, "Header", {0, -60}, {1000, 210}, {0.5f, 1.0f}, {0.5f, 1.0f});
+    RectTransform& header =
+        WidgetFactory::Widget(scene, container, "Header", {0, -60}, {1000, 210}, {0.5f, 1.0f}, {0.5f, 1.0f});
     WidgetFactory::Picture(header, "panel_rounded", Palette::WithAlpha(Palette::PanelGreen, 0.85f));
     Ink(WidgetFactory::Label(scene, header, "Title", {0, 40}, {960, 90}, 76, "TASK BOARD"), Palette::Gold);
     WidgetFactory::Label(scene, header, "Hint", {0, -50}, {960, 70}, 42, "Tap a task to read it, then accept");
@@ -246,14 +249,16 @@ PanelSelectTasks& TasksBuilder::BuildSelectTasksPanel(const BuildContext& contex
     const int maxTasks = gameStorage != nullptr ? gameStorage->gameParameters.Balance.MaxTasksCount : 3;
     const int cardCount = std::max(maxTasks, 1);
     const Vector2 sheetSize{1020.0f, 500.0f};
-    RectTransform& sheet = WidgetFactory::Widget(scene, container, "SelectedTasks", {0, 60}, sheetSize, {0.5f, 0.0f}, {0.5f, 0.0f});
+    RectTransform& sheet =
+        WidgetFactory::Widget(scene, container, "SelectedTasks", {0, 60}, sheetSize, {0.5f, 0.0f}, {0.5f, 0.0f});
     WidgetFactory::Picture(sheet, "panel_rounded", Palette::WithAlpha(Palette::PanelGreen, 0.85f));
     auto& list = sheet.gameObject().AddComponent<SelectedTasks>();
     list.playerStorageSO = playerStorage;
     panel.selectedTasks = &list;
     WidgetFactory::Label(scene, sheet, "Caption", {30, -20}, {700, 80}, 48, "ACCEPTED HUNTS", TextAnchor::MiddleLeft,
                          {0.0f, 1.0f}, {0.0f, 1.0f});
-    RectTransform& badge = WidgetFactory::Widget(scene, sheet, "Notify", {-30, -20}, {80, 80}, {1.0f, 1.0f}, {1.0f, 1.0f});
+    RectTransform& badge =
+        WidgetFactory::Widget(scene, sheet, "Notify", {-30, -20}, {80, 80}, {1.0f, 1.0f}, {1.0f, 1.0f});
     WidgetFactory::Picture(badge, "circle", Palette::Gold).type = ImageType::Simple;
     list.countTaskText = &Ink(WidgetFactory::Label(scene, badge, "Count", {0, 0}, {80, 80}, 48, "0"), Palette::Ink);
     list.notifyContainer = &badge.gameObject();
@@ -261,7 +266,8 @@ PanelSelectTasks& TasksBuilder::BuildSelectTasksPanel(const BuildContext& contex
 
     constexpr float kMargin = 30.0f;
     constexpr float kGap = 20.0f;
-    const float cardWidth = (sheetSize.x - 2.0f * kMargin - kGap * static_cast<float>(cardCount - 1)) / static_cast<float>(cardCount);
+    const float cardWidth =
+        (sheetSize.x - 2.0f * kMargin - kGap * static_cast<float>(cardCount - 1)) / static_cast<float>(cardCount);
     const Vector2 cardSize{cardWidth, 360.0f};
     for (int i = 0; i < cardCount; ++i) {
         const Vector2 at{kMargin + (cardWidth + kGap) * static_cast<float>(i), kMargin};

@@ -52,15 +52,16 @@ void TeleportToLevel::UseTeleport() {
         StartRoutine(WorkTeleport());
         return;
     }
-    HitPointControllerEvents::PlayHitPointStringAction.Raise(transform().position() + Vector3(0.0f, kWarningHeight, 0.0f),
-                                                            "SELL HEADS", gameStorageSO->GameParameters().ColorWarrning,
-                                                            Sprite{}, 1.0f);
+    HitPointControllerEvents::PlayHitPointStringAction.Raise(
+        transform().position() + Vector3(0.0f, kWarningHeight, 0.0f), "SELL HEADS",
+        gameStorageSO->GameParameters().ColorWarrning, Sprite{}, 1.0f);
 }
 
 Routine TeleportToLevel::WorkTeleport() {
     UIControllerEvents::ShowUIPanelAloneAction.Raise(UIPanelType::ChangeLocation);
     co_await WaitSeconds(kBuildDelay);
-    if (dependencyContainerSO == nullptr || playerStorageSO == nullptr || !playerStorageSO->ConcretePlayerData) co_return;
+    if (dependencyContainerSO == nullptr || playerStorageSO == nullptr || !playerStorageSO->ConcretePlayerData)
+        co_return;
     LocationController* controller = dependencyContainerSO->LocationController.get();
     std::shared_ptr<CurrencyTaskData> task = playerStorageSO->ConcretePlayerData->PlayerWorld.GetCurrencyTaskData();
     if (controller == nullptr || !task) co_return;

@@ -15,14 +15,14 @@
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameStorage.h"
+#include "game/frame/ResourcesStorage.h"
 #include "game/hero/PlayerController.h"
 #include "game/player/PlayerStorage.h"
-#include "game/world/BarEventZone.h"
 #include "game/resources/EmptyObjectsPool.h"
 #include "game/resources/PickUpsPoolController.h"
 #include "game/resources/ResourcePoolController.h"
-#include "game/frame/ResourcesStorage.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/world/BarEventZone.h"
 
 namespace hunt {
 
@@ -93,11 +93,11 @@ Routine Buyer::TradeProcess() {
     while (HeldCount() > 0 && JoystickAtRest()) {
         // The inventory is fetched afresh on every head: the wait below may outlive any pointer.
         PlayerInventory& inventory = *Inventory();
-        auto item = std::find_if(inventory.inventoryItems.begin(), inventory.inventoryItems.end(),
-                                 [this](const InventoryItem& i) {
-                                     return i.Count > 0 && std::find(resourceTypesBuy.begin(), resourceTypesBuy.end(),
-                                                                     i.ResourceType) != resourceTypesBuy.end();
-                                 });
+        auto item = std::find_if(
+            inventory.inventoryItems.begin(), inventory.inventoryItems.end(), [this](const InventoryItem& i) {
+                return i.Count > 0 && std::find(resourceTypesBuy.begin(), resourceTypesBuy.end(), i.ResourceType) !=
+                                          resourceTypesBuy.end();
+            });
         const ResourceType type = item->ResourceType;
         const int dropPrice = item->Count > 0 ? item->TotalPrice / item->Count : 0;
         item->AddPrice(-dropPrice);

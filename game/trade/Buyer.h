@@ -14,8 +14,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Types.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Types.h"
 #include "engine/signal/Subscriptions.h"
 #include "game/types/ResourceType.h"
 

@@ -1,4 +1,3 @@
-#include "game/kit/Palette.h"
 #include "game/trade/BuyerBuilder.h"
 
 #include <memory>
@@ -10,9 +9,10 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/world/BarEventZone.h"
-#include "game/trade/Buyer.h"
 #include "game/frame/ResourcesStorage.h"
+#include "game/kit/Palette.h"
+#include "game/trade/Buyer.h"
+#include "game/world/BarEventZone.h"
 #include "game/world/ZoneBuilder.h"
 
 namespace hunt {
@@ -50,7 +50,8 @@ Buyer& BuyerBuilder::Build(const BuildContext& context, Transform& station, std:
     GameStorage* gameStorage = &context.gameStorage;
     DependencyContainer* container = &context.dependencyContainer;
     Transform* zoneObject = station.Find("Zone");
-    HUNT_ASSERT(zoneObject != nullptr, "BuyerBuilder::Build needs a \"Zone\" child on the buyer station (HubScene makes it)");
+    HUNT_ASSERT(zoneObject != nullptr,
+                "BuyerBuilder::Build needs a \"Zone\" child on the buyer station (HubScene makes it)");
     Scene::BuildScope scope(scene);
 
     BarEventZone& zone = ZoneBuilder::Build(scene, *zoneObject, *container, gameStorage, zoneRadius);

@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "game/types/ResourceType.h"
 #include "game/kit/BuildContext.h"
+#include "game/types/ResourceType.h"
 
 namespace hunt {
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/events/UIUpgradeBuildEvents.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/UIController.h"
 #include "game/hero/PlayerController.h"
 #include "game/world/BarEventZone.h"
-#include "game/events/UIUpgradeBuildEvents.h"
 
 namespace hunt {
 

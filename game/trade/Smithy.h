@@ -9,8 +9,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/signal/Subscriptions.h"
-#include "game/types/UIPanelType.h"
 #include "game/types/PlayerPropertyType.h"
+#include "game/types/UIPanelType.h"
 
 namespace hunt {
 

@@ -8,16 +8,16 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
+#include "game/events/InventoryListEvents.h"
+#include "game/events/StationNoticeEvents.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameStorage.h"
 #include "game/hero/PlayerController.h"
 #include "game/player/PlayerStorage.h"
-#include "game/world/BarEventZone.h"
 #include "game/resources/ResourcePoolController.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/events/InventoryListEvents.h"
-#include "game/events/StationNoticeEvents.h"
+#include "game/world/BarEventZone.h"
 
 namespace hunt {
 
@@ -61,7 +61,8 @@ void SmithyBuild::SetPrice(int _price) {
     priceTween_ = Tweens::Value<float>(static_cast<float>(savePrice), static_cast<float>(_price), kPriceTweenDuration,
                                        [this](const float& value) {
                                            savePrice = static_cast<int>(value);
-                                           if (Text* label = priceBuildText.get()) label->text = "x" + std::to_string(savePrice);
+                                           if (Text* label = priceBuildText.get())
+                                               label->text = "x" + std::to_string(savePrice);
                                        })
                       .SetEase(Ease::Linear)
                       .SetLink(*this);
@@ -83,8 +84,8 @@ void SmithyBuild::BuyBuild() {
     if (data != nullptr && !data->IsBuyed && playerStorageSO != nullptr && playerStorageSO->ConcretePlayerData &&
         playerStorageSO->ConcretePlayerData->PlayerInventory.GetResourceCount(ResourceType::Coin) <= 0) {
         // Standing in the ring with an empty purse pays nothing; say so instead of staying silent.
-        const Color warning = gameStorageSO != nullptr ? gameStorageSO->GameParameters().ColorWarrning
-                                                       : GameParameters{}.ColorWarrning;
+        const Color warning =
+            gameStorageSO != nullptr ? gameStorageSO->GameParameters().ColorWarrning : GameParameters{}.ColorWarrning;
         StationNoticeEvents::ShowNoticeAction.Raise(std::string("NO COINS"), warning, Sprite{"coin"});
     }
     StopRoutine(payment_);

@@ -1,4 +1,3 @@
-#include "game/kit/Palette.h"
 #include "game/trade/SmithyBuilder.h"
 
 #include "engine/core/Assert.h"
@@ -11,11 +10,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/world/BarEventZone.h"
+#include "game/kit/Palette.h"
+#include "game/kit/WidgetFactory.h"
 #include "game/trade/Smithy.h"
 #include "game/trade/SmithyBuild.h"
+#include "game/world/BarEventZone.h"
 #include "game/world/ZoneBuilder.h"
-#include "game/kit/WidgetFactory.h"
 
 namespace hunt {
 

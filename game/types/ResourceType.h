@@ -32,8 +32,8 @@ struct EnumMembers<ResourceType> {
 inline constexpr auto AllResourceTypes = EnumTraits<ResourceType>::kValues;
 
 /// The four head types, in enumeration order (every one a monster species).
-inline constexpr std::array<ResourceType, 4> HeadResourceTypes{
-    ResourceType::Cyclop_Head, ResourceType::Deer_Head, ResourceType::Demon_Head, ResourceType::Wolf_Head};
+inline constexpr std::array<ResourceType, 4> HeadResourceTypes{ResourceType::Cyclop_Head, ResourceType::Deer_Head,
+                                                               ResourceType::Demon_Head, ResourceType::Wolf_Head};
 
 /// The member name ("Wolf_Head"); "?" for a value outside the enumeration.
 const char* ToString(ResourceType type);

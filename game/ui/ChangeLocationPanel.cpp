@@ -52,9 +52,11 @@ void ChangeLocationPanel::SetLoadingBar(float _from, float _to, float _duration,
     RectTransform& fill = *loadingFill;
     fill.sizeDelta.x = _from;
     TweenManager::KillTarget(scene(), &fill);
-    DOSizeDelta(fill, Vector2(_to, fill.sizeDelta.y), _duration).SetLink(*this).OnComplete([callback = std::move(callback)] {
-        if (callback) callback();
-    });
+    DOSizeDelta(fill, Vector2(_to, fill.sizeDelta.y), _duration)
+        .SetLink(*this)
+        .OnComplete([callback = std::move(callback)] {
+            if (callback) callback();
+        });
 }
 
 Routine ChangeLocationPanel::WaitLoadedLocation() {

@@ -1,9 +1,4 @@
-#include "engine/ui/Canvas.h"
-#include "game/kit/Palette.h"
-#include "game/resources/ResourcesBuilder.h"
 #include "game/ui/GameHudBuilder.h"
-#include "game/ui/EscapeKey.h"
-#include "game/ui/StationNotice.h"
 
 #include <string>
 #include <utility>
@@ -11,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -18,14 +14,18 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/types/ResourceType.h"
-#include "game/tasks/SelectedTasks.h"
 #include "game/frame/ResourcesStorage.h"
+#include "game/kit/Palette.h"
+#include "game/kit/WidgetFactory.h"
+#include "game/resources/ResourcesBuilder.h"
+#include "game/tasks/SelectedTasks.h"
+#include "game/types/ResourceType.h"
+#include "game/ui/EscapeKey.h"
 #include "game/ui/FindProgress.h"
 #include "game/ui/GamePanelController.h"
 #include "game/ui/InfoBarController.h"
 #include "game/ui/InventoryList.h"
-#include "game/kit/WidgetFactory.h"
+#include "game/ui/StationNotice.h"
 
 namespace hunt {
 
@@ -43,7 +43,8 @@ const Vector2 kCenter{0.5f, 0.5f};
 Text& Label(Scene& scene, Transform& parent, const char* name, Vector2 position, Vector2 size, float fontSize,
             std::string text, TextAnchor alignment = TextAnchor::MiddleCenter, Vector2 anchor = kCenter,
             Vector2 pivot = kCenter) {
-    return WidgetFactory::Label(scene, parent, name, position, size, fontSize, std::move(text), alignment, anchor, pivot);
+    return WidgetFactory::Label(scene, parent, name, position, size, fontSize, std::move(text), alignment, anchor,
+                                pivot);
 }
 
 Button& PressButton(Scene& scene, Transform& parent, const char* name, Vector2 position, Vector2 size,
@@ -75,17 +76,17 @@ InfoBarController& BuildTopBar(Scene& scene, Transform& canvas, PlayerStorage* p
     bar.gameStorageSO = gameStorage;
 
     RectTransform& container = WidgetFactory::Stretch(scene, root, "TopBarContainer");
-    RectTransform& strip = WidgetFactory::Widget(scene, container, "TopBar", {0, InfoBarController::kBarRestY}, {1040, 150},
-                                  kTopCenter, kTopCenter);
+    RectTransform& strip = WidgetFactory::Widget(scene, container, "TopBar", {0, InfoBarController::kBarRestY},
+                                                 {1040, 150}, kTopCenter, kTopCenter);
     WidgetFactory::Picture(strip, "panel_rounded", Palette::WithAlpha(Palette::PanelGreen, 0.78f), true);
     Label(scene, strip, "Title", {0, 0}, {400, 100}, 64, "<b>HUNT</b>").color = Palette::Gold;
 
-    Button& settings = PressButton(scene, strip, "SettingsButton", {25, 0}, {130, 120}, "\u2261", 80,
-                                   {0.0f, 0.5f}, {0.0f, 0.5f});
+    Button& settings =
+        PressButton(scene, strip, "SettingsButton", {25, 0}, {130, 120}, "\u2261", 80, {0.0f, 0.5f}, {0.0f, 0.5f});
 
     // The drawer hangs under the settings button and slides out from the left edge.
-    RectTransform& drawer = WidgetFactory::Widget(scene, strip, "SettingsPanel", {InfoBarController::kDrawerClosedX, -20},
-                                   {170, 435}, {0.0f, 0.0f}, kTopLeft);
+    RectTransform& drawer = WidgetFactory::Widget(
+        scene, strip, "SettingsPanel", {InfoBarController::kDrawerClosedX, -20}, {170, 435}, {0.0f, 0.0f}, kTopLeft);
     WidgetFactory::Picture(drawer, "panel_rounded", Palette::WithAlpha(Palette::PanelGreen, 0.78f), true);
     RectTransform& switches = WidgetFactory::Stretch(scene, drawer, "SettingsContainer");
     Image& musicOff = SettingSwitch(scene, switches, "MusicButton", -15, "Music", bar.musicButton);
@@ -126,7 +127,8 @@ InventoryItemView& BuildRow(Scene& scene, Transform& body, ResourceType type, co
                         {0.0f, 0.5f}, {0.0f, 0.5f});
 
     // The "+n" pop-up sits just left of the row, over the play field.
-    RectTransform& movement = WidgetFactory::Widget(scene, rect, "Movement", {-12, 0}, {150, 80}, {0.0f, 0.5f}, {1.0f, 0.5f});
+    RectTransform& movement =
+        WidgetFactory::Widget(scene, rect, "Movement", {-12, 0}, {150, 80}, {0.0f, 0.5f}, {1.0f, 0.5f});
     Text& movementText = Label(scene, movement, "Text", {0, 0}, {150, 80}, 52, "", TextAnchor::MiddleRight);
     movementText.fontStyle = FontStyle::Bold;
     movementText.color = Palette::Gold;
@@ -140,12 +142,14 @@ InventoryItemView& BuildRow(Scene& scene, Transform& body, ResourceType type, co
 
 InventoryList& BuildInventoryList(Scene& scene, Transform& canvas, PlayerStorage* playerStorage,
                                   DependencyContainer* dependencies, const ResourcesStorage& resources) {
-    RectTransform& root = WidgetFactory::Widget(scene, canvas, "InventoryList", {-30, -230}, {250, 560}, kTopRight, kTopRight);
+    RectTransform& root =
+        WidgetFactory::Widget(scene, canvas, "InventoryList", {-30, -230}, {250, 560}, kTopRight, kTopRight);
     auto& list = root.gameObject().AddComponent<InventoryList>();
     list.playerStorageSO = playerStorage;
     list.dependencyContainerSO = dependencies;
 
-    RectTransform& body = WidgetFactory::Widget(scene, root, "PlayerInventoryContainer", {0, 0}, {250, 560}, kTopRight, kTopRight);
+    RectTransform& body =
+        WidgetFactory::Widget(scene, root, "PlayerInventoryContainer", {0, 0}, {250, 560}, kTopRight, kTopRight);
     auto& column = body.gameObject().AddComponent<VerticalLayoutGroup>();
     column.spacing = 12;
     column.childForceExpandHeight = false;
@@ -163,10 +167,11 @@ FindProgress& BuildFindProgress(Scene& scene, Transform& canvas) {
     RectTransform& root = WidgetFactory::Stretch(scene, canvas, "FindProgress");
     auto& progress = root.gameObject().AddComponent<FindProgress>();
 
-    RectTransform& box = WidgetFactory::Widget(scene, root, "Container", {-60, -230}, {520, 130}, kTopCenter, kTopCenter);
+    RectTransform& box =
+        WidgetFactory::Widget(scene, root, "Container", {-60, -230}, {520, 130}, kTopCenter, kTopCenter);
     WidgetFactory::Picture(box, "panel_rounded", Palette::WithAlpha(Palette::PanelGreen, 0.78f));
-    Text& distance = Label(scene, box, "Distance", {0, -8}, {480, 60}, 44, "00m.", TextAnchor::MiddleCenter,
-                           kTopCenter, kTopCenter);
+    Text& distance =
+        Label(scene, box, "Distance", {0, -8}, {480, 60}, 44, "00m.", TextAnchor::MiddleCenter, kTopCenter, kTopCenter);
 
     RectTransform& track = WidgetFactory::Widget(scene, box, "Slider", {0, 18}, {460, 36}, {0.5f, 0.0f}, {0.5f, 0.0f});
     WidgetFactory::Picture(track, "pill", Palette::WithAlpha(Palette::Shade, 0.9f));
@@ -184,12 +189,12 @@ FindProgress& BuildFindProgress(Scene& scene, Transform& canvas) {
 }
 
 SelectedTasks& BuildTasksBadge(Scene& scene, Transform& panelContainer, PlayerStorage* playerStorage) {
-    RectTransform& rect = WidgetFactory::Widget(scene, panelContainer, "SelectedTasks", {45, -230}, {200, 96}, kTopLeft, kTopLeft);
+    RectTransform& rect =
+        WidgetFactory::Widget(scene, panelContainer, "SelectedTasks", {45, -230}, {200, 96}, kTopLeft, kTopLeft);
     WidgetFactory::Picture(rect, "panel_rounded", Palette::WithAlpha(Palette::PanelGreen, 0.78f));
     auto& tasks = rect.gameObject().AddComponent<SelectedTasks>();
     tasks.playerStorageSO = playerStorage;
-    Label(scene, rect, "Caption", {18, 0}, {110, 60}, 32, "Tasks", TextAnchor::MiddleLeft, {0.0f, 0.5f},
-          {0.0f, 0.5f});
+    Label(scene, rect, "Caption", {18, 0}, {110, 60}, 32, "Tasks", TextAnchor::MiddleLeft, {0.0f, 0.5f}, {0.0f, 0.5f});
     RectTransform& badge = WidgetFactory::Widget(scene, rect, "Notify", {-14, 0}, {64, 64}, {1.0f, 0.5f}, {1.0f, 0.5f});
     WidgetFactory::Picture(badge, "circle", Palette::Gold).type = ImageType::Simple;
     Text& count = Label(scene, badge, "Count", {0, 0}, {64, 64}, 38, "0");
@@ -255,10 +260,10 @@ GameHudBuilder::Built GameHudBuilder::Build(const BuildContext& context, GamePan
     // On the panel: the tasks badge, the in-level elements with the home button, the attack hint.
     built.selectedTasks = &BuildTasksBadge(scene, panelContainer, playerStorage);
     RectTransform& inLevel = WidgetFactory::Stretch(scene, panelContainer, "InLevelContainer");
-    built.homeButton = &PressButton(scene, inLevel, "HomeButton", {45, -345}, {200, 130}, "HOME", 40, kTopLeft,
-                                    kTopLeft);
-    RectTransform& hint = WidgetFactory::Widget(scene, panelContainer, "AttackTutorial", {0, 560}, {860, 120}, {0.5f, 0.0f},
-                                 {0.5f, 0.0f});
+    built.homeButton =
+        &PressButton(scene, inLevel, "HomeButton", {45, -345}, {200, 130}, "HOME", 40, kTopLeft, kTopLeft);
+    RectTransform& hint = WidgetFactory::Widget(scene, panelContainer, "AttackTutorial", {0, 560}, {860, 120},
+                                                {0.5f, 0.0f}, {0.5f, 0.0f});
     WidgetFactory::Picture(hint, "panel_rounded", Palette::WithAlpha(Palette::PanelGreen, 0.78f));
     Label(scene, hint, "Text", {0, 0}, {820, 100}, 44, "Let go of the stick to attack!");
     CanvasGroup& hintGroup = hint.gameObject().AddComponent<CanvasGroup>();

@@ -14,9 +14,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/signal/Subscriptions.h"
+#include "game/events/GamePanelControllerEvents.h"
 #include "game/frame/IInterfacePanel.h"
 #include "game/types/WorldType.h"
-#include "game/events/GamePanelControllerEvents.h"
 
 namespace hunt {
 

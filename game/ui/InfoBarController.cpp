@@ -1,7 +1,5 @@
 #include "game/ui/InfoBarController.h"
 
-#include "game/frame/PlayerSettings.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/TweenManager.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WidgetTweens.h"
 #include "game/frame/GameStorage.h"
+#include "game/frame/PlayerSettings.h"
 #include "game/frame/UIController.h"
 #include "game/fx/SoundManager.h"
 #include "game/player/PlayerStorage.h"
@@ -17,9 +16,7 @@ namespace hunt {
 
 namespace {
 
-Image* PictureOf(const Ref<Button>& button) {
-    return button ? button->gameObject().GetComponent<Image>() : nullptr;
-}
+Image* PictureOf(const Ref<Button>& button) { return button ? button->gameObject().GetComponent<Image>() : nullptr; }
 
 Sprite SpriteOf(const Ref<Button>& button) {
     Image* image = PictureOf(button);
@@ -69,8 +66,12 @@ void InfoBarController::ReactPanel(UIPanelType type) {
     switch (type) {
         case UIPanelType::None:
         case UIPanelType::LevelResult:
-        case UIPanelType::Game: Show(true); break;
-        default: Hide(); break;
+        case UIPanelType::Game:
+            Show(true);
+            break;
+        default:
+            Hide();
+            break;
     }
 }
 

@@ -17,9 +17,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/signal/Subscriptions.h"
+#include "game/events/InventoryListEvents.h"
 #include "game/types/ResourceType.h"
 #include "game/ui/InventoryItemView.h"
-#include "game/events/InventoryListEvents.h"
 
 namespace hunt {
 

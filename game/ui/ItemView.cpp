@@ -1,5 +1,4 @@
 #include "game/ui/ItemView.h"
-#include "game/resources/ResourcesBuilder.h"
 
 #include <string>
 
@@ -12,11 +11,12 @@
 #include "engine/ui/WidgetTweens.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/PlayerPropertySet.h"
+#include "game/frame/ResourcesStorage.h"
 #include "game/frame/VibrationController.h"
 #include "game/fx/ParticleController.h"
 #include "game/hero/PlayerController.h"
 #include "game/player/PlayerStorage.h"
-#include "game/frame/ResourcesStorage.h"
+#include "game/resources/ResourcesBuilder.h"
 #include "game/ui/UIUpgradeBuild.h"
 
 namespace hunt {
@@ -60,7 +60,8 @@ void ItemView::Config(const PlayerPropertySet& set, bool showTutorial, float del
     SetLabel(levelText, isMaxLevel ? std::string("MAX") : "lv " + std::to_string(currencyLevel));
     SetLabel(priceText, isMaxLevel ? std::string("-") : std::to_string(price));
     if (Image* payIcon = needResourceImage.get()) {
-        const ResourcesStorage& resources = resourcesStorageSO != nullptr ? *resourcesStorageSO : ResourcesBuilder::BuiltInStorage();
+        const ResourcesStorage& resources =
+            resourcesStorageSO != nullptr ? *resourcesStorageSO : ResourcesBuilder::BuiltInStorage();
         if (const Resource* resource = resources.Resources.GetResource(set.NeedResourceType)) {
             payIcon->sprite = resource->Icon;
             payIcon->color = resource->IconColor;

@@ -8,9 +8,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/types/UpgradeType.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/types/UpgradeType.h"
 
 namespace hunt {
 

@@ -22,7 +22,8 @@ void PageButton::Show(bool show, bool notify, bool hand) {
         // The label's colour shares the label as target with its size tween; kill it by target.
         Tweens::Kill(label);
         DOColor(*label, show ? textInterectable : textDefault, kColorDuration);
-        tweenTextSize = DOFontSize(*label, static_cast<float>(show ? fontSizeInteracted : fontSizeDefault), kSizeDuration);
+        tweenTextSize =
+            DOFontSize(*label, static_cast<float>(show ? fontSizeInteracted : fontSizeDefault), kSizeDuration);
     }
     tweenLayoutChange.Kill();
     if (LayoutElement* element = layoutElement.get()) {

@@ -15,7 +15,8 @@ int PageNotifields::PropertyPrice(PlayerPropertyType p) const {
 bool PageNotifields::CanPay(PlayerPropertyType p) const {
     if (gameStorageSO == nullptr || playerStorageSO == nullptr || !playerStorageSO->ConcretePlayerData) return false;
     if (gameStorageSO->GameParameters().Balance.GetPropertySet(p) == nullptr) return false;
-    return playerStorageSO->ConcretePlayerData->PlayerInventory.GetResourceCount(ResourceType::Coin) >= PropertyPrice(p);
+    return playerStorageSO->ConcretePlayerData->PlayerInventory.GetResourceCount(ResourceType::Coin) >=
+           PropertyPrice(p);
 }
 
 }  // namespace hunt

@@ -1,4 +1,3 @@
-#include "game/kit/Palette.h"
 #include "game/ui/PanelsBuilder.h"
 
 #include <string>
@@ -13,12 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/kit/Palette.h"
+#include "game/kit/WidgetFactory.h"
 #include "game/ui/ChangeLocationPanel.h"
 #include "game/ui/LevelEndPanel.h"
 #include "game/ui/ResultPanelController.h"
 #include "game/ui/UIDeath.h"
 #include "game/ui/UIMiniGame.h"
-#include "game/kit/WidgetFactory.h"
 
 namespace hunt {
 
@@ -65,8 +65,8 @@ void Hint(Scene& scene, Transform& parent, const char* text, float y) {
 }
 
 template <class Panel>
-Panel& HomePanel(Scene& scene, Transform& canvas, const char* name, Color shade, const char* title,
-                 Color titleColor, const char* hint, DependencyContainer* dependencies) {
+Panel& HomePanel(Scene& scene, Transform& canvas, const char* name, Color shade, const char* title, Color titleColor,
+                 const char* hint, DependencyContainer* dependencies) {
     PanelRoot made = MakePanel(scene, canvas, name, shade);
     Title(scene, *made.container, title, titleColor);
     Hint(scene, *made.container, hint, 120);
@@ -95,8 +95,8 @@ UIMiniGame& BuildMiniGame(Scene& scene, Transform& canvas) {
     // Clear but hit: the swipe may start anywhere on the screen, over the monster.
     WidgetFactory::Picture(container, "", Palette::Clear, true).type = ImageType::Simple;
     auto& trigger = container.gameObject().AddComponent<EventTrigger>();
-    RectTransform& badge = WidgetFactory::Widget(scene, container, "HintBadge", {0, 260}, {620, 360}, {0.5f, 0.0f},
-                                                 {0.5f, 0.0f});
+    RectTransform& badge =
+        WidgetFactory::Widget(scene, container, "HintBadge", {0, 260}, {620, 360}, {0.5f, 0.0f}, {0.5f, 0.0f});
     WidgetFactory::Picture(badge, "panel_rounded", Palette::Shade, false);
     Text& arrow = WidgetFactory::Label(scene, badge, "Arrow", {0, 50}, {300, 200}, 180, "\u2193");
     arrow.color = Palette::Danger;
@@ -123,7 +123,8 @@ ChangeLocationPanel& BuildChangeLocation(Scene& scene, Transform& canvas, Depend
     RectTransform& track = WidgetFactory::Widget(scene, container, "LoadingBar", {0, -260},
                                                  {PanelsBuilder::kLoadingBarWidth + 2 * padding, 64});
     WidgetFactory::Picture(track, "pill", Palette::Shade, false);
-    RectTransform& fill = WidgetFactory::Widget(scene, track, "Fill", {padding, 0}, {0, 40}, {0.0f, 0.5f}, {0.0f, 0.5f});
+    RectTransform& fill =
+        WidgetFactory::Widget(scene, track, "Fill", {padding, 0}, {0, 40}, {0.0f, 0.5f}, {0.0f, 0.5f});
     WidgetFactory::Picture(fill, "pill", Palette::Cyan, false);
     container.gameObject().SetActive(false);
 
@@ -146,13 +147,14 @@ PanelsBuilder::Built PanelsBuilder::Build(const BuildContext& context) {
     Canvas& panels = Canvas::Create(scene, "PanelsCanvas");
     panels.sortingOrder = kPanelsSortingOrder;
     built.panelsCanvas = &panels;
-    built.death = &HomePanel<UIDeath>(scene, panels.transform(), "DeathPanel", Palette::DeathShade, "YOU DIED", Palette::Danger,
-                                      "The hub will patch you up", dependencies);
+    built.death = &HomePanel<UIDeath>(scene, panels.transform(), "DeathPanel", Palette::DeathShade, "YOU DIED",
+                                      Palette::Danger, "The hub will patch you up", dependencies);
     // The result panel and the level-end panel share the LevelResult type and the switcher shows
     // the first one registered: the result panel goes first, as LevelFinishAction expects it.
     built.result = &BuildResult(scene, panels.transform());
-    built.levelEnd = &HomePanel<LevelEndPanel>(scene, panels.transform(), "LevelEndPanel", Palette::Shade, "LOCATION CLEARED",
-                                               Palette::Gold, "Time to sell the trophies", dependencies);
+    built.levelEnd =
+        &HomePanel<LevelEndPanel>(scene, panels.transform(), "LevelEndPanel", Palette::Shade, "LOCATION CLEARED",
+                                  Palette::Gold, "Time to sell the trophies", dependencies);
     built.miniGame = &BuildMiniGame(scene, panels.transform());
 
     Canvas& changeLocation = Canvas::Create(scene, "ChangeLocationCanvas");

@@ -11,8 +11,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/signal/Subscriptions.h"
 #include "engine/math/Types.h"
+#include "engine/signal/Subscriptions.h"
 #include "engine/ui/Image.h"
 
 namespace hunt {

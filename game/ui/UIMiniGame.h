@@ -11,8 +11,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 #include "engine/signal/Channel.h"
-#include "game/frame/IInterfacePanel.h"
 #include "game/events/UIMiniGameEvents.h"
+#include "game/frame/IInterfacePanel.h"
 
 namespace hunt {
 

@@ -45,7 +45,8 @@ void UIUpgradeBuild::InitPool() {
 ItemView* UIUpgradeBuild::CreateNewItem(ItemView::UpgradeType type) {
     for (const ItemTemplate& entry : itemTemplates) {
         if (entry.ViewType != type || !entry.rowTemplate.valid()) continue;
-        Transform* parent = itemsExchangeContainer ? static_cast<Transform*>(itemsExchangeContainer.get()) : &transform();
+        Transform* parent =
+            itemsExchangeContainer ? static_cast<Transform*>(itemsExchangeContainer.get()) : &transform();
         GameObject& row = entry.rowTemplate.Instantiate(scene(), parent);
         ItemView* item = row.GetComponent<ItemView>();
         HUNT_ASSERT(item != nullptr, "an upgrade row template must put an ItemView on its root");
@@ -94,13 +95,12 @@ void UIUpgradeBuild::Show() {
     if (RectTransform* window = windowTransform.get()) window->anchoredPosition = Vector2(0.0f, kHiddenY);
     PlayerController* hero = dependencyContainerSO != nullptr ? dependencyContainerSO->PlayerController.get() : nullptr;
     // Follow only: the store shot keeps its angle and holds the hero above the window.
-    CineCameraController::ChangeCameraTargetAction.Raise(CameraType::Store, hero != nullptr ? &hero->transform() : nullptr,
-                                                         FollowType::Follow);
+    CineCameraController::ChangeCameraTargetAction.Raise(
+        CameraType::Store, hero != nullptr ? &hero->transform() : nullptr, FollowType::Follow);
     // The window waits for the camera: with no rig listening it stays away.
-    CineCameraController::ChangeCameraAction.Raise(CameraType::Store, kCameraBlend,
-                                                   [self = Ref<UIUpgradeBuild>(this)] {
-                                                       if (UIUpgradeBuild* window = self.get()) window->OpenAfterCamera();
-                                                   });
+    CineCameraController::ChangeCameraAction.Raise(CameraType::Store, kCameraBlend, [self = Ref<UIUpgradeBuild>(this)] {
+        if (UIUpgradeBuild* window = self.get()) window->OpenAfterCamera();
+    });
 }
 
 void UIUpgradeBuild::OpenAfterCamera() {

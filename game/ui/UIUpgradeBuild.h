@@ -17,11 +17,11 @@
 #include "engine/core/Template.h"
 #include "engine/math/Types.h"
 #include "engine/signal/Subscriptions.h"
+#include "game/events/UIUpgradeBuildEvents.h"
 #include "game/frame/IInterfacePanel.h"
 #include "game/types/PlayerPropertyType.h"
 #include "game/ui/ItemView.h"
 #include "game/ui/PageButton.h"
-#include "game/events/UIUpgradeBuildEvents.h"
 
 namespace hunt {
 

@@ -1,4 +1,3 @@
-#include "game/kit/Palette.h"
 #include "game/ui/UpgradeWindowBuilder.h"
 
 #include <string>
@@ -12,10 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/kit/Palette.h"
+#include "game/kit/WidgetFactory.h"
 #include "game/ui/ItemView.h"
 #include "game/ui/PageNotifields.h"
 #include "game/ui/UIUpgradeBuild.h"
-#include "game/kit/WidgetFactory.h"
 
 namespace hunt {
 
@@ -80,8 +80,9 @@ Template RowTemplate(ItemView::UpgradeType type, PlayerStorage* playerStorage, D
                                            kRight, kRight);
         GameObject& hand = Hand(scene, buy, {60, -60});
 
-        ItemView& item = type == ItemView::UpgradeType::Upgrade ? static_cast<ItemView&>(root.AddComponent<ItemUpgrade>())
-                                                                : static_cast<ItemView&>(root.AddComponent<ItemPersonal>());
+        ItemView& item = type == ItemView::UpgradeType::Upgrade
+                             ? static_cast<ItemView&>(root.AddComponent<ItemUpgrade>())
+                             : static_cast<ItemView&>(root.AddComponent<ItemPersonal>());
         item.playerStorageSO = playerStorage;
         item.resourcesStorageSO = resources;
         item.dependencyContainerSO = dependencies;
@@ -114,11 +115,12 @@ PageButton MakePageButton(Scene& scene, Transform& parent, ItemView::UpgradeType
     auto& element = buttonObject.AddComponent<LayoutElement>();
     element.preferredHeight = static_cast<float>(page.layoutHeightDefault);
     Button& button = buttonObject.AddComponent<Button>();
-    Text& label = WidgetFactory::Label(scene, buttonRect, "Label", {0, 0}, {420, 100}, static_cast<float>(page.fontSizeDefault),
-                                       caption);
+    Text& label = WidgetFactory::Label(scene, buttonRect, "Label", {0, 0}, {420, 100},
+                                       static_cast<float>(page.fontSizeDefault), caption);
     label.color = page.textDefault;
 
-    RectTransform& mark = WidgetFactory::Widget(scene, buttonRect, "Notify", {-10, -10}, {48, 48}, kTopRight, kTopRight);
+    RectTransform& mark =
+        WidgetFactory::Widget(scene, buttonRect, "Notify", {-10, -10}, {48, 48}, kTopRight, kTopRight);
     WidgetFactory::Picture(mark, "circle", Palette::Danger).type = ImageType::Simple;
     mark.gameObject().SetActive(false);
 
@@ -149,13 +151,15 @@ UpgradeWindowBuilder::Built UpgradeWindowBuilder::Build(const BuildContext& cont
     Image& background = WidgetFactory::Picture(dim, "white", Color{0, 0, 0, 0}, true);
     background.type = ImageType::Simple;
 
-    RectTransform& window = WidgetFactory::Widget(scene, panel, "Window", {0, 0}, kWindowSize, {0.5f, 0.0f}, {0.5f, 0.0f});
+    RectTransform& window =
+        WidgetFactory::Widget(scene, panel, "Window", {0, 0}, kWindowSize, {0.5f, 0.0f}, {0.5f, 0.0f});
     WidgetFactory::Picture(window, "panel", Palette::WithAlpha(Palette::PanelGreen, 0.94f), true);
     Text& title = WidgetFactory::Label(scene, window, "Title", {0, -40}, {700, 100}, 72, "SMITHY",
                                        TextAnchor::MiddleCenter, kTopCenter, kTopCenter);
     title.color = Palette::Gold;
 
-    RectTransform& close = WidgetFactory::Widget(scene, window, "CloseButton", {-20, -20}, {140, 140}, kTopRight, kTopRight);
+    RectTransform& close =
+        WidgetFactory::Widget(scene, window, "CloseButton", {-20, -20}, {140, 140}, kTopRight, kTopRight);
     WidgetFactory::Picture(close, "button", Palette::Button, true);
     WidgetFactory::Label(scene, close, "Label", {0, 0}, {140, 140}, 72, "X");
     Button& closeButton = close.gameObject().AddComponent<Button>();
@@ -165,8 +169,8 @@ UpgradeWindowBuilder::Built UpgradeWindowBuilder::Build(const BuildContext& cont
     pages.push_back(MakePageButton(scene, tabs, ItemView::UpgradeType::Upgrade, -235, "UPGRADE"));
     pages.push_back(MakePageButton(scene, tabs, ItemView::UpgradeType::Personal, 235, "PERSONAL"));
 
-    RectTransform& list = WidgetFactory::Widget(scene, window, "Items", {0, -350}, {kWindowSize.x - 60.0f, kWindowSize.y - 380.0f},
-                                                kTopCenter, kTopCenter);
+    RectTransform& list = WidgetFactory::Widget(
+        scene, window, "Items", {0, -350}, {kWindowSize.x - 60.0f, kWindowSize.y - 380.0f}, kTopCenter, kTopCenter);
     auto& rows = list.gameObject().AddComponent<VerticalLayoutGroup>();
     rows.spacing = 24.0f;
     rows.childAlignment = TextAnchor::UpperCenter;
@@ -186,8 +190,10 @@ UpgradeWindowBuilder::Built UpgradeWindowBuilder::Build(const BuildContext& cont
     upgrade.personalPlayerProperties = {PlayerPropertyType::BagSize};
     upgrade.buttonClose = &closeButton;
     upgrade.itemTemplates = {
-        {ItemView::UpgradeType::Upgrade, RowTemplate(ItemView::UpgradeType::Upgrade, playerStorage, dependencies, resources)},
-        {ItemView::UpgradeType::Personal, RowTemplate(ItemView::UpgradeType::Personal, playerStorage, dependencies, resources)},
+        {ItemView::UpgradeType::Upgrade,
+         RowTemplate(ItemView::UpgradeType::Upgrade, playerStorage, dependencies, resources)},
+        {ItemView::UpgradeType::Personal,
+         RowTemplate(ItemView::UpgradeType::Personal, playerStorage, dependencies, resources)},
     };
     upgrade.itemsExchangeContainer = &list;
     upgrade.imageBackground = &background;

@@ -34,7 +34,8 @@ void Visitor::Reserve() { gameObject().SetActive(false); }
 void Visitor::ChangeTarget() {
     HUNT_ASSERT(dependencyContainerSO != nullptr, "Visitor needs dependencyContainerSO set by its template");
     VisitorsController* controller = dependencyContainerSO->VisitorsController.get();
-    HUNT_ASSERT(controller != nullptr, "Visitor needs a VisitorsController in the registry: build the visitors with VisitorsBuilder");
+    HUNT_ASSERT(controller != nullptr,
+                "Visitor needs a VisitorsController in the registry: build the visitors with VisitorsBuilder");
     targetPosition = controller->GetRandomPoint(-1);
     if (VisitorAnimatorController* animation = animatorController.get()) {
         animation->SetRandomIdle();
@@ -67,7 +68,8 @@ void Visitor::LateUpdate() {
         distanceToTarget = glm::distance(transform().position(), targetPosition);
         if (distanceToTarget < distanceChangeTarget) ChangeTarget();
     }
-    if (VisitorAnimatorController* animation = animatorController.get()) animation->SetMove(MoveSpeed() > 0.0f ? 1.0f : 0.0f);
+    if (VisitorAnimatorController* animation = animatorController.get())
+        animation->SetMove(MoveSpeed() > 0.0f ? 1.0f : 0.0f);
 }
 
 }  // namespace hunt

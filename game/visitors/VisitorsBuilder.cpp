@@ -1,7 +1,5 @@
 #include "game/visitors/VisitorsBuilder.h"
 
-#include "game/kit/Humanoid.h"
-
 #include <array>
 #include <memory>
 #include <string>
@@ -14,6 +12,7 @@
 #include "engine/render/CharacterPose.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShadowBlob.h"
+#include "game/kit/Humanoid.h"
 #include "game/visitors/Visitor.h"
 #include "game/visitors/VisitorAnimatorController.h"
 #include "game/visitors/VisitorsController.h"
@@ -36,11 +35,31 @@ struct Outfit {
 };
 
 constexpr std::array<Outfit, 5> kOutfits{{
-    {{0.55f, 0.45f, 0.32f, 1}, {0.34f, 0.30f, 0.26f, 1}, {0.86f, 0.76f, 0.50f, 1}, {0.93f, 0.78f, 0.64f, 1}, Headwear::StrawHat},
-    {{0.45f, 0.50f, 0.36f, 1}, {0.30f, 0.27f, 0.22f, 1}, {0.40f, 0.36f, 0.30f, 1}, {0.80f, 0.62f, 0.48f, 1}, Headwear::Cap},
-    {{0.62f, 0.56f, 0.48f, 1}, {0.38f, 0.34f, 0.32f, 1}, {0.66f, 0.52f, 0.44f, 1}, {0.96f, 0.82f, 0.70f, 1}, Headwear::Kerchief},
-    {{0.48f, 0.42f, 0.46f, 1}, {0.28f, 0.26f, 0.26f, 1}, {0.82f, 0.72f, 0.46f, 1}, {0.70f, 0.52f, 0.40f, 1}, Headwear::StrawHat},
-    {{0.58f, 0.38f, 0.30f, 1}, {0.36f, 0.32f, 0.28f, 1}, {0.50f, 0.46f, 0.38f, 1}, {0.90f, 0.74f, 0.60f, 1}, Headwear::Cap},
+    {{0.55f, 0.45f, 0.32f, 1},
+     {0.34f, 0.30f, 0.26f, 1},
+     {0.86f, 0.76f, 0.50f, 1},
+     {0.93f, 0.78f, 0.64f, 1},
+     Headwear::StrawHat},
+    {{0.45f, 0.50f, 0.36f, 1},
+     {0.30f, 0.27f, 0.22f, 1},
+     {0.40f, 0.36f, 0.30f, 1},
+     {0.80f, 0.62f, 0.48f, 1},
+     Headwear::Cap},
+    {{0.62f, 0.56f, 0.48f, 1},
+     {0.38f, 0.34f, 0.32f, 1},
+     {0.66f, 0.52f, 0.44f, 1},
+     {0.96f, 0.82f, 0.70f, 1},
+     Headwear::Kerchief},
+    {{0.48f, 0.42f, 0.46f, 1},
+     {0.28f, 0.26f, 0.26f, 1},
+     {0.82f, 0.72f, 0.46f, 1},
+     {0.70f, 0.52f, 0.40f, 1},
+     Headwear::StrawHat},
+    {{0.58f, 0.38f, 0.30f, 1},
+     {0.36f, 0.32f, 0.28f, 1},
+     {0.50f, 0.46f, 0.38f, 1},
+     {0.90f, 0.74f, 0.60f, 1},
+     Headwear::Cap},
 }};
 
 void BuildHeadwear(Scene& scene, Transform& head, const Outfit& outfit) {
@@ -55,7 +74,8 @@ void BuildHeadwear(Scene& scene, Transform& head, const Outfit& outfit) {
             break;
         case Headwear::Kerchief:
             CreateMeshPart(scene, head, "Kerchief", Mesh::Sphere(0.255f, 12, 6), outfit.headwear, {0, 0.06f, -0.03f});
-            CreateMeshPart(scene, head, "KerchiefKnot", Mesh::Sphere(0.07f, 6, 4), outfit.headwear, {0, -0.06f, -0.25f});
+            CreateMeshPart(scene, head, "KerchiefKnot", Mesh::Sphere(0.07f, 6, 4), outfit.headwear,
+                           {0, -0.06f, -0.25f});
             break;
     }
 }

@@ -12,9 +12,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Types.h"
 #include "engine/nav/NavMeshHit.h"
-#include "engine/core/Routine.h"
 #include "engine/signal/Subscriptions.h"
 
 namespace hunt {

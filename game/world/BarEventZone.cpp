@@ -104,8 +104,8 @@ void BarEventZone::EventTriggerUpdate() {
         return;
     }
     interactebleCurrenctTimer -= Time::deltaTime;
-    inverseValue = interactableTimer > 0.0f ? std::clamp(1.0f - interactebleCurrenctTimer / interactableTimer, 0.0f, 1.0f)
-                                            : 1.0f;
+    inverseValue =
+        interactableTimer > 0.0f ? std::clamp(1.0f - interactebleCurrenctTimer / interactableTimer, 0.0f, 1.0f) : 1.0f;
     ChangeFilling(inverseValue);
     if (interactebleCurrenctTimer <= 0.0f) {
         used = true;
@@ -134,11 +134,15 @@ void ScaleContainer(Transform& container, float scale) {
 void Pulse(Transform& container, float pulseDuration) {
     TweenManager::KillTarget(container.scene(), &container);
     Ref<Transform> node = &container;
-    DOScale(container, 1.0f, BarEventZone::kPulseSettleDuration).SetEase(Ease::Linear).OnComplete([node, pulseDuration] {
-        if (Transform* target = node.get()) {
-            DOScale(*target, BarEventZone::kPulseScale, pulseDuration).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
-        }
-    });
+    DOScale(container, 1.0f, BarEventZone::kPulseSettleDuration)
+        .SetEase(Ease::Linear)
+        .OnComplete([node, pulseDuration] {
+            if (Transform* target = node.get()) {
+                DOScale(*target, BarEventZone::kPulseScale, pulseDuration)
+                    .SetEase(Ease::Linear)
+                    .SetLoops(-1, LoopType::Yoyo);
+            }
+        });
 }
 
 void StopContainer(const Ref<Transform>& container) {
@@ -186,7 +190,8 @@ void BarEventZoneCircle::OnZoneDestroyed() { StopContainer(canvasContainer); }
 void BarEventZoneRectangle::DropFill(float scale) {
     BarEventZone::DropFill(scale);
     if (Transform* container = canvasContainer.get()) ScaleContainer(*container, scale);
-    if (RectTransform* fill = fillTransform.get()) DOAnchorPosY(*fill, emptyYPosition, kDropDuration).SetEase(Ease::Linear);
+    if (RectTransform* fill = fillTransform.get())
+        DOAnchorPosY(*fill, emptyYPosition, kDropDuration).SetEase(Ease::Linear);
 }
 
 void BarEventZoneRectangle::PlayPulsation() {

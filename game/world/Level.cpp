@@ -23,10 +23,14 @@ namespace {
 
 ResourceType HeadOf(MonsterType monster) {
     switch (monster) {
-        case MonsterType::Wolf: return ResourceType::Wolf_Head;
-        case MonsterType::Demon: return ResourceType::Demon_Head;
-        case MonsterType::Deer: return ResourceType::Deer_Head;
-        case MonsterType::Cyclop: return ResourceType::Cyclop_Head;
+        case MonsterType::Wolf:
+            return ResourceType::Wolf_Head;
+        case MonsterType::Demon:
+            return ResourceType::Demon_Head;
+        case MonsterType::Deer:
+            return ResourceType::Deer_Head;
+        case MonsterType::Cyclop:
+            return ResourceType::Cyclop_Head;
     }
     return ResourceType::Wolf_Head;
 }
@@ -133,7 +137,8 @@ Routine Level::PrepareInterestPoint() {
             }
             if (dependencyContainerSO != nullptr) {
                 if (PlayerController* hero = dependencyContainerSO->PlayerController.get()) {
-                    if (PlayerTargetArrow* arrow = hero->PlayerTargetArrow.get()) arrow->SetArrowTarget(&copy.transform());
+                    if (PlayerTargetArrow* arrow = hero->PlayerTargetArrow.get())
+                        arrow->SetArrowTarget(&copy.transform());
                 }
             }
         }
@@ -152,7 +157,8 @@ Routine Level::PrepareCampfireRobbers() {
         }
         const Vector3 point = zone->GetRandomPoint();
         if (enemiesStorageSO != nullptr && enemiesStorageSO->CampfireRobbersTemplate.valid()) {
-            GameObject& camp = enemiesStorageSO->CampfireRobbersTemplate.Instantiate(scene(), enviromentContainer.get());
+            GameObject& camp =
+                enemiesStorageSO->CampfireRobbersTemplate.Instantiate(scene(), enviromentContainer.get());
             camp.transform().SetPosition(point);
             campfireRobbers.push_back(&camp);
         }
@@ -165,14 +171,16 @@ Routine Level::PrepareMonster() {
     if (playerStorageSO != nullptr && playerStorageSO->ConcretePlayerData) {
         task = playerStorageSO->ConcretePlayerData->PlayerWorld.GetCurrencyTaskData();
     }
-    const Template* monster = (task && enemiesStorageSO != nullptr) ? enemiesStorageSO->GetEnemyMonsterByType(task->MonsterType) : nullptr;
+    const Template* monster =
+        (task && enemiesStorageSO != nullptr) ? enemiesStorageSO->GetEnemyMonsterByType(task->MonsterType) : nullptr;
     if (monster != nullptr && monster->valid()) {
         GameObject& copy = monster->Instantiate(scene(), enviromentContainer.get());
         copy.transform().SetPosition(GetZonePointByType(LevelZone::Type::Monster));
         CurrencyMonster = &copy;
 
         const int level = playerStorageSO->ConcretePlayerData->PlayerWorld.GetResourceLevel(HeadOf(task->MonsterType));
-        const int needed = gameStorageSO != nullptr ? gameStorageSO->GameParameters().Balance.EnemiesBalance.NeedLevelForHelpers : 4;
+        const int needed =
+            gameStorageSO != nullptr ? gameStorageSO->GameParameters().Balance.EnemiesBalance.NeedLevelForHelpers : 4;
         const Template* helper = enemiesStorageSO->GetMonsterHelperByType(task->MonsterType);
         if (level > needed && helper != nullptr && helper->valid()) {
             GameObject& extra = helper->Instantiate(scene(), enviromentContainer.get());

@@ -34,7 +34,8 @@ constexpr Color kRobberCloth{0.36f, 0.33f, 0.30f, 1.0f};
 constexpr Color kAsh{0.22f, 0.21f, 0.20f, 1.0f};
 
 void Model(Scene& scene, const LocationScenery& s, Transform& root) {
-    auto part = [&](const char* name, std::shared_ptr<Mesh> mesh, const Color& color, Vector3 at, Vector3 euler = Vector3(0.0f)) {
+    auto part = [&](const char* name, std::shared_ptr<Mesh> mesh, const Color& color, Vector3 at,
+                    Vector3 euler = Vector3(0.0f)) {
         CreateMeshPart(scene, root, name, std::move(mesh), color, at, euler);
     };
     switch (s.kind) {
@@ -119,102 +120,114 @@ Template LocationBuilder::LevelTemplateOf(const LocationData& data, const Locati
     const LocationData* location = &data;
     return Template(std::string("Location_") + EnumTraits<WorldType>::Name(data.worldType),
                     [location, assets](Scene& scene, Transform* parent) -> GameObject& {
-        GameObject& root = scene.CreateGameObject(std::string("Location_") + EnumTraits<WorldType>::Name(location->worldType), parent);
-        Transform& t = root.transform();
-        CreateMeshPart(scene, t, "Ground", Mesh::Plane(location->groundSize.x, location->groundSize.y), location->groundColor,
-                       Vector3(0.0f));
-        // The land goes on past the tree line, a shade darker, so the view never ends in the void.
-        const Color beyond{0.8f * location->groundColor.r, 0.8f * location->groundColor.g, 0.8f * location->groundColor.b, 1.0f};
-        CreateMeshPart(scene, t, "Surroundings", Mesh::Plane(3.0f * location->groundSize.x, 3.0f * location->groundSize.y), beyond,
-                       Vector3(0.0f, -0.02f, 0.0f));
-        GameObject& sceneryRoot = scene.CreateGameObject("Scenery", &t);
-        for (const LocationScenery& s : location->scenery) {
-            GameObject& object = scene.CreateGameObject(ToString(s.kind), &sceneryRoot.transform());
-            object.transform().localPosition = Vector3(s.position.x, 0.0f, s.position.y);
-            object.transform().localRotation = Euler(0.0f, s.yRotation, 0.0f);
-            object.transform().localScale = Vector3(s.scale);
-            Model(scene, s, object.transform());
-            Solid(object, s);
-        }
+                        GameObject& root = scene.CreateGameObject(
+                            std::string("Location_") + EnumTraits<WorldType>::Name(location->worldType), parent);
+                        Transform& t = root.transform();
+                        CreateMeshPart(scene, t, "Ground", Mesh::Plane(location->groundSize.x, location->groundSize.y),
+                                       location->groundColor, Vector3(0.0f));
+                        // The land goes on past the tree line, a shade darker, so the view never ends in the void.
+                        const Color beyond{0.8f * location->groundColor.r, 0.8f * location->groundColor.g,
+                                           0.8f * location->groundColor.b, 1.0f};
+                        CreateMeshPart(scene, t, "Surroundings",
+                                       Mesh::Plane(3.0f * location->groundSize.x, 3.0f * location->groundSize.y),
+                                       beyond, Vector3(0.0f, -0.02f, 0.0f));
+                        GameObject& sceneryRoot = scene.CreateGameObject("Scenery", &t);
+                        for (const LocationScenery& s : location->scenery) {
+                            GameObject& object = scene.CreateGameObject(ToString(s.kind), &sceneryRoot.transform());
+                            object.transform().localPosition = Vector3(s.position.x, 0.0f, s.position.y);
+                            object.transform().localRotation = Euler(0.0f, s.yRotation, 0.0f);
+                            object.transform().localScale = Vector3(s.scale);
+                            Model(scene, s, object.transform());
+                            Solid(object, s);
+                        }
 
-        // The edge holds the hero in: the scenery along it shows where, these make sure of it.
-        GameObject& bounds = scene.CreateGameObject("Bounds", &t);
-        const Vector2 half = 0.5f * location->groundSize;
-        const Vector3 walls[][2] = {{{0, 1, -half.y - 0.5f}, {location->groundSize.x + 2, 2, 1}},
-                                    {{0, 1, half.y + 0.5f}, {location->groundSize.x + 2, 2, 1}},
-                                    {{-half.x - 0.5f, 1, 0}, {1, 2, location->groundSize.y + 2}},
-                                    {{half.x + 0.5f, 1, 0}, {1, 2, location->groundSize.y + 2}}};
-        for (const auto& wall : walls) {
-            auto& box = bounds.AddComponent<BoxCollider>();
-            box.center = wall[0];
-            box.size = wall[1];
-        }
+                        // The edge holds the hero in: the scenery along it shows where, these make sure of it.
+                        GameObject& bounds = scene.CreateGameObject("Bounds", &t);
+                        const Vector2 half = 0.5f * location->groundSize;
+                        const Vector3 walls[][2] = {{{0, 1, -half.y - 0.5f}, {location->groundSize.x + 2, 2, 1}},
+                                                    {{0, 1, half.y + 0.5f}, {location->groundSize.x + 2, 2, 1}},
+                                                    {{-half.x - 0.5f, 1, 0}, {1, 2, location->groundSize.y + 2}},
+                                                    {{half.x + 0.5f, 1, 0}, {1, 2, location->groundSize.y + 2}}};
+                        for (const auto& wall : walls) {
+                            auto& box = bounds.AddComponent<BoxCollider>();
+                            box.center = wall[0];
+                            box.size = wall[1];
+                        }
 
-        GameObject& surfaceObject = scene.CreateGameObject("MeshSurfaceEnemies", &t);
-        auto& surface = surfaceObject.AddComponent<NavSurface>();
-        surface.description = location->nav;
+                        GameObject& surfaceObject = scene.CreateGameObject("MeshSurfaceEnemies", &t);
+                        auto& surface = surfaceObject.AddComponent<NavSurface>();
+                        surface.description = location->nav;
 
-        auto& level = root.AddComponent<Level>();
-        level.interestPointStorageSO = assets.interestPoints;
-        level.playerStorageSO = assets.playerStorage;
-        level.enemiesStorageSO = assets.enemies;
-        level.dependencyContainerSO = assets.dependencyContainer;
-        level.gameStorageSO = assets.gameStorage;
-        level.WorldType = location->worldType;
-        level.meshSurfaceEnemies = &surface;
-        level.enviromentContainer = &scene.CreateGameObject("Environment", &t).transform();
-        for (std::size_t i = 0; i < location->zones.size(); ++i) {
-            const LocationZone& z = location->zones[i];
-            GameObject& zoneObject = scene.CreateGameObject("LevelZone_" + std::to_string(i + 1), &t);
-            zoneObject.transform().localPosition = Vector3(z.position.x, 0.0f, z.position.y);
-            auto& zone = zoneObject.AddComponent<LevelZone>();
-            zone.ZoneRange = z.zoneRange;
-            zone.randomPointRadius = LocationsStorage::kRandomPointRadius;
-            zone.surface = &surface;
-            level.levelZones.push_back(&zone);
-        }
-        return root;
-    });
+                        auto& level = root.AddComponent<Level>();
+                        level.interestPointStorageSO = assets.interestPoints;
+                        level.playerStorageSO = assets.playerStorage;
+                        level.enemiesStorageSO = assets.enemies;
+                        level.dependencyContainerSO = assets.dependencyContainer;
+                        level.gameStorageSO = assets.gameStorage;
+                        level.WorldType = location->worldType;
+                        level.meshSurfaceEnemies = &surface;
+                        level.enviromentContainer = &scene.CreateGameObject("Environment", &t).transform();
+                        for (std::size_t i = 0; i < location->zones.size(); ++i) {
+                            const LocationZone& z = location->zones[i];
+                            GameObject& zoneObject = scene.CreateGameObject("LevelZone_" + std::to_string(i + 1), &t);
+                            zoneObject.transform().localPosition = Vector3(z.position.x, 0.0f, z.position.y);
+                            auto& zone = zoneObject.AddComponent<LevelZone>();
+                            zone.ZoneRange = z.zoneRange;
+                            zone.randomPointRadius = LocationsStorage::kRandomPointRadius;
+                            zone.surface = &surface;
+                            level.levelZones.push_back(&zone);
+                        }
+                        return root;
+                    });
 }
 
 void LocationBuilder::BuildTemplates(LocationsStorage& storage, const LocationAssets& assets) {
     storage.locations.clear();
-    for (const LocationData& data : storage.data) storage.locations.push_back({data.worldType, LevelTemplateOf(data, assets)});
+    for (const LocationData& data : storage.data)
+        storage.locations.push_back({data.worldType, LevelTemplateOf(data, assets)});
 }
 
 Template LocationBuilder::MonsterPlaceholderTemplate(MonsterType type) {
-    return Template(std::string("MonsterPlaceholder_") + EnumTraits<MonsterType>::Name(type),
-                    [type](Scene& scene, Transform* parent) -> GameObject& {
-        GameObject& root = scene.CreateGameObject("MonsterPlaceholder", parent);
-        Transform& t = root.transform();
-        switch (type) {
-            case MonsterType::Wolf:
-                CreateMeshPart(scene, t, "Body", Mesh::Box({0.6f, 0.6f, 1.6f}), Palette::DarkStone, {0, 0.7f, 0});
-                CreateMeshPart(scene, t, "Head", Mesh::Box({0.4f, 0.4f, 0.6f}), Palette::DarkStone, {0, 0.95f, 1.0f});
-                CreateMeshPart(scene, t, "Tail", Mesh::Box({0.12f, 0.12f, 0.7f}), Palette::Stone, {0, 0.8f, -1.1f}, {-30, 0, 0});
-                break;
-            case MonsterType::Deer:
-                CreateMeshPart(scene, t, "Body", Mesh::Box({0.5f, 0.6f, 1.4f}), Palette::Fur, {0, 1.2f, 0});
-                CreateMeshPart(scene, t, "Neck", Mesh::Box({0.25f, 0.8f, 0.25f}), Palette::Fur, {0, 1.7f, 0.6f}, {25, 0, 0});
-                CreateMeshPart(scene, t, "Antlers", Mesh::Box({1.0f, 0.5f, 0.08f}), Palette::Paper, {0, 2.4f, 0.8f});
-                for (float x : {-0.18f, 0.18f}) {
-                    for (float z : {-0.5f, 0.5f}) CreateMeshPart(scene, t, "Leg", Mesh::Box({0.1f, 0.9f, 0.1f}), Palette::Fur, {x, 0.45f, z});
-                }
-                break;
-            case MonsterType::Demon:
-                CreateMeshPart(scene, t, "Body", Mesh::Capsule(0.45f, 1.8f, 8), Palette::Blood, {0, 1.1f, 0});
-                CreateMeshPart(scene, t, "Head", Mesh::Sphere(0.35f, 8, 6, false), Palette::Blood, {0, 2.25f, 0});
-                CreateMeshPart(scene, t, "Horn_L", Mesh::Cone(0.1f, 0.5f, 5), Palette::Paper, {-0.22f, 2.6f, 0}, {0, 0, 20});
-                CreateMeshPart(scene, t, "Horn_R", Mesh::Cone(0.1f, 0.5f, 5), Palette::Paper, {0.22f, 2.6f, 0}, {0, 0, -20});
-                break;
-            case MonsterType::Cyclop:
-                CreateMeshPart(scene, t, "Body", Mesh::Capsule(0.8f, 2.6f, 8), Palette::Leaves, {0, 1.5f, 0});
-                CreateMeshPart(scene, t, "Eye", Mesh::Sphere(0.25f, 8, 6, false), Palette::Paper, {0, 2.4f, 0.7f});
-                CreateMeshPart(scene, t, "Pupil", Mesh::Sphere(0.1f, 6, 4, false), Palette::Ink, {0, 2.4f, 0.92f});
-                break;
-        }
-        return root;
-    });
+    return Template(
+        std::string("MonsterPlaceholder_") + EnumTraits<MonsterType>::Name(type),
+        [type](Scene& scene, Transform* parent) -> GameObject& {
+            GameObject& root = scene.CreateGameObject("MonsterPlaceholder", parent);
+            Transform& t = root.transform();
+            switch (type) {
+                case MonsterType::Wolf:
+                    CreateMeshPart(scene, t, "Body", Mesh::Box({0.6f, 0.6f, 1.6f}), Palette::DarkStone, {0, 0.7f, 0});
+                    CreateMeshPart(scene, t, "Head", Mesh::Box({0.4f, 0.4f, 0.6f}), Palette::DarkStone,
+                                   {0, 0.95f, 1.0f});
+                    CreateMeshPart(scene, t, "Tail", Mesh::Box({0.12f, 0.12f, 0.7f}), Palette::Stone, {0, 0.8f, -1.1f},
+                                   {-30, 0, 0});
+                    break;
+                case MonsterType::Deer:
+                    CreateMeshPart(scene, t, "Body", Mesh::Box({0.5f, 0.6f, 1.4f}), Palette::Fur, {0, 1.2f, 0});
+                    CreateMeshPart(scene, t, "Neck", Mesh::Box({0.25f, 0.8f, 0.25f}), Palette::Fur, {0, 1.7f, 0.6f},
+                                   {25, 0, 0});
+                    CreateMeshPart(scene, t, "Antlers", Mesh::Box({1.0f, 0.5f, 0.08f}), Palette::Paper,
+                                   {0, 2.4f, 0.8f});
+                    for (float x : {-0.18f, 0.18f}) {
+                        for (float z : {-0.5f, 0.5f})
+                            CreateMeshPart(scene, t, "Leg", Mesh::Box({0.1f, 0.9f, 0.1f}), Palette::Fur, {x, 0.45f, z});
+                    }
+                    break;
+                case MonsterType::Demon:
+                    CreateMeshPart(scene, t, "Body", Mesh::Capsule(0.45f, 1.8f, 8), Palette::Blood, {0, 1.1f, 0});
+                    CreateMeshPart(scene, t, "Head", Mesh::Sphere(0.35f, 8, 6, false), Palette::Blood, {0, 2.25f, 0});
+                    CreateMeshPart(scene, t, "Horn_L", Mesh::Cone(0.1f, 0.5f, 5), Palette::Paper, {-0.22f, 2.6f, 0},
+                                   {0, 0, 20});
+                    CreateMeshPart(scene, t, "Horn_R", Mesh::Cone(0.1f, 0.5f, 5), Palette::Paper, {0.22f, 2.6f, 0},
+                                   {0, 0, -20});
+                    break;
+                case MonsterType::Cyclop:
+                    CreateMeshPart(scene, t, "Body", Mesh::Capsule(0.8f, 2.6f, 8), Palette::Leaves, {0, 1.5f, 0});
+                    CreateMeshPart(scene, t, "Eye", Mesh::Sphere(0.25f, 8, 6, false), Palette::Paper, {0, 2.4f, 0.7f});
+                    CreateMeshPart(scene, t, "Pupil", Mesh::Sphere(0.1f, 6, 4, false), Palette::Ink, {0, 2.4f, 0.92f});
+                    break;
+            }
+            return root;
+        });
 }
 
 Template LocationBuilder::CampPlaceholderTemplate() {
@@ -223,7 +236,8 @@ Template LocationBuilder::CampPlaceholderTemplate() {
         Transform& t = root.transform();
         CreateMeshPart(scene, t, "Ash", Mesh::Disc(0.7f, 10), kAsh, {0, 0.02f, 0}, {-90, 0, 0});
         CreateMeshPart(scene, t, "Log_1", Mesh::Cylinder(0.1f, 1.0f, 6), Palette::DarkWood, {0, 0.1f, 0}, {90, 30, 0});
-        CreateMeshPart(scene, t, "Log_2", Mesh::Cylinder(0.1f, 1.0f, 6), Palette::DarkWood, {0, 0.12f, 0}, {90, -40, 0});
+        CreateMeshPart(scene, t, "Log_2", Mesh::Cylinder(0.1f, 1.0f, 6), Palette::DarkWood, {0, 0.12f, 0},
+                       {90, -40, 0});
         const Vector3 seats[] = {{-1.4f, 0, 0.3f}, {1.3f, 0, -0.5f}};
         const float turns[] = {100.0f, -70.0f};
         for (int i = 0; i < 2; ++i) {
@@ -233,7 +247,8 @@ Template LocationBuilder::CampPlaceholderTemplate() {
             Humanoid figure = BuildHumanoid(scene, robber.transform(), HumanoidShape::Villager(),
                                             HumanoidLook{kRobberCloth, Palette::TannedSkin, Palette::Trousers});
             if (figure.head != nullptr) {
-                CreateMeshPart(scene, *figure.head, "Hood", Mesh::Cone(0.32f, 0.5f, 6), kRobberCloth, {0, 0.12f, -0.02f});
+                CreateMeshPart(scene, *figure.head, "Hood", Mesh::Cone(0.32f, 0.5f, 6), kRobberCloth,
+                               {0, 0.12f, -0.02f});
             }
         }
         return root;

@@ -34,7 +34,8 @@ void LocationController::CreateNewLevel(WorldType _world) {
     IsLocationLoaded = false;
     const Template* source = locationsStorageSO != nullptr ? locationsStorageSO->GetLevelByType(_world) : nullptr;
     if (source == nullptr || !source->valid()) {
-        Debug::LogError(std::string("LocationController: no location template for ") + EnumTraits<WorldType>::Name(_world));
+        Debug::LogError(std::string("LocationController: no location template for ") +
+                        EnumTraits<WorldType>::Name(_world));
         return;
     }
     GameObject& copy = source->Instantiate(scene(), container.get());

@@ -21,20 +21,30 @@ struct SceneryName {
     const char* name;
 };
 constexpr std::array<SceneryName, 12> kSceneryNames{{
-    {SceneryKind::Pine, "Pine"},         {SceneryKind::Oak, "Oak"},         {SceneryKind::DeadTree, "DeadTree"},
-    {SceneryKind::Bush, "Bush"},         {SceneryKind::Reeds, "Reeds"},     {SceneryKind::Pond, "Pond"},
-    {SceneryKind::Rock, "Rock"},         {SceneryKind::Boulder, "Boulder"}, {SceneryKind::SnowPine, "SnowPine"},
-    {SceneryKind::IceRock, "IceRock"},   {SceneryKind::Stump, "Stump"},     {SceneryKind::Log, "Log"},
+    {SceneryKind::Pine, "Pine"},
+    {SceneryKind::Oak, "Oak"},
+    {SceneryKind::DeadTree, "DeadTree"},
+    {SceneryKind::Bush, "Bush"},
+    {SceneryKind::Reeds, "Reeds"},
+    {SceneryKind::Pond, "Pond"},
+    {SceneryKind::Rock, "Rock"},
+    {SceneryKind::Boulder, "Boulder"},
+    {SceneryKind::SnowPine, "SnowPine"},
+    {SceneryKind::IceRock, "IceRock"},
+    {SceneryKind::Stump, "Stump"},
+    {SceneryKind::Log, "Log"},
 }};
 
 Vector2 Pair(const ContentNode& parent, const char* key, float min, float max) {
     const ContentNode node = parent.Member(key);
     const auto& j = node.json();
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) node.Fail("expected a list of 2 numbers");
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+        node.Fail("expected a list of 2 numbers");
     const Vector2 v{j[0].get<float>(), j[1].get<float>()};
     for (float f : {v.x, v.y}) {
         if (!std::isfinite(f) || f < min || f > max) {
-            node.Fail("value " + std::to_string(f) + " is out of range " + std::to_string(min) + ".." + std::to_string(max));
+            node.Fail("value " + std::to_string(f) + " is out of range " + std::to_string(min) + ".." +
+                      std::to_string(max));
         }
     }
     return v;
@@ -108,8 +118,8 @@ LocationData ReadLocation(const ContentNode& node) {
 
     const ContentNode zones = node.ListMember("zones");
     if (static_cast<int>(zones.Size()) < LocationsStorage::kMinZones) {
-        zones.Fail("a build needs at least " + std::to_string(LocationsStorage::kMinZones) + " zones (hero, point of interest, monster), found " +
-                   std::to_string(zones.Size()));
+        zones.Fail("a build needs at least " + std::to_string(LocationsStorage::kMinZones) +
+                   " zones (hero, point of interest, monster), found " + std::to_string(zones.Size()));
     }
     for (std::size_t i = 0; i < zones.Size(); ++i) {
         const ContentNode item = zones.At(i);
@@ -127,8 +137,8 @@ LocationData ReadLocation(const ContentNode& node) {
     }
     // The mesh cache is keyed by name: the layout's fingerprint in it means a changed layout (or
     // another file naming the same world) never picks up a mesh built for a different one.
-    location.nav.templateName = std::string("Location_") + EnumTraits<WorldType>::Name(location.worldType) + "_" +
-                                Fingerprint(location.nav);
+    location.nav.templateName =
+        std::string("Location_") + EnumTraits<WorldType>::Name(location.worldType) + "_" + Fingerprint(location.nav);
     // Locations are wide: a coarser grid keeps their one build short without losing the paths
     // between trees.
     location.nav.settings.cellSize = 0.3f;
@@ -166,20 +176,33 @@ bool LocationsStorage::IsSolid(SceneryKind kind) { return kind != SceneryKind::R
 NavShape LocationsStorage::SolidOf(const LocationScenery& s) {
     const Vector3 at(s.position.x, 0.0f, s.position.y);
     const float k = s.scale;
-    auto cylinder = [&](float radius, float height) { return NavShape::Cylinder(at + Vector3(0, 0.5f * height, 0), radius * k, height * k); };
+    auto cylinder = [&](float radius, float height) {
+        return NavShape::Cylinder(at + Vector3(0, 0.5f * height, 0), radius * k, height * k);
+    };
     switch (s.kind) {
         case SceneryKind::Pine:
-        case SceneryKind::SnowPine: return cylinder(0.45f, 4.0f);
-        case SceneryKind::Oak: return cylinder(0.55f, 4.0f);
-        case SceneryKind::DeadTree: return cylinder(0.35f, 3.0f);
-        case SceneryKind::Bush: return cylinder(0.8f, 1.0f);
-        case SceneryKind::Reeds: return cylinder(0.6f, 1.2f);
-        case SceneryKind::Pond: return cylinder(3.0f, 1.0f);
-        case SceneryKind::Rock: return cylinder(0.9f, 1.0f);
-        case SceneryKind::Boulder: return cylinder(1.8f, 2.4f);
-        case SceneryKind::IceRock: return cylinder(1.1f, 1.8f);
-        case SceneryKind::Stump: return cylinder(0.45f, 0.6f);
-        case SceneryKind::Log: return NavShape::Box(at + Vector3(0, 0.3f * k, 0), Vector3(0.7f * k, 0.6f * k, 3.2f * k), s.yRotation);
+        case SceneryKind::SnowPine:
+            return cylinder(0.45f, 4.0f);
+        case SceneryKind::Oak:
+            return cylinder(0.55f, 4.0f);
+        case SceneryKind::DeadTree:
+            return cylinder(0.35f, 3.0f);
+        case SceneryKind::Bush:
+            return cylinder(0.8f, 1.0f);
+        case SceneryKind::Reeds:
+            return cylinder(0.6f, 1.2f);
+        case SceneryKind::Pond:
+            return cylinder(3.0f, 1.0f);
+        case SceneryKind::Rock:
+            return cylinder(0.9f, 1.0f);
+        case SceneryKind::Boulder:
+            return cylinder(1.8f, 2.4f);
+        case SceneryKind::IceRock:
+            return cylinder(1.1f, 1.8f);
+        case SceneryKind::Stump:
+            return cylinder(0.45f, 0.6f);
+        case SceneryKind::Log:
+            return NavShape::Box(at + Vector3(0, 0.3f * k, 0), Vector3(0.7f * k, 0.6f * k, 3.2f * k), s.yRotation);
     }
     return cylinder(0.5f, 1.0f);
 }
@@ -203,7 +226,8 @@ LocationsStorage LocationsStorage::FromJson(const OrderedJson& json, const std::
         const ContentNode node = list.At(i);
         LocationData location = ReadLocation(node);
         if (storage.GetData(location.worldType) != nullptr) {
-            node.Member("worldType").Fail(std::string("a second template for ") + EnumTraits<WorldType>::Name(location.worldType));
+            node.Member("worldType")
+                .Fail(std::string("a second template for ") + EnumTraits<WorldType>::Name(location.worldType));
         }
         CheckZonesReachMesh(node, location);
         storage.data.push_back(std::move(location));

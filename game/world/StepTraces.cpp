@@ -6,11 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/render/LineRenderer.h"
+#include "game/events/FindProgressEvents.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/hero/PlayerController.h"
-#include "game/events/FindProgressEvents.h"
-#include "game/world/PathPoint.h"
 #include "game/hero/TracesSensor.h"
+#include "game/world/PathPoint.h"
 
 namespace hunt {
 

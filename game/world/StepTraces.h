@@ -14,10 +14,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/math/Gradient.h"
 #include "engine/math/Types.h"
-#include "engine/core/Routine.h"
 #include "engine/signal/Channel.h"
 
 namespace hunt {

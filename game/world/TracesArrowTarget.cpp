@@ -33,8 +33,8 @@ Vector3 SlerpUnclamped(const Vector3& from, const Vector3& to, float t) {
     }
     axis = glm::normalize(axis);
     const float turn = angle * t;
-    const Vector3 direction = a * std::cos(turn) + glm::cross(axis, a) * std::sin(turn) +
-                              axis * glm::dot(axis, a) * (1.0f - std::cos(turn));
+    const Vector3 direction =
+        a * std::cos(turn) + glm::cross(axis, a) * std::sin(turn) + axis * glm::dot(axis, a) * (1.0f - std::cos(turn));
     return direction * length;
 }
 

@@ -4,10 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/events/UIUpgradeBuildEvents.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameStorage.h"
 #include "game/frame/Tags.h"
-#include "game/events/UIUpgradeBuildEvents.h"
 #include "game/world/PathPoint.h"
 #include "game/world/StepTraces.h"
 

@@ -10,9 +10,9 @@
 
 #include <vector>
 
-#include "game/hero/TracesSensor.h"
 #include "engine/core/Ref.h"
 #include "engine/signal/Subscriptions.h"
+#include "game/hero/TracesSensor.h"
 #include "game/types/PlayerPropertyType.h"
 
 namespace hunt {

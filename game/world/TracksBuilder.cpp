@@ -1,4 +1,3 @@
-#include "game/kit/Palette.h"
 #include "game/world/TracksBuilder.h"
 
 #include "engine/core/GameObject.h"
@@ -11,17 +10,17 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/frame/Tags.h"
+#include "game/kit/Palette.h"
 #include "game/world/BarEventZone.h"
-#include "game/world/ZoneBuilder.h"
 #include "game/world/PathPoint.h"
 #include "game/world/StepTracesInterestPoint.h"
 #include "game/world/StepTracesMonster.h"
 #include "game/world/TracesArrowTarget.h"
+#include "game/world/ZoneBuilder.h"
 
 namespace hunt {
 
 namespace {
-
 
 void Part(Scene& scene, Transform& parent, const char* name, std::shared_ptr<Mesh> mesh, const Color& color,
           const Vector3& position, const Vector3& euler = Vector3(0.0f)) {
@@ -32,15 +31,22 @@ void Part(Scene& scene, Transform& parent, const char* name, std::shared_ptr<Mes
 }
 
 void Cart(Scene& scene, Transform& root) {
-    Part(scene, root, "Bed", Mesh::Box(Vector3(1.6f, 0.3f, 2.6f)), Palette::Wood, Vector3(0, 0.75f, 0), Vector3(0, 0, 12));
-    Part(scene, root, "SideL", Mesh::Box(Vector3(0.1f, 0.5f, 2.6f)), Palette::DarkWood, Vector3(-0.8f, 1.0f, 0), Vector3(0, 0, 12));
-    Part(scene, root, "SideR", Mesh::Box(Vector3(0.1f, 0.5f, 2.6f)), Palette::DarkWood, Vector3(0.8f, 1.3f, 0), Vector3(0, 0, 12));
+    Part(scene, root, "Bed", Mesh::Box(Vector3(1.6f, 0.3f, 2.6f)), Palette::Wood, Vector3(0, 0.75f, 0),
+         Vector3(0, 0, 12));
+    Part(scene, root, "SideL", Mesh::Box(Vector3(0.1f, 0.5f, 2.6f)), Palette::DarkWood, Vector3(-0.8f, 1.0f, 0),
+         Vector3(0, 0, 12));
+    Part(scene, root, "SideR", Mesh::Box(Vector3(0.1f, 0.5f, 2.6f)), Palette::DarkWood, Vector3(0.8f, 1.3f, 0),
+         Vector3(0, 0, 12));
     // One wheel broke off: the cart leans on its axle and the wheel lies beside it.
-    Part(scene, root, "WheelL1", Mesh::Cylinder(0.5f, 0.12f, 10), Palette::DarkWood, Vector3(-0.9f, 0.5f, 0.8f), Vector3(0, 0, 90));
-    Part(scene, root, "WheelL2", Mesh::Cylinder(0.5f, 0.12f, 10), Palette::DarkWood, Vector3(-0.9f, 0.5f, -0.8f), Vector3(0, 0, 90));
-    Part(scene, root, "WheelR1", Mesh::Cylinder(0.5f, 0.12f, 10), Palette::DarkWood, Vector3(1.0f, 0.8f, 0.8f), Vector3(0, 0, 90));
+    Part(scene, root, "WheelL1", Mesh::Cylinder(0.5f, 0.12f, 10), Palette::DarkWood, Vector3(-0.9f, 0.5f, 0.8f),
+         Vector3(0, 0, 90));
+    Part(scene, root, "WheelL2", Mesh::Cylinder(0.5f, 0.12f, 10), Palette::DarkWood, Vector3(-0.9f, 0.5f, -0.8f),
+         Vector3(0, 0, 90));
+    Part(scene, root, "WheelR1", Mesh::Cylinder(0.5f, 0.12f, 10), Palette::DarkWood, Vector3(1.0f, 0.8f, 0.8f),
+         Vector3(0, 0, 90));
     Part(scene, root, "LostWheel", Mesh::Cylinder(0.5f, 0.12f, 10), Palette::DarkWood, Vector3(1.7f, 0.06f, -1.0f));
-    Part(scene, root, "Shaft", Mesh::Box(Vector3(0.1f, 0.1f, 1.6f)), Palette::Wood, Vector3(0, 0.4f, 2.0f), Vector3(15, 0, 0));
+    Part(scene, root, "Shaft", Mesh::Box(Vector3(0.1f, 0.1f, 1.6f)), Palette::Wood, Vector3(0, 0.4f, 2.0f),
+         Vector3(15, 0, 0));
     Part(scene, root, "Sack", Mesh::Sphere(0.35f, 8, 6, false), Palette::Fur, Vector3(-1.5f, 0.3f, 0.4f));
 }
 
@@ -49,7 +55,8 @@ void Chest(Scene& scene, Transform& root) {
     Part(scene, root, "BandL", Mesh::Box(Vector3(0.12f, 0.84f, 0.94f)), Palette::Iron, Vector3(-0.45f, 0.4f, 0));
     Part(scene, root, "BandR", Mesh::Box(Vector3(0.12f, 0.84f, 0.94f)), Palette::Iron, Vector3(0.45f, 0.4f, 0));
     // The lid stands open, thrown back.
-    Part(scene, root, "Lid", Mesh::Box(Vector3(1.4f, 0.12f, 0.9f)), Palette::DarkWood, Vector3(0, 1.05f, -0.7f), Vector3(-70, 0, 0));
+    Part(scene, root, "Lid", Mesh::Box(Vector3(1.4f, 0.12f, 0.9f)), Palette::DarkWood, Vector3(0, 1.05f, -0.7f),
+         Vector3(-70, 0, 0));
     Part(scene, root, "Gold", Mesh::Box(Vector3(1.2f, 0.1f, 0.7f)), Palette::Gold, Vector3(0, 0.78f, 0));
     Part(scene, root, "Coin1", Mesh::Cylinder(0.12f, 0.03f, 8), Palette::Gold, Vector3(0.9f, 0.02f, 0.6f));
     Part(scene, root, "Coin2", Mesh::Cylinder(0.12f, 0.03f, 8), Palette::Gold, Vector3(1.2f, 0.02f, 0.2f));
@@ -85,11 +92,14 @@ void Bodies(Scene& scene, Transform& root) {
         Part(scene, b, "Torso", Mesh::Box(Vector3(0.5f, 0.25f, 0.7f)), Palette::Cloth, Vector3(0, 0.13f, 0));
         Part(scene, b, "Head", Mesh::Sphere(0.16f, 8, 6, false), Palette::TannedSkin, Vector3(0, 0.14f, 0.52f));
         Part(scene, b, "Legs", Mesh::Box(Vector3(0.4f, 0.2f, 0.8f)), Palette::DarkWood, Vector3(0, 0.1f, -0.75f));
-        Part(scene, b, "ArmL", Mesh::Box(Vector3(0.6f, 0.12f, 0.12f)), Palette::Cloth, Vector3(-0.5f, 0.08f, 0.25f), Vector3(0, 30, 0));
-        Part(scene, b, "ArmR", Mesh::Box(Vector3(0.6f, 0.12f, 0.12f)), Palette::Cloth, Vector3(0.5f, 0.08f, 0.2f), Vector3(0, -20, 0));
+        Part(scene, b, "ArmL", Mesh::Box(Vector3(0.6f, 0.12f, 0.12f)), Palette::Cloth, Vector3(-0.5f, 0.08f, 0.25f),
+             Vector3(0, 30, 0));
+        Part(scene, b, "ArmR", Mesh::Box(Vector3(0.6f, 0.12f, 0.12f)), Palette::Cloth, Vector3(0.5f, 0.08f, 0.2f),
+             Vector3(0, -20, 0));
         Part(scene, b, "Blood", Mesh::Disc(0.6f, 10), Palette::Blood, Vector3(0, 0.01f, 0.1f), Vector3(-90, 0, 0));
     }
-    Part(scene, root, "Sword", Mesh::Box(Vector3(0.08f, 0.03f, 1.0f)), Palette::Iron, Vector3(0.1f, 0.02f, -0.9f), Vector3(0, 70, 0));
+    Part(scene, root, "Sword", Mesh::Box(Vector3(0.08f, 0.03f, 1.0f)), Palette::Iron, Vector3(0.1f, 0.02f, -0.9f),
+         Vector3(0, 70, 0));
 }
 
 }  // namespace
@@ -153,10 +163,18 @@ StepTracesMonster& TracksBuilder::AddMonsterTracks(Scene& scene, GameObject& mon
 
 void TracksBuilder::BuildModel(Scene& scene, InterestPoint::InterestType type, Transform& parent) {
     switch (type) {
-        case InterestPoint::InterestType::Cart: Cart(scene, parent); break;
-        case InterestPoint::InterestType::Chest: Chest(scene, parent); break;
-        case InterestPoint::InterestType::Animals: Animals(scene, parent); break;
-        case InterestPoint::InterestType::Bodies: Bodies(scene, parent); break;
+        case InterestPoint::InterestType::Cart:
+            Cart(scene, parent);
+            break;
+        case InterestPoint::InterestType::Chest:
+            Chest(scene, parent);
+            break;
+        case InterestPoint::InterestType::Animals:
+            Animals(scene, parent);
+            break;
+        case InterestPoint::InterestType::Bodies:
+            Bodies(scene, parent);
+            break;
     }
 }
 
@@ -165,30 +183,32 @@ Template TracksBuilder::InterestPointTemplate(InterestPoint::InterestType type, 
     DependencyContainer* containerPtr = &container;
     return Template(std::string("InterestPoint_") + ToString(type),
                     [type, containerPtr, gameStorage](Scene& scene, Transform* parent) -> GameObject& {
-        GameObject& root = scene.CreateGameObject(std::string("InterestPoint_") + ToString(type), parent);
-        GameObject& model = scene.CreateGameObject("Model", &root.transform());
-        BuildModel(scene, type, model.transform());
-        auto& obstacle = root.AddComponent<NavObstacle>();
-        obstacle.radius = kObstacleRadius;
+                        GameObject& root =
+                            scene.CreateGameObject(std::string("InterestPoint_") + ToString(type), parent);
+                        GameObject& model = scene.CreateGameObject("Model", &root.transform());
+                        BuildModel(scene, type, model.transform());
+                        auto& obstacle = root.AddComponent<NavObstacle>();
+                        obstacle.radius = kObstacleRadius;
 
-        // The tracks leave from the point's middle (its obstacle is lifted while they are made).
-        GameObject& tracksObject = scene.CreateGameObject("StepTraces", &root.transform());
-        auto& traces = tracksObject.AddComponent<StepTracesInterestPoint>();
-        SetupTracks(scene, traces, containerPtr);
+                        // The tracks leave from the point's middle (its obstacle is lifted while they are made).
+                        GameObject& tracksObject = scene.CreateGameObject("StepTraces", &root.transform());
+                        auto& traces = tracksObject.AddComponent<StepTracesInterestPoint>();
+                        SetupTracks(scene, traces, containerPtr);
 
-        GameObject& zoneObject = scene.CreateGameObject("Zone", &root.transform());
-        zoneObject.transform().localPosition = Vector3(0.0f, 0.02f, kZoneOffset);
-        BarEventZone& zone = ZoneBuilder::Build(scene, zoneObject.transform(), *containerPtr, gameStorage, kZoneRadius);
-        zone.gameObject().SetActive(true);
-        traces.eventZone = &zone;
+                        GameObject& zoneObject = scene.CreateGameObject("Zone", &root.transform());
+                        zoneObject.transform().localPosition = Vector3(0.0f, 0.02f, kZoneOffset);
+                        BarEventZone& zone =
+                            ZoneBuilder::Build(scene, zoneObject.transform(), *containerPtr, gameStorage, kZoneRadius);
+                        zone.gameObject().SetActive(true);
+                        traces.eventZone = &zone;
 
-        auto& point = root.AddComponent<InterestPoint>();
-        point.dependencyContainerSO = containerPtr;
-        point.Type = type;
-        point.obstacle = &obstacle;
-        point.StepTraces = &traces;
-        return root;
-    });
+                        auto& point = root.AddComponent<InterestPoint>();
+                        point.dependencyContainerSO = containerPtr;
+                        point.Type = type;
+                        point.obstacle = &obstacle;
+                        point.StepTraces = &traces;
+                        return root;
+                    });
 }
 
 InterestPointStorage TracksBuilder::BuiltInInterestPoints(DependencyContainer& container, GameStorage* gameStorage) {

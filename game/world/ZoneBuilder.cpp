@@ -1,4 +1,3 @@
-#include "game/kit/Palette.h"
 #include "game/world/ZoneBuilder.h"
 
 #include "engine/core/Assert.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/kit/Palette.h"
 #include "game/world/BarEventZone.h"
 
 namespace hunt {
@@ -59,7 +59,8 @@ BarEventZone& ZoneBuilder::Build(Scene& scene, Transform& zoneObject, Dependency
     GameObject& containerObject = CreateUIObject(scene, "Container", &canvasRect);
     static_cast<RectTransform&>(containerObject.transform()).StretchToParent();
     Picture(scene, "Track", containerObject.transform(), "ring", Palette::WithAlpha(Palette::Cyan, 0.35f));
-    Image& fill = Picture(scene, "Fill", containerObject.transform(), "circle", Palette::WithAlpha(Palette::Cyan, 0.85f));
+    Image& fill =
+        Picture(scene, "Fill", containerObject.transform(), "circle", Palette::WithAlpha(Palette::Cyan, 0.85f));
     fill.type = ImageType::Filled;
     fill.fillMethod = FillMethod::Radial360;
     fill.fillOrigin = static_cast<int>(Origin360::Top);

@@ -13,8 +13,8 @@ std::optional<CommandLine> Parse(std::vector<std::string> args, std::string* err
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    auto cl = Parse({"--headless", "--autoplay", "--seconds", "2.5", "--seed", "18446744073709551615",
-                     "--data-dir", "/tmp/d"});
+    auto cl = Parse(
+        {"--headless", "--autoplay", "--seconds", "2.5", "--seed", "18446744073709551615", "--data-dir", "/tmp/d"});
     ASSERT_TRUE(cl);
     EXPECT_EQ(cl->mode, ProgramMode::Play);
     EXPECT_TRUE(cl->headless);
@@ -117,8 +117,14 @@ TEST(CommandLineTest, DataDirDefaultsToXdgThenHome) {
     setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored, as the XDG rules say
     setenv("HOME", "/home/p", 1);
     EXPECT_EQ(CommandLine::DefaultDataDir(), "/home/p/.local/share/hunt");
-    if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1); else unsetenv("XDG_DATA_HOME");
-    if (oldHome) setenv("HOME", savedHome.c_str(), 1); else unsetenv("HOME");
+    if (oldXdg)
+        setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    if (oldHome)
+        setenv("HOME", savedHome.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 }  // namespace

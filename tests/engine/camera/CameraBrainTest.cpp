@@ -88,9 +88,8 @@ TEST_F(CameraBrainTest, BlendLandsOnTheNewCameraAfterTheBlendTime) {
     finished.clear();
     auto& location = AddVirtual("location", 20, {10, 10, 0}, 13.0f);
     std::vector<std::pair<VirtualCamera*, VirtualCamera*>> activations;
-    brain->cameraActivated.Subscribe(this, [&](VirtualCamera* in, VirtualCamera* out) {
-        activations.emplace_back(in, out);
-    });
+    brain->cameraActivated.Subscribe(this,
+                                     [&](VirtualCamera* in, VirtualCamera* out) { activations.emplace_back(in, out); });
 
     Seconds(0.5f);
     EXPECT_TRUE(brain->IsBlending());
@@ -144,14 +143,21 @@ TEST_F(CameraBrainTest, LiveCameraFollowsPriorityThenActivationOrder) {
     const std::vector<Step> steps = {
         {"equal priority: the last enabled wins", [] {}, &peer},
         {"Prioritize brings a peer forward", [&] { high.Prioritize(); }, &high},
-        {"re-enabling counts as activating", [&] { peer.SetEnabled(false); peer.SetEnabled(true); }, &peer},
+        {"re-enabling counts as activating",
+         [&] {
+             peer.SetEnabled(false);
+             peer.SetEnabled(true);
+         },
+         &peer},
         {"disabling the live one falls back", [&] { peer.gameObject().SetActive(false); }, &high},
         {"a low priority camera activated last still loses", [&] { low.Prioritize(); }, &high},
         {"raising priority wins", [&] { low.priority = 30; }, &low},
-        {"all off: the brain has no live camera", [&] {
+        {"all off: the brain has no live camera",
+         [&] {
              low.SetEnabled(false);
              high.SetEnabled(false);
-         }, nullptr},
+         },
+         nullptr},
     };
     for (const auto& step : steps) {
         step.act();

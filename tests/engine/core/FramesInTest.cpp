@@ -22,9 +22,9 @@ TEST(FramesIn, RoundsToWholeFramesAndNeverLosesARun) {
     const Case cases[] = {
         {5.0, f, 300},
         {1.0 / 60.0, 1.0 / 60.0, 1},
-        {0.025, 0.02, 1},     // 1.25 frames
-        {0.03, 0.02, 2},      // 1.5 frames, halves round up
-        {1e-30, f, 1},        // once 0 frames: the run did nothing
+        {0.025, 0.02, 1},  // 1.25 frames
+        {0.03, 0.02, 2},   // 1.5 frames, halves round up
+        {1e-30, f, 1},     // once 0 frames: the run did nothing
         {0.0, f, 0},
         {-3.0, f, 0},
         {1e6, 1.0 / 60.0, 60000000},  // the longest --seconds

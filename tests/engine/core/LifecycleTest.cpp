@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/SceneFixture.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "support/SceneFixture.h"
 
 namespace hunt {
 namespace {

@@ -9,8 +9,8 @@ namespace {
 
 ::testing::AssertionResult Near(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
     if (glm::all(glm::epsilonEqual(a, b, eps))) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", "
-                                         << b.y << ", " << b.z << ")";
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y
+                                         << ", " << b.z << ")";
 }
 
 Quaternion Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), Vector3(0, 1, 0)); }
@@ -55,11 +55,8 @@ TEST_F(TransformTest, EulerAnglesUseZThenXThenY) {
         Vector3 forward;
     };
     const Case cases[] = {
-        {{0, 90, 0}, {1, 0, 0}},
-        {{0, -90, 0}, {-1, 0, 0}},
-        {{90, 0, 0}, {0, -1, 0}},
-        {{0, 180, 0}, {0, 0, -1}},
-        {{0, 0, 90}, {0, 0, 1}},
+        {{0, 90, 0}, {1, 0, 0}},   {{0, -90, 0}, {-1, 0, 0}}, {{90, 0, 0}, {0, -1, 0}},
+        {{0, 180, 0}, {0, 0, -1}}, {{0, 0, 90}, {0, 0, 1}},
     };
     for (const Case& c : cases) {
         Transform& t = Make().transform();

@@ -27,9 +27,11 @@ TEST(AnimationCurve, ValuesBetweenAndBeyondKeys) {
         float time;
         float expected;
     } cases[] = {
-        {-5.0f, 10.0f},                 // before the first key: held
-        {1.0f, 10.0f},  {3.0f, 30.0f}, {5.0f, 40.0f},
-        {9.0f, 40.0f},                  // after the last key: held, not extrapolated by the tangent
+        {-5.0f, 10.0f},  // before the first key: held
+        {1.0f, 10.0f},
+        {3.0f, 30.0f},
+        {5.0f, 40.0f},
+        {9.0f, 40.0f},  // after the last key: held, not extrapolated by the tangent
         // s = 0.5, dt = 2: 0.5*10 + 0.5*30 + (-0.125)*2*5 = 18.75
         {2.0f, 18.75f},
         // s = 0.5, dt = 2: 0.5*30 + 0.125*2*5 + 0.5*40 = 36.25

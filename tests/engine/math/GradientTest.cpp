@@ -27,8 +27,9 @@ TEST(Gradient, BlendsColourAndAlphaFromTheirOwnKeys) {
         float time;
         Color expected;
     } cases[] = {
-        {0.0f, {1, 0, 0, 1}},     {0.25f, {0.75f, 0, 0.25f, 0.5f}}, {0.5f, {0.5f, 0, 0.5f, 0}},
-        {0.75f, {0.25f, 0, 0.75f, 0}}, {1.0f, {0, 0, 1, 0}},
+        {0.0f, {1, 0, 0, 1}},       {0.25f, {0.75f, 0, 0.25f, 0.5f}},
+        {0.5f, {0.5f, 0, 0.5f, 0}}, {0.75f, {0.25f, 0, 0.75f, 0}},
+        {1.0f, {0, 0, 1, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.time);
@@ -37,8 +38,7 @@ TEST(Gradient, BlendsColourAndAlphaFromTheirOwnKeys) {
 }
 
 TEST(Gradient, HoldsEndKeysAndPicksTheRightSegment) {
-    const Gradient gradient({{Color(0, 0, 0), 0.2f}, {Color(1, 1, 1), 0.4f}, {Color(1, 0, 0), 0.8f}},
-                            {{0.5f, 0.3f}});
+    const Gradient gradient({{Color(0, 0, 0), 0.2f}, {Color(1, 1, 1), 0.4f}, {Color(1, 0, 0), 0.8f}}, {{0.5f, 0.3f}});
     ExpectColorNear(gradient.Evaluate(0.0f), {0, 0, 0, 0.5f});
     ExpectColorNear(gradient.Evaluate(0.3f), {0.5f, 0.5f, 0.5f, 0.5f});
     ExpectColorNear(gradient.Evaluate(0.6f), {1, 0.5f, 0.5f, 0.5f});

@@ -16,9 +16,9 @@ void ExpectVecNear(const Vector3& actual, const Vector3& expected, float toleran
 
 // q and -q are the same rotation, so compare by the angle between them.
 void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected, float degrees = 1e-2f) {
-    EXPECT_LT(Angle(actual, expected), degrees) << "actual (" << actual.w << ", " << actual.x << ", " << actual.y
-                                                << ", " << actual.z << ") expected (" << expected.w << ", "
-                                                << expected.x << ", " << expected.y << ", " << expected.z << ")";
+    EXPECT_LT(Angle(actual, expected), degrees)
+        << "actual (" << actual.w << ", " << actual.x << ", " << actual.y << ", " << actual.z << ") expected ("
+        << expected.w << ", " << expected.x << ", " << expected.y << ", " << expected.z << ")";
 }
 
 TEST(Rotation, EulerTurnsTheWayTheGameExpects) {
@@ -48,7 +48,8 @@ TEST(Rotation, EulerTurnsTheWayTheGameExpects) {
 }
 
 TEST(Rotation, EulerIsYawTimesPitchTimesRoll) {
-    const Quaternion composed = AngleAxis(40, kVector3Up) * AngleAxis(25, kVector3Right) * AngleAxis(-70, kVector3Forward);
+    const Quaternion composed =
+        AngleAxis(40, kVector3Up) * AngleAxis(25, kVector3Right) * AngleAxis(-70, kVector3Forward);
     ExpectSameRotation(Euler(25, 40, -70), composed, 1e-3f);
 }
 
@@ -57,9 +58,10 @@ TEST(Rotation, EulerAnglesReadBackInZeroTo360) {
         Vector3 in;
         Vector3 expected;
     } cases[] = {
-        {{30, 45, 60}, {30, 45, 60}},     {{-30, 0, 0}, {330, 0, 0}},     {{0, -90, 0}, {0, 270, 0}},
-        {{10, 200, -45}, {10, 200, 315}}, {{0, 0, 0}, {0, 0, 0}},         {{89, 10, 5}, {89, 10, 5}},
-        {{0, 720.5f, 0}, {0, 0.5f, 0}},   {{-89.5f, 300, 170}, {270.5f, 300, 170}},
+        {{30, 45, 60}, {30, 45, 60}},   {{-30, 0, 0}, {330, 0, 0}},
+        {{0, -90, 0}, {0, 270, 0}},     {{10, 200, -45}, {10, 200, 315}},
+        {{0, 0, 0}, {0, 0, 0}},         {{89, 10, 5}, {89, 10, 5}},
+        {{0, 720.5f, 0}, {0, 0.5f, 0}}, {{-89.5f, 300, 170}, {270.5f, 300, 170}},
     };
     for (const auto& c : cases) {
         const Vector3 out = EulerAngles(Euler(c.in));
@@ -97,9 +99,8 @@ TEST(Rotation, LookRotationMatchesEulerForTheMainDirections) {
         Vector3 forward;
         Vector3 euler;
     } cases[] = {
-        {{1, 0, 0}, {0, 90, 0}},   {{-1, 0, 0}, {0, 270, 0}}, {{0, 0, -1}, {0, 180, 0}},
-        {{0, 0, 5}, {0, 0, 0}},    {{1, 0, 1}, {0, 45, 0}},   {{0, -1, 1}, {45, 0, 0}},
-        {{0, 1, 1}, {-45, 0, 0}},
+        {{1, 0, 0}, {0, 90, 0}}, {{-1, 0, 0}, {0, 270, 0}}, {{0, 0, -1}, {0, 180, 0}}, {{0, 0, 5}, {0, 0, 0}},
+        {{1, 0, 1}, {0, 45, 0}}, {{0, -1, 1}, {45, 0, 0}},  {{0, 1, 1}, {-45, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.forward.x << "," << c.forward.y << "," << c.forward.z);
@@ -153,7 +154,7 @@ TEST(Rotation, SlerpAndLerpTakeTheShorterArc) {
     const Quaternion b = Euler(0, 90, 0);
     ExpectSameRotation(Slerp(a, b, 0.5f), Euler(0, 45, 0));
     ExpectSameRotation(Slerp(a, -b, 0.5f), Euler(0, 45, 0));  // same target written the other way
-    ExpectSameRotation(Slerp(a, b, 2.0f), b);                  // clamped
+    ExpectSameRotation(Slerp(a, b, 2.0f), b);                 // clamped
     ExpectSameRotation(SlerpUnclamped(a, b, 2.0f), Euler(0, 180, 0));
     ExpectSameRotation(Slerp(Euler(0, 10, 0), Euler(0, 350, 0), 0.5f), kQuaternionIdentity);
     ExpectSameRotation(Slerp(a, Euler(0, 0.001f, 0), 0.5f), Euler(0, 0.0005f, 0), 1e-3f);

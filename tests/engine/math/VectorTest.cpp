@@ -22,8 +22,8 @@ TEST(Vector, ZeroRuleIsSquaredLengthBelowOneTenBillionth) {
         bool zero;
     } cases[] = {
         {{0, 0, 0}, true},
-        {{3e-6f, 0, 0}, true},         // squared 9e-12
-        {{5e-6f, 5e-6f, 5e-6f}, true},  // squared 7.5e-11: the sum counts, not each axis
+        {{3e-6f, 0, 0}, true},           // squared 9e-12
+        {{5e-6f, 5e-6f, 5e-6f}, true},   // squared 7.5e-11: the sum counts, not each axis
         {{7e-6f, 7e-6f, 7e-6f}, false},  // squared 1.47e-10
         {{2e-5f, 0, 0}, false},
         {{0, -1, 0}, false},

@@ -11,6 +11,7 @@
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/DebugDraw.h"
 #include "support/SceneFixture.h"
+
 #include "tests/engine/nav/NavTestUtil.h"
 
 namespace hunt {
@@ -185,7 +186,8 @@ TEST_F(NavComponentsTest, SurfacesFarApartAnswerForTheirOwnGround) {
     EXPECT_EQ(hubAgent.surface(), NavMesh::FindSurface({0, 0, 0}, 1.0f, NavMesh::AllAreas));
     EXPECT_EQ(huntAgent.surface(), &second);
     ASSERT_TRUE(huntAgent.SetDestination({2010, 0, 510}));
-    EXPECT_TRUE(loop->RunUntil([&] { return huntAgent.remainingDistance() < 0.5f && !huntAgent.pathPending(); }, 20.0f));
+    EXPECT_TRUE(
+        loop->RunUntil([&] { return huntAgent.remainingDistance() < 0.5f && !huntAgent.pathPending(); }, 20.0f));
     NavMeshTemplate::ClearCache();
 }
 
@@ -198,8 +200,8 @@ TEST_F(NavComponentsTest, WarpDropsThePathButAHandMoveKeepsIt) {
     agent.transform().SetPosition({0, 0, 8});  // game code moves the object itself
     Frames(1);
     EXPECT_LT(glm::distance(agent.transform().position(), Vector3(0, 0, 8)), 0.2f);
-    EXPECT_TRUE(loop->RunUntil([&] { return glm::distance(agent.transform().position(), Vector3(10, 0, 0)) < 0.3f; },
-                               20.0f))
+    EXPECT_TRUE(
+        loop->RunUntil([&] { return glm::distance(agent.transform().position(), Vector3(10, 0, 0)) < 0.3f; }, 20.0f))
         << "it kept walking to its destination from where it was put";
 
     ASSERT_TRUE(agent.SetDestination({-10, 0, 0}));

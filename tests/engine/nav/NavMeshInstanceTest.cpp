@@ -6,6 +6,7 @@
 
 #include "engine/nav/NavMeshInstance.h"
 #include "engine/nav/NavMeshTemplate.h"
+
 #include "tests/engine/nav/NavTestUtil.h"
 
 namespace hunt {
@@ -63,12 +64,12 @@ TEST(NavMeshInstanceTest, SamplePositionFindsTheMeshOnlyWithinTheDistance) {
         Vector3 expected;
     };
     const Case cases[] = {
-        {{3, 1.0f, 4}, 1.5f, true, {3, 0, 4}},      // above the ground: straight down
-        {{3, 1.0f, 4}, 0.8f, false, {}},            // ... but not within 0.8 m
-        {{22, 0, 0}, 3.0f, true, {19.4f, 0, 0}},    // off the edge: back to the edge
-        {{22, 0, 0}, 2.0f, false, {}},              // ... 2.6 m away, beyond 2 m
-        {{0, 0, 0}, 0.0f, true, {0, 0, 0}},         // on the mesh, zero distance
-        {{0, 0, 0}, -1.0f, false, {}},              // a negative distance finds nothing
+        {{3, 1.0f, 4}, 1.5f, true, {3, 0, 4}},    // above the ground: straight down
+        {{3, 1.0f, 4}, 0.8f, false, {}},          // ... but not within 0.8 m
+        {{22, 0, 0}, 3.0f, true, {19.4f, 0, 0}},  // off the edge: back to the edge
+        {{22, 0, 0}, 2.0f, false, {}},            // ... 2.6 m away, beyond 2 m
+        {{0, 0, 0}, 0.0f, true, {0, 0, 0}},       // on the mesh, zero distance
+        {{0, 0, 0}, -1.0f, false, {}},            // a negative distance finds nothing
     };
     for (const Case& c : cases) {
         const auto hit = mesh.SamplePosition(c.point, c.maxDistance, -1);
@@ -112,8 +113,8 @@ TEST(NavMeshInstanceTest, AreaMaskKeepsAPathOutOfAnotherArea) {
 TEST(NavMeshInstanceTest, TurnedBoxesCutTheGroundTheGameWayRound) {
     const NavShape plank = NavShape::Box({0, 0.5f, 0}, {12, 1, 1}, 30.0f);
     const float c = std::cos(glm::radians(30.0f)), s = std::sin(glm::radians(30.0f));
-    const Vector3 onPlank(4 * c, 0, -4 * s);   // 4 m along the plank's turned x axis
-    const Vector3 mirrored(4 * c, 0, 4 * s);   // where it would be if turned the other way
+    const Vector3 onPlank(4 * c, 0, -4 * s);  // 4 m along the plank's turned x axis
+    const Vector3 mirrored(4 * c, 0, 4 * s);  // where it would be if turned the other way
 
     NavMeshDescription withSolid = Ground(30, 30);
     withSolid.solids.push_back(plank);

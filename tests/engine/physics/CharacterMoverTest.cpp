@@ -160,7 +160,8 @@ TEST_F(CharacterMoverTest, PushedFarAlongAChainOfSolidsMeetsEachInTurn) {
 TEST_F(CharacterMoverTest, SolidsMovedByGameCodeBlockWhereTheyAreNow) {
     for (const int moved : {1, 12}) {
         std::vector<BoxCollider*> walls;
-        for (int i = 0; i < 12; ++i) walls.push_back(&MakeWall({-20.0f + 3.0f * static_cast<float>(i), 1, 20}, {1, 2, 1}));
+        for (int i = 0; i < 12; ++i)
+            walls.push_back(&MakeWall({-20.0f + 3.0f * static_cast<float>(i), 1, 20}, {1, 2, 1}));
         CharacterMover& hero = MakeHero({0, 0, 0});
         hero.Move({0.1f, 0, 0});  // the world has seen every wall where it was made
         for (int i = 0; i < moved; ++i) {

@@ -62,9 +62,26 @@ TEST_F(ColliderCacheTest, EachInputOfTheShapeRefreshesIt) {
         {"root scale", [&] { top->transform().localScale = Vector3(3.0f); }},
         {"root position", [&] { top->transform().localPosition.y = 4.0f; }},
         {"new parent", [&] { middle->transform().SetParent(&other->transform(), false); }},
-        {"centre", [&] { box->center = {0, 0.5f, 0}; capsule->center = {0, 0.5f, 0}; sphere->center = {0, 0.5f, 0}; mover->center.z = 0.3f; }},
-        {"own fields", [&] { box->size.y = 4.0f; capsule->radius = 0.2f; sphere->radius = 1.5f; mover->radius = 0.3f; }},
-        {"capsule direction and height", [&] { capsule->direction = CapsuleCollider::Direction::X; capsule->height = 5.0f; mover->height = 3.0f; }},
+        {"centre",
+         [&] {
+             box->center = {0, 0.5f, 0};
+             capsule->center = {0, 0.5f, 0};
+             sphere->center = {0, 0.5f, 0};
+             mover->center.z = 0.3f;
+         }},
+        {"own fields",
+         [&] {
+             box->size.y = 4.0f;
+             capsule->radius = 0.2f;
+             sphere->radius = 1.5f;
+             mover->radius = 0.3f;
+         }},
+        {"capsule direction and height",
+         [&] {
+             capsule->direction = CapsuleCollider::Direction::X;
+             capsule->height = 5.0f;
+             mover->height = 3.0f;
+         }},
     };
     const Collider* colliders[] = {box, capsule, sphere, mover};
     for (const Case& c : cases) {

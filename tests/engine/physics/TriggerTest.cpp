@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include <functional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/CylinderCollider.h"
 #include "engine/physics/CharacterMover.h"
+#include "engine/physics/CylinderCollider.h"
 #include "engine/physics/DebugDraw.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
@@ -114,8 +113,8 @@ TEST_F(TriggerTest, OnlyPairsWithATriggerReport) {
         bool bTrigger;
         bool reports;
     };
-    for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, true},
-                         Case{true, true, true}}) {
+    for (const Case c :
+         {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}, Case{true, true, true}}) {
         SphereCollider& a = MakeSphere("a", {0, 0, 0}, 1.0f, c.aTrigger);
         SphereCollider& b = MakeSphere("b", {0.5f, 0, 0}, 1.0f, c.bTrigger);
         world().Simulate();
@@ -153,9 +152,9 @@ TEST_F(TriggerTest, GridFindsEachOverlapOnceWhateverTheCells) {
     for (int i = 0; i < 40; ++i) {
         // On a 1 m lattice that puts points on cell corners and edges, radius 0.6: neighbours
         // along a row overlap, rows apart do not.
-        points.push_back(&MakeSphere("p" + std::to_string(i), {static_cast<float>(i % 10), 0, 2.0f * (i / 10)}, 0.6f,
-                                     true));
-        ++expected;  // against the field
+        points.push_back(
+            &MakeSphere("p" + std::to_string(i), {static_cast<float>(i % 10), 0, 2.0f * (i / 10)}, 0.6f, true));
+        ++expected;                   // against the field
         if (i % 10 != 0) ++expected;  // against the previous point in its row
     }
     MakeSphere("far", {200, 0, 0}, 0.5f, true);
@@ -206,10 +205,11 @@ int ExpectAgreesWithEveryPair(PhysicsWorld& world, const std::vector<Collider*>&
     int expected = 0;
     for (size_t i = 0; i < all.size(); ++i) {
         for (size_t j = i + 1; j < all.size(); ++j) {
-            const bool pair = (all[i]->isTrigger || all[j]->isTrigger) && all[i]->gameObject().activeInHierarchy() &&
-                              all[j]->gameObject().activeInHierarchy() &&
-                              !PhysicsWorld::GetIgnoreLayerCollision(all[i]->gameObject().layer, all[j]->gameObject().layer) &&
-                              Overlaps(all[i]->WorldShape(), all[j]->WorldShape());
+            const bool pair =
+                (all[i]->isTrigger || all[j]->isTrigger) && all[i]->gameObject().activeInHierarchy() &&
+                all[j]->gameObject().activeInHierarchy() &&
+                !PhysicsWorld::GetIgnoreLayerCollision(all[i]->gameObject().layer, all[j]->gameObject().layer) &&
+                Overlaps(all[i]->WorldShape(), all[j]->WorldShape());
             expected += pair ? 1 : 0;
             EXPECT_EQ(world.AreOverlapping(*all[i], *all[j]), pair) << when << ": " << i << " " << j;
             if (world.AreOverlapping(*all[i], *all[j]) != pair) return expected;
@@ -240,24 +240,33 @@ TEST_F(TriggerTest, StepsAfterChangesAgreeWithTestingEveryPair) {
     };
     const Round rounds[] = {
         {"nothing", [] {}},
-        {"a few moved", [&] {
-             for (int i = 1; i < 300; i += 37) all[static_cast<size_t>(i)]->transform().localPosition += Vector3(nudge(rng), 0, nudge(rng));
+        {"a few moved",
+         [&] {
+             for (int i = 1; i < 300; i += 37)
+                 all[static_cast<size_t>(i)]->transform().localPosition += Vector3(nudge(rng), 0, nudge(rng));
          }},
-        {"others moved while those stand", [&] {
-             for (int i = 2; i < 300; i += 41) all[static_cast<size_t>(i)]->transform().localPosition += Vector3(nudge(rng), 0, nudge(rng));
+        {"others moved while those stand",
+         [&] {
+             for (int i = 2; i < 300; i += 41)
+                 all[static_cast<size_t>(i)]->transform().localPosition += Vector3(nudge(rng), 0, nudge(rng));
          }},
-        {"the first few again", [&] {
+        {"the first few again",
+         [&] {
              for (int i = 1; i < 300; i += 37) all[static_cast<size_t>(i)]->transform().localPosition.z += nudge(rng);
          }},
         {"a huge one moved", [&] { all[50]->transform().localPosition.x += 7.0f; }},
-        {"many moved", [&] {
+        {"many moved",
+         [&] {
              for (int i = 0; i < 300; i += 2) all[static_cast<size_t>(i)]->transform().localPosition.z += nudge(rng);
          }},
-        {"triggers switched", [&] {
-             for (int i = 3; i < 300; i += 41) all[static_cast<size_t>(i)]->isTrigger = !all[static_cast<size_t>(i)]->isTrigger;
+        {"triggers switched",
+         [&] {
+             for (int i = 3; i < 300; i += 41)
+                 all[static_cast<size_t>(i)]->isTrigger = !all[static_cast<size_t>(i)]->isTrigger;
          }},
         {"layer matrix changed", [] { PhysicsWorld::IgnoreLayerCollision(3, 0); }},
-        {"layers changed", [&] {
+        {"layers changed",
+         [&] {
              for (int i = 5; i < 300; i += 7) all[static_cast<size_t>(i)]->gameObject().layer = 3;
          }},
         {"a radius grew", [&] { static_cast<SphereCollider*>(all[8])->radius += 2.0f; }},

@@ -44,7 +44,8 @@ TEST(IconArtTest, EveryIconIsAPictureWithRoomAroundIt) {
 }
 
 TEST(IconArtTest, LibraryKnowsTheNamesTheInterfaceUsesAndNoOthers) {
-    for (const char* name : {"", "white", "panel", "panel_rounded", "button", "coin", "circle", "hand", "monster_wolf"}) {
+    for (const char* name :
+         {"", "white", "panel", "panel_rounded", "button", "coin", "circle", "hand", "monster_wolf"}) {
         EXPECT_TRUE(SpriteLibrary::Has(name)) << name;
     }
     for (const char* name : {"monster_dragon", "Panel", "icon_"}) EXPECT_FALSE(SpriteLibrary::Has(name)) << name;

@@ -40,7 +40,11 @@ TEST(MeshTest, PrimitivesFaceOutwardsAndHaveTheirSize) {
         Vector3 size;
     };
     const Case cases[] = {
-        {"box", [] { return Mesh::Box({2, 1, 3}); }, {2, 1, 3}},
+        {"box",
+         [] {
+             return Mesh::Box({2, 1, 3});
+         },
+         {2, 1, 3}},
         {"sphere", [] { return Mesh::Sphere(0.5f, 10, 6); }, {1, 1, 1}},
         {"faceted sphere", [] { return Mesh::Sphere(1.0f, 8, 4, false); }, {2, 2, 2}},
         {"capsule", [] { return Mesh::Capsule(0.5f, 2.0f, 8); }, {1, 2, 1}},

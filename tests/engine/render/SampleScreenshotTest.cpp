@@ -2,7 +2,6 @@
 // in HUNT_SAMPLE_PNG): it must show a scene, not a blank or single-colour window. Skipped when no
 // picture is named, so ordinary test runs pass it by.
 #include <gtest/gtest.h>
-
 #include <stb_image.h>
 
 #include <algorithm>

@@ -1,10 +1,8 @@
 // Draws into a real OpenGL window (SDL's offscreen driver when there is no display, an Xvfb
 // window under xvfb-run) and reads the picture back: the only tests that see what a player sees.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 #include <stb_image.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -78,8 +76,8 @@ protected:
 
     Picture Shoot() {
         // One file per process: ctest runs these cases side by side.
-        const auto path = std::filesystem::temp_directory_path() /
-                          ("hunt_render_test_" + std::to_string(::getpid()) + ".png");
+        const auto path =
+            std::filesystem::temp_directory_path() / ("hunt_render_test_" + std::to_string(::getpid()) + ".png");
         std::string error;
         EXPECT_TRUE(scene->GetSystem<SceneRenderer>().Screenshot(path, &error)) << error;
         Picture p;
@@ -144,10 +142,11 @@ TEST_F(WindowedRenderTest, TheWorldLandsWhereTheCameraMathsSaysAndTheRightWayRou
 TEST_F(WindowedRenderTest, FrontFacesShowAndBackFacesAreCulled) {
     Camera& cam = GameCamera();
     ASSERT_TRUE(scene->GetSystem<SceneRenderer>().Attach(*window));
-    const Quaternion facingCamera = cam.transform().rotation();  // a quad faces -Z: towards the viewer
+    const Quaternion facingCamera = cam.transform().rotation();       // a quad faces -Z: towards the viewer
     const Vector3 left{-1.0f, 1.0f, 1.0f}, right{1.0f, 1.0f, -1.0f};  // 1.4 m either side of the middle
     for (const auto& [at, rotation, color] :
-         {std::tuple{left, facingCamera, Color::green()}, std::tuple{right, facingCamera * AngleAxis(180.0f, kVector3Up), Color::white()}}) {
+         {std::tuple{left, facingCamera, Color::green()},
+          std::tuple{right, facingCamera * AngleAxis(180.0f, kVector3Up), Color::white()}}) {
         GameObject& go = scene->CreateGameObject("quad");
         go.transform().SetPositionAndRotation(at, rotation);
         go.AddComponent<MeshRenderer>(Mesh::Quad(1.5f, 1.5f), color).sharedMaterial()->lit = false;

@@ -1,8 +1,5 @@
 // Reading a file from outside: whatever the path points at, the read ends, with bounded memory and
 // a reason the user can act on.
-#include "engine/store/FileRead.h"
-#include "engine/store/TempDir.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +7,9 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+
+#include "engine/store/FileRead.h"
+#include "engine/store/TempDir.h"
 
 namespace hunt {
 namespace {
@@ -55,53 +55,53 @@ TEST_P(FileRead, ReadsOnlyARegularFileWithinTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Store, FileRead,
-    ::testing::Values(
-        Case{"BytesAsTheyAre",
-             [](const fs::path& d) {
-                 test::WriteFileBytes(d / "f", std::string("a\0b\r\n", 5));
-                 return d / "f";
-             },
-             FileReadProblem::None, "", "a", 5},
-        Case{"Empty",
-             [](const fs::path& d) {
-                 test::WriteFileBytes(d / "f", "");
-                 return d / "f";
-             },
-             FileReadProblem::None, "", "", 0},
-        Case{"ExactlyTheLimit",
-             [](const fs::path& d) {
-                 Sparse(d / "f", kLimit);
-                 return d / "f";
-             },
-             FileReadProblem::None, "", "", kLimit},
-        Case{"OneByteOverTheLimit",
-             [](const fs::path& d) {
-                 Sparse(d / "f", kLimit + 1);
-                 return d / "f";
-             },
-             FileReadProblem::TooBig, "4097 bytes, more than the 4096 allowed", "", 0},
-        // procfs gives size 0 and then more bytes than that: the limit holds while reading.
-        Case{"SizeThatLies", [](const fs::path&) { return fs::path("/proc/self/maps"); }, FileReadProblem::TooBig,
-             "grew past the 4096 bytes", "", 0},
-        Case{"Missing", [](const fs::path& d) { return d / "nothing"; }, FileReadProblem::Missing,
-             "No such file", "", 0},
-        Case{"Folder", [](const fs::path& d) { return d; }, FileReadProblem::NotAFile, "it is a directory", "", 0},
-        // Would block forever waiting for a writer if it were opened for reading.
-        Case{"NamedPipe",
-             [](const fs::path& d) {
-                 ::mkfifo((d / "pipe").c_str(), 0600);
-                 return d / "pipe";
-             },
-             FileReadProblem::NotAFile, "named pipe", "", 0},
-        // Endless: would fill memory.
-        Case{"EndlessDevice", [](const fs::path&) { return fs::path("/dev/zero"); }, FileReadProblem::NotAFile,
-             "device", "", 0},
-        Case{"LinkToADevice",
-             [](const fs::path& d) {
-                 fs::create_symlink("/dev/zero", d / "record.json");
-                 return d / "record.json";
-             },
-             FileReadProblem::NotAFile, "device", "", 0}),
+    ::testing::Values(Case{"BytesAsTheyAre",
+                           [](const fs::path& d) {
+                               test::WriteFileBytes(d / "f", std::string("a\0b\r\n", 5));
+                               return d / "f";
+                           },
+                           FileReadProblem::None, "", "a", 5},
+                      Case{"Empty",
+                           [](const fs::path& d) {
+                               test::WriteFileBytes(d / "f", "");
+                               return d / "f";
+                           },
+                           FileReadProblem::None, "", "", 0},
+                      Case{"ExactlyTheLimit",
+                           [](const fs::path& d) {
+                               Sparse(d / "f", kLimit);
+                               return d / "f";
+                           },
+                           FileReadProblem::None, "", "", kLimit},
+                      Case{"OneByteOverTheLimit",
+                           [](const fs::path& d) {
+                               Sparse(d / "f", kLimit + 1);
+                               return d / "f";
+                           },
+                           FileReadProblem::TooBig, "4097 bytes, more than the 4096 allowed", "", 0},
+                      // procfs gives size 0 and then more bytes than that: the limit holds while reading.
+                      Case{"SizeThatLies", [](const fs::path&) { return fs::path("/proc/self/maps"); },
+                           FileReadProblem::TooBig, "grew past the 4096 bytes", "", 0},
+                      Case{"Missing", [](const fs::path& d) { return d / "nothing"; }, FileReadProblem::Missing,
+                           "No such file", "", 0},
+                      Case{"Folder", [](const fs::path& d) { return d; }, FileReadProblem::NotAFile,
+                           "it is a directory", "", 0},
+                      // Would block forever waiting for a writer if it were opened for reading.
+                      Case{"NamedPipe",
+                           [](const fs::path& d) {
+                               ::mkfifo((d / "pipe").c_str(), 0600);
+                               return d / "pipe";
+                           },
+                           FileReadProblem::NotAFile, "named pipe", "", 0},
+                      // Endless: would fill memory.
+                      Case{"EndlessDevice", [](const fs::path&) { return fs::path("/dev/zero"); },
+                           FileReadProblem::NotAFile, "device", "", 0},
+                      Case{"LinkToADevice",
+                           [](const fs::path& d) {
+                               fs::create_symlink("/dev/zero", d / "record.json");
+                               return d / "record.json";
+                           },
+                           FileReadProblem::NotAFile, "device", "", 0}),
     [](const ::testing::TestParamInfo<Case>& p) { return p.param.name; });
 
 TEST(FileReadStop, AStopRequestEndsTheRead) {

@@ -1,7 +1,5 @@
 // Record text as the player record uses it: written compactly in declaration order, read by
 // starting from defaults and taking the members present, wrong types reported, bad text refused.
-#include "engine/store/Json.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +7,8 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "engine/store/Json.h"
 
 namespace hunt {
 namespace {
@@ -57,7 +57,10 @@ TEST(Json, CompactAndIndentedTextParseBackToTheSameRecord) {
 }
 
 TEST(Json, FloatsAreWrittenShortAndReadBackExactly) {
-    const float values[] = {0.1f, 1.0f / 3.0f, 1e30f, -2.5e-7f,
+    const float values[] = {0.1f,
+                            1.0f / 3.0f,
+                            1e30f,
+                            -2.5e-7f,
                             std::numeric_limits<float>::min(),
                             std::numeric_limits<float>::denorm_min(),
                             std::numeric_limits<float>::max()};
@@ -76,8 +79,8 @@ TEST(Json, FloatsAreWrittenShortAndReadBackExactly) {
 }
 
 TEST(Json, BrokenTextGivesAnErrorWithItsPosition) {
-    const char* texts[] = {"", "{", "{\"a\":1,}", "[1 2]", "nul", "{\"a\":1} trailing",
-                           "{\"a\":\"unterminated}", "{'a':1}"};
+    const char* texts[] = {"",       "{", "{\"a\":1,}", "[1 2]", "nul", "{\"a\":1} trailing", "{\"a\":\"unterminated}",
+                           "{'a':1}"};
     for (const char* text : texts) {
         std::string error;
         EXPECT_FALSE(ParseJson(text, &error)) << text;
@@ -123,7 +126,8 @@ TEST(Json, NestingIsCappedWhileParsing) {
         if (!c.accepted) {
             EXPECT_THAT(error, HasSubstr(c.errorSays)) << c.text.substr(0, 80);
         } else if (parsed) {
-            EXPECT_EQ(ParseJson(ToCompactJson(*parsed), nullptr), parsed) << "a value within the cap dumps and reads back";
+            EXPECT_EQ(ParseJson(ToCompactJson(*parsed), nullptr), parsed)
+                << "a value within the cap dumps and reads back";
         }
     }
 }
@@ -135,8 +139,7 @@ TEST(Json, ReadFieldTakesOnlyItsOwnType) {
         bool read;
         const char* warning;  // expected warning when not read
     };
-    auto run = [](const char* type, const auto defaultValue, const auto expectedValue,
-                  const Case& c) {
+    auto run = [](const char* type, const auto defaultValue, const auto expectedValue, const Case& c) {
         SCOPED_TRACE(std::string(type) + " from " + c.member);
         const auto obj = ParseJson(std::string("{\"N\":") + c.member + "}", nullptr);
         ASSERT_TRUE(obj);
@@ -181,9 +184,7 @@ TEST(Json, ReadFieldTakesOnlyItsOwnType) {
         {{"9223372036854775807", true, ""}, std::numeric_limits<int64_t>::max()},
         {{"-9223372036854775808", true, ""}, std::numeric_limits<int64_t>::min()},
         {{"1e15", true, ""}, 1000000000000000},
-        {{"9223372036854775808", false,
-          "N: expected integer, got out-of-range number 9223372036854775808"},
-         0},
+        {{"9223372036854775808", false, "N: expected integer, got out-of-range number 9223372036854775808"}, 0},
         {{"9.3e18", false, "N: expected integer, got out-of-range number 9.3e+18"}, 0},
     };
     for (const Int64Case& i : int64s) {
@@ -263,9 +264,8 @@ enum class Species : int { Deer = 0, Boar = 1, Wolf = 2 };
 enum class Small : uint8_t { A = 0, B = 255 };
 
 TEST(Json, EnumsAreStoredAsIntegersAndRangeCheckedOnRequest) {
-    const auto obj = ParseJson(
-        "{\"Kind\":2,\"Future\":7,\"Negative\":-1,\"Text\":\"Wolf\",\"Tiny\":255,\"TooBig\":256}",
-        nullptr);
+    const auto obj =
+        ParseJson("{\"Kind\":2,\"Future\":7,\"Negative\":-1,\"Text\":\"Wolf\",\"Tiny\":255,\"TooBig\":256}", nullptr);
     ASSERT_TRUE(obj);
     std::vector<std::string> warnings;
 
@@ -340,8 +340,7 @@ TEST(Json, ListsReplaceTheDefaultWholeOrNotAtAll) {
 }
 
 TEST(Json, NestedRecordsAndListsOfRecordsAreFoundByType) {
-    const auto obj =
-        ParseJson("{\"Hero\":{\"Level\":3},\"Trophies\":[{\"Kind\":1}],\"Wrong\":[1]}", nullptr);
+    const auto obj = ParseJson("{\"Hero\":{\"Level\":3},\"Trophies\":[{\"Kind\":1}],\"Wrong\":[1]}", nullptr);
     ASSERT_TRUE(obj);
     std::vector<std::string> warnings;
     const OrderedJson* hero = FindObjectField(*obj, "Hero", &warnings);
@@ -354,8 +353,7 @@ TEST(Json, NestedRecordsAndListsOfRecordsAreFoundByType) {
     EXPECT_EQ(trophies->size(), 1u);
     EXPECT_FALSE(FindObjectField(*obj, "Wrong", &warnings));
     EXPECT_FALSE(FindArrayField(*obj, "Hero", &warnings));
-    EXPECT_THAT(warnings, ElementsAre("Wrong: expected object, got array",
-                                      "Hero: expected list, got object"));
+    EXPECT_THAT(warnings, ElementsAre("Wrong: expected object, got array", "Hero: expected list, got object"));
 }
 
 // The way the player record reads: defaults first, members present win, wrong ones reported.
@@ -367,8 +365,7 @@ TEST(Json, ARecordReadsOverItsDefaults) {
         std::vector<int> owned = {1};
         bool tutorialDone = false;
     };
-    const auto obj = ParseJson(
-        "{\"Money\":\"lots\",\"Name\":\"Ann\",\"Owned\":[4,5],\"Unknown\":{\"x\":1}}", nullptr);
+    const auto obj = ParseJson("{\"Money\":\"lots\",\"Name\":\"Ann\",\"Owned\":[4,5],\"Unknown\":{\"x\":1}}", nullptr);
     ASSERT_TRUE(obj);
     Record r;
     std::vector<std::string> warnings;

@@ -1,15 +1,10 @@
 // A store file that a killed process leaves readable: a child saves a large record over and over
 // and is killed with SIGKILL at a random moment; the file must then hold one whole record, the
 // newest one the child saw saved or the one it was saving, never a mix.
-#include "engine/store/Json.h"
-#include "engine/store/SqlitePrefsStore.h"
-#include "engine/store/TempDir.h"
-
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +13,10 @@
 #include <random>
 #include <string>
 #include <thread>
+
+#include "engine/store/Json.h"
+#include "engine/store/SqlitePrefsStore.h"
+#include "engine/store/TempDir.h"
 
 namespace hunt {
 namespace {

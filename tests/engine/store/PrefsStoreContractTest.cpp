@@ -1,15 +1,15 @@
 // What every PrefsStore promises, checked on the memory store and on the SQLite file alike.
-#include "engine/store/MemoryPrefsStore.h"
-#include "engine/store/SqlitePrefsStore.h"
-#include "engine/store/TempDir.h"
-#include "engine/store/FaultyDisk.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/store/FaultyDisk.h"
+#include "engine/store/MemoryPrefsStore.h"
+#include "engine/store/SqlitePrefsStore.h"
+#include "engine/store/TempDir.h"
 
 namespace hunt {
 namespace {
@@ -224,8 +224,8 @@ TYPED_TEST(PrefsStoreContract, AwkwardKeysAndValuesRoundTripExactly) {
         std::string text;
         text.reserve(4u << 20);
         for (size_t i = 0; text.size() < (4u << 20); ++i) {
-            text += "{\"Entry\":" + std::to_string(i) + ",\"Name\":\"Hirsch \\\"" +
-                    std::to_string(i * 7) + "\\\"\"},\n";
+            text +=
+                "{\"Entry\":" + std::to_string(i) + ",\"Name\":\"Hirsch \\\"" + std::to_string(i * 7) + "\\\"\"},\n";
         }
         return text;
     }();

@@ -1,11 +1,11 @@
 // Numbers are kept as text: what GetInt/GetFloat make of texts that other code (or an older
 // version, or a person editing the file) may have written, and the save count tests rely on.
-#include "engine/store/MemoryPrefsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "engine/store/MemoryPrefsStore.h"
 
 namespace hunt {
 namespace {
@@ -16,9 +16,9 @@ TEST(PrefsStoreNumbers, GetIntTakesOnlyWholeIntegerText) {
         int expected;
     };
     const Case cases[] = {
-        {"42", 42},           {"-7", -7},          {"2147483647", 2147483647},
-        {"2147483648", -1},   {"2.0", -1},         {"12abc", -1},
-        {" 12", -1},          {"", -1},            {"+5", -1},
+        {"42", 42},         {"-7", -7},  {"2147483647", 2147483647},
+        {"2147483648", -1}, {"2.0", -1}, {"12abc", -1},
+        {" 12", -1},        {"", -1},    {"+5", -1},
         {"0x10", -1},
     };
     for (const Case& c : cases) {
@@ -35,8 +35,7 @@ TEST(PrefsStoreNumbers, GetFloatReadsDecimalTextAndRejectsTheRest) {
         const char* text;
         float expected;
     };
-    const Case cases[] = {{"0.25", 0.25f}, {"-3", -3.0f}, {"1e3", 1000.0f},
-                          {"abc", 7.0f},   {"1.5x", 7.0f}, {"", 7.0f}};
+    const Case cases[] = {{"0.25", 0.25f}, {"-3", -3.0f}, {"1e3", 1000.0f}, {"abc", 7.0f}, {"1.5x", 7.0f}, {"", 7.0f}};
     for (const Case& c : cases) {
         MemoryPrefsStore store;
         store.SetString("F", c.text);

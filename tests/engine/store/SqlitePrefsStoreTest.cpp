@@ -1,12 +1,7 @@
 // The disk store's own promises: where the file goes, which files it refuses to touch, what it
 // says when it cannot open, and how it behaves while another program holds the file.
-#include "engine/store/SqlitePrefsStore.h"
-#include "engine/store/TempDir.h"
-#include "engine/store/FaultyDisk.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +12,10 @@
 #include <optional>
 #include <string>
 #include <thread>
+
+#include "engine/store/FaultyDisk.h"
+#include "engine/store/SqlitePrefsStore.h"
+#include "engine/store/TempDir.h"
 
 namespace hunt {
 namespace {
@@ -37,8 +36,7 @@ std::string QueryText(const fs::path& file, const char* sql) {
     sqlite3_open(file.c_str(), &db);
     sqlite3_stmt* stmt = nullptr;
     std::string result;
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW) {
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
         result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
     }
     sqlite3_finalize(stmt);
@@ -97,23 +95,22 @@ TEST(SqlitePrefsStore, RefusesFilesThatAreNotOursAndLeavesThemUntouched) {
              WriteFileBytes(f, bytes);
          },
          "is not an SQLite database"},
-        {"cut-off header", [](const fs::path& f) { WriteFileBytes(f, "SQLite format"); },
-         "is not an SQLite database"},
+        {"cut-off header", [](const fs::path& f) { WriteFileBytes(f, "SQLite format"); }, "is not an SQLite database"},
         {"damaged database",
-         [](const fs::path& f) {
-             WriteFileBytes(f, std::string("SQLite format 3\0", 16) + std::string(8192, '\xab'));
-         },
+         [](const fs::path& f) { WriteFileBytes(f, std::string("SQLite format 3\0", 16) + std::string(8192, '\xab')); },
          "file is not a database; it was left untouched"},
         {"another program's database",
          [](const fs::path& f) {
-             MakeDatabase(f, "CREATE TABLE scores(name TEXT, points INTEGER);"
-                             "INSERT INTO scores VALUES('ann', 3);");
+             MakeDatabase(f,
+                          "CREATE TABLE scores(name TEXT, points INTEGER);"
+                          "INSERT INTO scores VALUES('ann', 3);");
          },
          "database of another program (it has a table 'scores')"},
         {"prefs table of another layout",
          [](const fs::path& f) {
-             MakeDatabase(f, "CREATE TABLE prefs(id INTEGER, data BLOB);"
-                             "INSERT INTO prefs VALUES(1, x'00ff');");
+             MakeDatabase(f,
+                          "CREATE TABLE prefs(id INTEGER, data BLOB);"
+                          "INSERT INTO prefs VALUES(1, x'00ff');");
          },
          "its prefs table has other columns"},
     };
@@ -139,9 +136,7 @@ TEST(SqlitePrefsStore, RefusesAFolderThatIsAFileAndAFileThatIsAFolder) {
     WriteFileBytes(tmp.path() / "notes", "keep me");
     std::string error;
     EXPECT_FALSE(SqlitePrefsStore::Open(tmp.path() / "notes" / "hunt", &error));
-    EXPECT_NE(error.find((tmp.path() / "notes").string() + "' as a folder: it is a file"),
-              std::string::npos)
-        << error;
+    EXPECT_NE(error.find((tmp.path() / "notes").string() + "' as a folder: it is a file"), std::string::npos) << error;
     EXPECT_EQ(ReadFileBytes(tmp.path() / "notes"), "keep me");
 
     fs::create_directory(tmp.path() / "prefs.sqlite");
@@ -164,8 +159,8 @@ TEST(SqlitePrefsStore, AFailedOpenTakesBackTheFoldersItMade) {
          "File name too long"},
         {"a file in the way, reached through a folder just made",
          [](const fs::path& tmp) { return tmp / "made" / ".." / "notes" / "hunt"; }, false, "it is a file"},
-        {"a full disk once the database was started",
-         [](const fs::path& tmp) { return tmp / "made" / "hunt"; }, true, "full"},
+        {"a full disk once the database was started", [](const fs::path& tmp) { return tmp / "made" / "hunt"; }, true,
+         "full"},
     };
     test::FaultyDisk::Reset faults;
     for (const Case& c : cases) {
@@ -269,11 +264,9 @@ TEST(SqlitePrefsStore, ReadOnlyPlacesGiveAnErrorNamingThePath) {
     makeSavedStore(readOnlyFile, 0444);
 
     const Case cases[] = {
-        {"folder cannot be made", lockedParent / "hunt", lockedParent / "hunt",
-         "Permission denied"},
+        {"folder cannot be made", lockedParent / "hunt", lockedParent / "hunt", "Permission denied"},
         {"read-only folder", lockedEmpty, lockedEmpty, "Permission denied"},
-        {"read-only folder with a saved file", lockedWithFile, lockedWithFile,
-         "Permission denied"},
+        {"read-only folder with a saved file", lockedWithFile, lockedWithFile, "Permission denied"},
         {"read-only file", readOnlyFile, readOnlyFile / "prefs.sqlite", "the file is read-only"},
     };
     for (const Case& c : cases) {

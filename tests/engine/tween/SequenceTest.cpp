@@ -72,8 +72,8 @@ TEST_F(SequenceTest, CallbacksFireOnceEachOnTime) {
                      .OnKill(At("kill"));
     EXPECT_EQ(s.Duration(), 1.25f);
     Frames(120);
-    EXPECT_EQ(log, (Log{"prepended@1", "first@15", "inserted@30", "after interval@45", "last@75", "complete@75",
-                        "kill@75"}));
+    EXPECT_EQ(
+        log, (Log{"prepended@1", "first@15", "inserted@30", "after interval@45", "last@75", "complete@75", "kill@75"}));
     EXPECT_EQ(x, 1.0f);
 }
 

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "TweenFixture.h"
 #include "engine/math/AnimationCurve.h"
+
+#include "TweenFixture.h"
 
 namespace hunt {
 namespace {
@@ -61,13 +62,30 @@ TEST_F(TransformTweens, RotateModes) {
         Quaternion atQuarter;
         Quaternion atEnd;
     } cases[] = {
-        {"fast goes the short way through 0", {0, 350, 0}, {0, 30, 0}, RotateMode::Fast, Euler(0, 0, 0), Euler(0, 30, 0)},
-        {"beyond 360 spins the whole way", {0, 0, 0}, {0, 720, 0}, RotateMode::FastBeyond360, Euler(0, 180, 0),
+        {"fast goes the short way through 0",
+         {0, 350, 0},
+         {0, 30, 0},
+         RotateMode::Fast,
+         Euler(0, 0, 0),
+         Euler(0, 30, 0)},
+        {"beyond 360 spins the whole way",
+         {0, 0, 0},
+         {0, 720, 0},
+         RotateMode::FastBeyond360,
+         Euler(0, 180, 0),
          kQuaternionIdentity},
-        {"local axis add turns about its own up", {90, 0, 0}, {0, 0, 40}, RotateMode::LocalAxisAdd,
-         Euler(90, 0, 0) * Euler(0, 0, 10), Euler(90, 0, 0) * Euler(0, 0, 40)},
-        {"world axis add turns about world up", {90, 0, 0}, {0, 40, 0}, RotateMode::WorldAxisAdd,
-         Euler(0, 10, 0) * Euler(90, 0, 0), Euler(0, 40, 0) * Euler(90, 0, 0)},
+        {"local axis add turns about its own up",
+         {90, 0, 0},
+         {0, 0, 40},
+         RotateMode::LocalAxisAdd,
+         Euler(90, 0, 0) * Euler(0, 0, 10),
+         Euler(90, 0, 0) * Euler(0, 0, 40)},
+        {"world axis add turns about world up",
+         {90, 0, 0},
+         {0, 40, 0},
+         RotateMode::WorldAxisAdd,
+         Euler(0, 10, 0) * Euler(90, 0, 0),
+         Euler(0, 40, 0) * Euler(90, 0, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,9 +174,15 @@ TEST_F(TransformTweens, ShakesReturnExactlyToWhereTheyStarted) {
         const Quaternion rotation = t.localRotation;
         const Vector3 scale = t.localScale;
         switch (c.kind) {
-            case Kind::Position: DOShakePosition(t, 1.0f, 0.5f); break;
-            case Kind::Rotation: DOShakeRotation(t, 1.0f, 30.0f); break;
-            case Kind::Scale: DOShakeScale(t, 1.0f, 0.3f); break;
+            case Kind::Position:
+                DOShakePosition(t, 1.0f, 0.5f);
+                break;
+            case Kind::Rotation:
+                DOShakeRotation(t, 1.0f, 30.0f);
+                break;
+            case Kind::Scale:
+                DOShakeScale(t, 1.0f, 0.3f);
+                break;
         }
         float earlyMax = 0.0f;
         float lateMax = 0.0f;
@@ -166,9 +190,15 @@ TEST_F(TransformTweens, ShakesReturnExactlyToWhereTheyStarted) {
             Frames(1);
             float offset = 0.0f;
             switch (c.kind) {
-                case Kind::Position: offset = Distance(t.localPosition, position); break;
-                case Kind::Rotation: offset = Angle(t.localRotation, rotation); break;
-                case Kind::Scale: offset = Distance(t.localScale, scale); break;
+                case Kind::Position:
+                    offset = Distance(t.localPosition, position);
+                    break;
+                case Kind::Rotation:
+                    offset = Angle(t.localRotation, rotation);
+                    break;
+                case Kind::Scale:
+                    offset = Distance(t.localScale, scale);
+                    break;
             }
             if (c.kind == Kind::Position) {
                 EXPECT_LE(offset, 0.5f + 1e-4f) << "never further than the strength";
@@ -248,10 +278,17 @@ TEST_F(TransformTweens, DestroyedTargetsEndTheirTweensSafely) {
         }
         Frames(5);
         switch (c.how) {
-            case How::Deferred: scene->Destroy(object); break;
-            case How::Immediate: scene->DestroyImmediate(object); break;
-            case How::ParentDestroyed: scene->Destroy(parent.gameObject()); break;
-            case How::FromItsOwnCallback: break;
+            case How::Deferred:
+                scene->Destroy(object);
+                break;
+            case How::Immediate:
+                scene->DestroyImmediate(object);
+                break;
+            case How::ParentDestroyed:
+                scene->Destroy(parent.gameObject());
+                break;
+            case How::FromItsOwnCallback:
+                break;
         }
         Frames(120);
         EXPECT_EQ(std::count(log.begin(), log.end(), "kill"), 1);

@@ -20,7 +20,9 @@ protected:
 
     /// A linear float tween of `value` to `end`.
     Tween Float(float end, float duration) {
-        return tweens().To([this] { return value; }, [this](float v) { value = v; }, end, duration).SetEase(Ease::Linear);
+        return tweens()
+            .To([this] { return value; }, [this](float v) { value = v; }, end, duration)
+            .SetEase(Ease::Linear);
     }
     /// A callback that writes `what` to the log.
     TweenCallback Note(std::string what) {

@@ -18,9 +18,13 @@ TEST_F(TweenLoops, YoyoEndsWhereItStartedOnEvenCounts) {
         Ease ease;
         float expected;
     } cases[] = {
-        {2, Ease::Linear, 2.0f}, {4, Ease::Linear, 2.0f}, {3, Ease::Linear, 7.0f},
+        {2, Ease::Linear, 2.0f},
+        {4, Ease::Linear, 2.0f},
+        {3, Ease::Linear, 7.0f},
         // Overshooting eases still land exactly on their ends.
-        {2, Ease::OutBack, 2.0f}, {4, Ease::InOutElastic, 2.0f}, {3, Ease::OutBounce, 7.0f},
+        {2, Ease::OutBack, 2.0f},
+        {4, Ease::InOutElastic, 2.0f},
+        {3, Ease::OutBounce, 7.0f},
         // One loop of a yoyo is a plain tween.
         {1, Ease::Linear, 7.0f},
     };

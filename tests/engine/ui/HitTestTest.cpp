@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
+
+#include "UiFixture.h"
 
 namespace hunt {
 namespace {
@@ -271,9 +272,8 @@ TEST_F(EventTriggerTest, ReleaseOffTheWidgetStillReachesItWithoutAClick) {
         seen.push_back(EventTriggerType::PointerUp);
         upAt = e.position;
     });
-    trigger.AddEntry(EventTriggerType::PointerClick, [&](const PointerEventData&) {
-        seen.push_back(EventTriggerType::PointerClick);
-    });
+    trigger.AddEntry(EventTriggerType::PointerClick,
+                     [&](const PointerEventData&) { seen.push_back(EventTriggerType::PointerClick); });
     script->Drag({540, 1500}, {540, 200}, 3);
     EXPECT_EQ(seen, std::vector<EventTriggerType>{EventTriggerType::PointerUp});
     EXPECT_EQ(upAt, Vector2(540, 200));

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+
+#include "UiFixture.h"
 
 namespace hunt {
 namespace {

@@ -4,11 +4,12 @@
 #include <initializer_list>
 #include <vector>
 
-#include "UiFixture.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FloatingJoystick.h"
+
+#include "UiFixture.h"
 
 namespace hunt {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(JoystickTest, ValuesFollowAScriptedDrag) {
     const Step steps[] = {
         {{380, 400}, {0.5f, 0}, {80, 0}},
         {{300, 240}, {0, -1}, {0, -160}},
-        {{300 + 480, 400}, {1, 0}, {160, 0}},                        // far past the rim: clamped
+        {{300 + 480, 400}, {1, 0}, {160, 0}},                          // far past the rim: clamped
         {{500, 600}, {kRoot2, kRoot2}, {160 * kRoot2, 160 * kRoot2}},  // diagonal, still length 1
         {{300 - 40, 400 + 40}, {-0.25f, 0.25f}, {-40, 40}},
     };
@@ -174,15 +175,15 @@ TEST_P(JoystickKeys, KeysSteerAndLettingGoIsALift) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ui, JoystickKeys,
-    ::testing::Values(KeysCase{"W", {Key::W}, {0, 1}}, KeysCase{"D", {Key::D}, {1, 0}},
-                      KeysCase{"Arrows", {Key::DownArrow}, {0, -1}}, KeysCase{"WD", {Key::W, Key::D}, {kRoot2, kRoot2}},
-                      KeysCase{"SLeft", {Key::S, Key::LeftArrow}, {-kRoot2, -kRoot2}},
-                      KeysCase{"AAndLeftAreOneAxis", {Key::A, Key::LeftArrow}, {-1, 0}},
-                      KeysCase{"OppositesCancel", {Key::A, Key::D}, {0, 0}},
-                      KeysCase{"OtherKeysDoNothing", {Key::Space, Key::F1}, {0, 0}}),
-    [](const ::testing::TestParamInfo<KeysCase>& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ui, JoystickKeys,
+                         ::testing::Values(KeysCase{"W", {Key::W}, {0, 1}}, KeysCase{"D", {Key::D}, {1, 0}},
+                                           KeysCase{"Arrows", {Key::DownArrow}, {0, -1}},
+                                           KeysCase{"WD", {Key::W, Key::D}, {kRoot2, kRoot2}},
+                                           KeysCase{"SLeft", {Key::S, Key::LeftArrow}, {-kRoot2, -kRoot2}},
+                                           KeysCase{"AAndLeftAreOneAxis", {Key::A, Key::LeftArrow}, {-1, 0}},
+                                           KeysCase{"OppositesCancel", {Key::A, Key::D}, {0, 0}},
+                                           KeysCase{"OtherKeysDoNothing", {Key::Space, Key::F1}, {0, 0}}),
+                         [](const ::testing::TestParamInfo<KeysCase>& c) { return std::string(c.param.name); });
 
 TEST_F(JoystickTest, ChangingKeysWhileHeldIsNoLift) {
     script->HoldKey(Key::W);

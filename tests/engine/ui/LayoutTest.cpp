@@ -4,9 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "UiFixture.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+
+#include "UiFixture.h"
 
 namespace hunt {
 namespace {
@@ -45,9 +46,9 @@ TEST_P(CanvasScaling, ScalesFromTheReferenceResolution) {
 
 const ScaleCase kScaleCases[] = {
     {1080, 1920, 1.0f},
-    {540, 960, 0.5f},                       // same shape, half size
+    {540, 960, 0.5f},  // same shape, half size
     {2160, 3840, 2.0f},
-    {1080, 1080, std::sqrt(1080.0f / 1920.0f)},  // square: between the width and height ratios
+    {1080, 1080, std::sqrt(1080.0f / 1920.0f)},                      // square: between the width and height ratios
     {1920, 1080, std::sqrt(1920.0f / 1080.0f * 1080.0f / 1920.0f)},  // landscape desktop: 1
     {1, 1, std::sqrt(1.0f / 1080.0f * 1.0f / 1920.0f)},
 };
@@ -88,8 +89,18 @@ TEST_F(CanvasTest, ACanvasIsARootOneExactlyWhileNoLiveCanvasIsAboveIt) {
         {"moved back", [&] { inner.transform().SetParent(&panel.transform()); }, false},
         {"outer object off", [&] { canvas->gameObject().SetActive(false); }, true},
         {"outer object on", [&] { canvas->gameObject().SetActive(true); }, false},
-        {"a canvas added between", [&] { canvas->SetEnabled(false); panel.AddComponent<Canvas>(); }, false},
-        {"that one destroyed", [&] { scene->Destroy(*panel.GetComponent<Canvas>()); Frames(1); }, true},
+        {"a canvas added between",
+         [&] {
+             canvas->SetEnabled(false);
+             panel.AddComponent<Canvas>();
+         },
+         false},
+        {"that one destroyed",
+         [&] {
+             scene->Destroy(*panel.GetComponent<Canvas>());
+             Frames(1);
+         },
+         true},
     };
     for (const Step& step : steps) {
         step.change();

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
 #include "engine/ui/RichText.h"
+
+#include "UiFixture.h"
 
 namespace hunt {
 namespace {

@@ -4,10 +4,11 @@
 #include <limits>
 #include <vector>
 
-#include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
+
+#include "UiFixture.h"
 
 namespace hunt {
 namespace {
@@ -21,8 +22,12 @@ TEST_F(WidgetTest, FillAmountIsClampedToZeroOne) {
         float set;
         float expected;
     };
-    const Case cases[] = {{0.3f, 0.3f},  {0.0f, 0.0f},  {1.0f, 1.0f},
-                          {-0.5f, 0.0f}, {1.7f, 1.0f},  {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+    const Case cases[] = {{0.3f, 0.3f},
+                          {0.0f, 0.0f},
+                          {1.0f, 1.0f},
+                          {-0.5f, 0.0f},
+                          {1.7f, 1.0f},
+                          {std::numeric_limits<float>::quiet_NaN(), 0.0f},
                           {std::numeric_limits<float>::infinity(), 1.0f}};
     Image& image = ImageWidget("Fill", {540, 960}, {100, 100});
     for (const Case& c : cases) {
@@ -90,8 +95,8 @@ TEST_F(WidgetTest, GroupAlphaMultipliesDownTheTree) {
         float expected;
     };
     const Case cases[] = {
-        {1.0f, 1.0f, false, true, 1.0f},   {0.5f, 0.5f, false, true, 0.25f}, {0.0f, 1.0f, false, true, 0.0f},
-        {0.5f, 0.4f, true, true, 0.4f},    {0.5f, 0.4f, false, false, 0.4f}, {1.5f, 0.5f, false, true, 0.5f},
+        {1.0f, 1.0f, false, true, 1.0f},  {0.5f, 0.5f, false, true, 0.25f}, {0.0f, 1.0f, false, true, 0.0f},
+        {0.5f, 0.4f, true, true, 0.4f},   {0.5f, 0.4f, false, false, 0.4f}, {1.5f, 0.5f, false, true, 0.5f},
         {-1.0f, 0.5f, false, true, 0.0f},
     };
     for (const Case& c : cases) {

@@ -2,12 +2,13 @@
 
 #include <vector>
 
-#include "UiFixture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/WidgetTweens.h"
+
+#include "UiFixture.h"
 
 namespace hunt {
 namespace {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 
-#include <glm/gtc/quaternion.hpp>
-
-#include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FloatingJoystick.h"
+
+#include "UiFixture.h"
 
 namespace hunt {
 namespace {
@@ -138,19 +138,24 @@ const Vector3 kOnCard{-1.0f, 0.0f, 0.0f};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorldCanvasMiss,
-    ::testing::Values(
-        MissCase{"BesideTheCardOnTheBoard", [](auto&) {}, {0.5f, 0.0f, 0.0f}},
-        MissCase{"NoRayProvider", [](auto&) { EventSystem::SetWorldRayProvider(nullptr); }, kOnCard},
-        MissCase{"ProviderWithoutCamera",
-                 [](auto&) { EventSystem::SetWorldRayProvider([](const Vector2&, Vector3&, Vector3&) { return false; }); },
-                 kOnCard},
-        MissCase{"GroupLetsRaycastsThrough",
-                 [](auto& f) { f.boardCanvas().gameObject().template AddComponent<CanvasGroup>().blocksRaycasts = false; },
-                 kOnCard},
-        MissCase{"BoardBehindTheCamera",
-                 [](auto& f) { f.boardCanvas().rectTransform().localPosition = Vector3(0, 0, -20); },
-                 // The card now sits at (-1, 0, -20); its mirror in front of the camera.
-                 {1.0f, 0.0f, 0.0f}}),
+    ::testing::Values(MissCase{"BesideTheCardOnTheBoard", [](auto&) {}, {0.5f, 0.0f, 0.0f}},
+                      MissCase{"NoRayProvider", [](auto&) { EventSystem::SetWorldRayProvider(nullptr); }, kOnCard},
+                      MissCase{"ProviderWithoutCamera",
+                               [](auto&) {
+                                   EventSystem::SetWorldRayProvider(
+                                       [](const Vector2&, Vector3&, Vector3&) { return false; });
+                               },
+                               kOnCard},
+                      MissCase{"GroupLetsRaycastsThrough",
+                               [](auto& f) {
+                                   f.boardCanvas().gameObject().template AddComponent<CanvasGroup>().blocksRaycasts =
+                                       false;
+                               },
+                               kOnCard},
+                      MissCase{"BoardBehindTheCamera",
+                               [](auto& f) { f.boardCanvas().rectTransform().localPosition = Vector3(0, 0, -20); },
+                               // The card now sits at (-1, 0, -20); its mirror in front of the camera.
+                               {1.0f, 0.0f, 0.0f}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // ---- order between canvases ----

@@ -1,9 +1,9 @@
-#include "game/camera/CameraController.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "game/camera/CameraController.h"
+
 #include "tests/support/SceneFixture.h"
 
 namespace hunt {

@@ -1,5 +1,3 @@
-#include "game/camera/CineCameraController.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,7 +10,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/camera/CineCameraController.h"
 #include "game/frame/DependencyContainer.h"
+
 #include "tests/support/SceneFixture.h"
 
 namespace hunt {
@@ -39,8 +39,10 @@ protected:
 
         controller = &Make("Camera Rig").AddComponent<CineCameraController>();
         controller->dependencyContainerSO = &deps;
-        controller->cameraSettings = {{CameraType::GameCamera, game}, {CameraType::Board, board}, {CameraType::Store, store}};
-        controller->shakeProfile = {{ShakeType::InAim, &aimProfile, 2.0f, 3.0f}, {ShakeType::Damaged, nullptr, 5.0f, 1.5f}};
+        controller->cameraSettings = {
+            {CameraType::GameCamera, game}, {CameraType::Board, board}, {CameraType::Store, store}};
+        controller->shakeProfile = {{ShakeType::InAim, &aimProfile, 2.0f, 3.0f},
+                                    {ShakeType::Damaged, nullptr, 5.0f, 1.5f}};
     }
     void TearDown() override {
         SceneFixture::TearDown();
@@ -123,8 +125,10 @@ TEST_F(CineRigTest, MissingCameraTypeIsAnErrorThatAbandonsTheRequest) {
     Transform& node = Make("target").transform();
     const std::vector<std::pair<const char*, std::function<void()>>> requests = {
         {"change", [] { CineCameraController::ChangeCameraAction.Raise(CameraType::MiniGame, 0.5f, nullptr); }},
-        {"target", [&] { CineCameraController::ChangeCameraTargetAction.Raise(CameraType::MiniGame, &node, FollowType::All); }},
-        {"position", [] { CineCameraController::ChangeCameraPositionAction.Raise(CameraType::MiniGame, Vector3{1.0f}); }},
+        {"target",
+         [&] { CineCameraController::ChangeCameraTargetAction.Raise(CameraType::MiniGame, &node, FollowType::All); }},
+        {"position",
+         [] { CineCameraController::ChangeCameraPositionAction.Raise(CameraType::MiniGame, Vector3{1.0f}); }},
         {"size", [] { CineCameraController::ChangeCameraOrphograhicSizeAction.Raise(CameraType::MiniGame, 3.0f); }},
     };
     for (const auto& [name, request] : requests) {

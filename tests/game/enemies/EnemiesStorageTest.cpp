@@ -26,7 +26,8 @@ TEST(EnemiesStorageTest, ShippedRosterHasOneSetPerSpeciesFoundByItsType) {
         EXPECT_EQ(storage.GetMonsterHelperByType(type), &set->Helper);
     }
     // The cyclop is the hardest hunt and is worth the most.
-    EXPECT_EQ(storage.GetMonsterSet(MonsterType::Cyclop)->MonsterDifficultyLevel, MonsterSet::DifficultyLevel::Dangerous);
+    EXPECT_EQ(storage.GetMonsterSet(MonsterType::Cyclop)->MonsterDifficultyLevel,
+              MonsterSet::DifficultyLevel::Dangerous);
     EXPECT_GT(storage.GetMonsterSet(MonsterType::Cyclop)->Price, storage.GetMonsterSet(MonsterType::Wolf)->Price);
 }
 
@@ -73,9 +74,8 @@ TEST(EnemiesStorageTest, MissingSpeciesReadsAsNoneAndFirstSetWins) {
 
     // The monster code fills the templates in place; the location build then finds them.
     storage.GetMonsterSet(MonsterType::Deer)->EnemyMonster =
-        Template("DeerMonster", [](Scene& scene, Transform* parent) -> GameObject& {
-            return scene.CreateGameObject("Deer", parent);
-        });
+        Template("DeerMonster",
+                 [](Scene& scene, Transform* parent) -> GameObject& { return scene.CreateGameObject("Deer", parent); });
     EXPECT_EQ(storage.GetEnemyMonsterByType(MonsterType::Deer)->name(), "DeerMonster");
     EXPECT_FALSE(storage.GetMonsterHelperByType(MonsterType::Deer)->valid());
 }
@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MissingIcon", [](OrderedJson& r) { Set(r, 0).erase("icon"); }, "enemyMonsters[0]", "missing \"icon\""},
         BadCase{"IconTheLibraryDoesNotDraw", [](OrderedJson& r) { Set(r, 2)["icon"] = "monster_dear"; },
                 "enemyMonsters[2].icon", "no sprite named 'monster_dear'"},
-        BadCase{"UnknownKey", [](OrderedJson& r) { Set(r, 0)["speed"] = 3; }, "enemyMonsters[0]", "unknown key \"speed\""},
+        BadCase{"UnknownKey", [](OrderedJson& r) { Set(r, 0)["speed"] = 3; }, "enemyMonsters[0]",
+                "unknown key \"speed\""},
         BadCase{"LevelWithoutColour", [](OrderedJson& r) { r["difficultyColorGradations"].erase(1); },
                 "difficultyColorGradations", "no colour for Normal"},
         BadCase{"SecondColourOfALevel",

@@ -108,8 +108,8 @@ TEST_F(HitPointControllerTest, MarkerRisesFadesAndIsFreeAfterItsLife) {
 
 TEST_F(HitPointControllerTest, SixteenAtOnceGrowThePoolByOneWhichStays) {
     for (int i = 0; i < 16; ++i) {
-        HitPointController::PlayHitPointAction.Raise(Vector3(static_cast<float>(i), 0, 0), i, Color::white(),
-                                                     Sprite{}, 1.0f);
+        HitPointController::PlayHitPointAction.Raise(Vector3(static_cast<float>(i), 0, 0), i, Color::white(), Sprite{},
+                                                     1.0f);
     }
     ASSERT_EQ(controller->hitPointObjects().size(), 16u);
     EXPECT_EQ(Busy(), 16u);

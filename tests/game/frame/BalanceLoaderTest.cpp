@@ -6,8 +6,8 @@
 #include <random>
 
 #include "engine/store/MemoryPrefsStore.h"
-#include "game/frame/DependencyContainer.h"
 #include "game/frame/BalanceLoader.h"
+#include "game/frame/DependencyContainer.h"
 #include "game/player/PlayerStorage.h"
 
 namespace hunt {
@@ -183,23 +183,25 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContent{"UnknownEnumName", [](OrderedJson& r) { Sets(r)[0]["PlayerPropertyType"] = "Attack"; },
                       "gameParameters.Balance.playerPropertySets[0].PlayerPropertyType", "unknown value \"Attack\""},
         BrokenContent{"DuplicateSet", [](OrderedJson& r) { Sets(r)[2]["PlayerPropertyType"] = "AttackForce"; },
-                      "gameParameters.Balance.playerPropertySets[2]", "a second set for AttackForce (the first is [0])"},
+                      "gameParameters.Balance.playerPropertySets[2]",
+                      "a second set for AttackForce (the first is [0])"},
         BrokenContent{"CoinIsNoMonster", [](OrderedJson& r) { Monsters(r)[0]["Type"] = "Coin"; },
                       "gameParameters.Balance.EnemiesBalance.monsterBalances[0].Type", "Coin is not a monster head"},
-        BrokenContent{"DuplicateSaleSet", [](OrderedJson& r) { SaleSets(r)[1]["ResourceType"] = SaleSets(r)[0]["ResourceType"]; },
+        BrokenContent{"DuplicateSaleSet",
+                      [](OrderedJson& r) { SaleSets(r)[1]["ResourceType"] = SaleSets(r)[0]["ResourceType"]; },
                       "gameParameters.Balance.ResourcesBalance.resourceSellSets[1]", "a second sale set"},
-        BrokenContent{"TypoInAKey",
-                      [](OrderedJson& r) {
-                          Balance(r)["MaxTaskCount"] = 3;
-                      },
-                      "gameParameters.Balance", "unknown key \"MaxTaskCount\""},
+        BrokenContent{"TypoInAKey", [](OrderedJson& r) { Balance(r)["MaxTaskCount"] = 3; }, "gameParameters.Balance",
+                      "unknown key \"MaxTaskCount\""},
         BrokenContent{"KeysOutOfOrder",
                       [](OrderedJson& r) { Sets(r)[0]["PriceCurve"] = OrderedJson::parse("[[1,0],[3,50],[2,20]]"); },
                       "gameParameters.Balance.playerPropertySets[0].PriceCurve[2]", "not after the previous key"},
         BrokenContent{"EmptyCurve",
-                      [](OrderedJson& r) { Balance(r)["EnemiesBalance"]["robbersBalance"]["damageCurve"] = OrderedJson::array(); },
+                      [](OrderedJson& r) {
+                          Balance(r)["EnemiesBalance"]["robbersBalance"]["damageCurve"] = OrderedJson::array();
+                      },
                       "gameParameters.Balance.EnemiesBalance.robbersBalance.damageCurve", "at least one key"},
-        BrokenContent{"MalformedKey", [](OrderedJson& r) { Monsters(r)[1]["healthCurve"][0] = OrderedJson::parse("[2,50,0]"); },
+        BrokenContent{"MalformedKey",
+                      [](OrderedJson& r) { Monsters(r)[1]["healthCurve"][0] = OrderedJson::parse("[2,50,0]"); },
                       "gameParameters.Balance.EnemiesBalance.monsterBalances[1].healthCurve[0]", "expected a key"},
         BrokenContent{"NegativePrice", [](OrderedJson& r) { Sets(r)[1]["PriceCurve"][1][1] = -30; },
                       "gameParameters.Balance.playerPropertySets[1].PriceCurve[1]", "a price is never negative"},
@@ -215,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "gameParameters", "missing \"ColorWarrning\""},
         BrokenContent{"EmptyTitle", [](OrderedJson& r) { Sets(r)[1]["Title"] = ""; },
                       "gameParameters.Balance.playerPropertySets[1].Title", "is empty"},
-        BrokenContent{"ListWhereARecordBelongs", [](OrderedJson& r) { Balance(r)["EnemiesBalance"] = OrderedJson::array(); },
+        BrokenContent{"ListWhereARecordBelongs",
+                      [](OrderedJson& r) { Balance(r)["EnemiesBalance"] = OrderedJson::array(); },
                       "gameParameters.Balance.EnemiesBalance", "expected an object, got array"},
         BrokenContent{"HugeNumber", [](OrderedJson& r) { SaleSets(r)[0]["basePrice"] = 99999999999ULL; },
                       "gameParameters.Balance.ResourcesBalance.resourceSellSets[0].basePrice", "out of range"}),
@@ -273,8 +276,8 @@ TEST(BalanceLoader, ReadsCurvesTangentsAndColoursAsWritten) {
 }
 
 TEST(ContentLoader, FindsContentBesideTheProgramFirstThenTheSourceTree) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("hunt-content-" + std::to_string(std::random_device{}()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("hunt-content-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder / "content");
     EXPECT_EQ(ContentLoader::FindContentDirectory(folder), folder / "content");
     std::filesystem::remove_all(folder / "content");

@@ -11,14 +11,14 @@ namespace hunt {
 namespace {
 
 TEST(DependencyContainerTest, GetDropCountBoundsAreExclusive) {
-    const std::pair<int, int> cases[] = {{-3, 5}, {0, 5}, {24, 5}, {25, 10}, {49, 10},
+    const std::pair<int, int> cases[] = {{-3, 5},  {0, 5},   {24, 5},   {25, 10},  {49, 10},
                                          {50, 20}, {99, 20}, {100, 25}, {5000, 25}};
     for (auto [need, batch] : cases) EXPECT_EQ(DependencyContainer::GetDropCount(need), batch) << need;
 }
 
 TEST(DependencyContainerTest, RoundGoesToNearestFiveWithTiesToEven) {
-    const std::pair<float, int> cases[] = {{2.4f, 0},   {2.5f, 0},   {7.5f, 10},  {12.4f, 10}, {12.5f, 10},
-                                           {17.5f, 20}, {22.5f, 20}, {27.5f, 30}, {37.5f, 40}, {-12.5f, -10},
+    const std::pair<float, int> cases[] = {{2.4f, 0},   {2.5f, 0},   {7.5f, 10},  {12.4f, 10},    {12.5f, 10},
+                                           {17.5f, 20}, {22.5f, 20}, {27.5f, 30}, {37.5f, 40},    {-12.5f, -10},
                                            {35.0f, 35}, {0.0f, 0},   {13.0f, 15}, {1234.9f, 1235}};
     for (auto [n, rounded] : cases) EXPECT_EQ(DependencyContainer::Round(n), rounded) << n;
 }

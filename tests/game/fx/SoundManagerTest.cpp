@@ -12,7 +12,8 @@ namespace hunt {
 namespace {
 
 std::shared_ptr<AudioClip> SilentClip(const char* name, float seconds) {
-    return std::make_shared<AudioClip>(name, std::vector<float>(static_cast<std::size_t>(seconds * AudioClip::kSampleRate)));
+    return std::make_shared<AudioClip>(name,
+                                       std::vector<float>(static_cast<std::size_t>(seconds * AudioClip::kSampleRate)));
 }
 
 class SoundManagerTest : public test::SceneFixture {
@@ -67,8 +68,8 @@ TEST_F(SoundManagerTest, OneShotHoldsItsSourceUntilTheFirstCheckAfterTheClipEnds
 }
 
 TEST_F(SoundManagerTest, MissingRecordOrClipsPlaysNothingAndKeepsTheSourceFree) {
-    SoundManager::PlaySomeSoundOnce.Raise(SoundType::PickRock);   // no clips
-    SoundManager::PlaySomeSoundOnce.Raise(SoundType::AxeWood);    // no record
+    SoundManager::PlaySomeSoundOnce.Raise(SoundType::PickRock);  // no clips
+    SoundManager::PlaySomeSoundOnce.Raise(SoundType::AxeWood);   // no record
     for (const auto& source : manager->audioSourceObjects()) EXPECT_FALSE(source->IsBusy());
 }
 
@@ -193,9 +194,8 @@ TEST_F(SoundManagerTest, StoppedMelodyLoopDoesNotCutTheSoundThatReusedItsSource)
 
 TEST_F(SoundManagerTest, ProblemsAreLoggedAndNothingPlays) {
     std::vector<std::pair<LogLevel, std::string>> lines;
-    const auto previous = Debug::SetSink([&lines](LogLevel level, std::string_view text) {
-        lines.emplace_back(level, std::string(text));
-    });
+    const auto previous = Debug::SetSink(
+        [&lines](LogLevel level, std::string_view text) { lines.emplace_back(level, std::string(text)); });
     manager->soundStorageSO = nullptr;
     SoundManager::PlaySomeSoundOnce.Raise(SoundType::ButtonClick);
     PlayMelodyWhile([] { return true; });

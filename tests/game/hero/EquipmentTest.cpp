@@ -2,10 +2,9 @@
 // hit flash of enemies.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/geometric.hpp>
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/MemoryPrefsStore.h"
@@ -249,7 +248,8 @@ TEST_F(TargetArrowTest, ShowsOnlyFartherThanTheViewDistanceAndTurnsToTheTarget) 
         bool shown;
     };
     // 4 m is still "close": the arrow shows only farther away than that.
-    for (const Step& s : {Step{7.0f, false}, Step{6.0f, false}, Step{5.0f, true}, Step{8.0f, false}, Step{0.0f, true}}) {
+    for (const Step& s :
+         {Step{7.0f, false}, Step{6.0f, false}, Step{5.0f, true}, Step{8.0f, false}, Step{0.0f, true}}) {
         SCOPED_TRACE(s.heroX);
         hero->SetPosition(Vector3(s.heroX, 0, 0));
         Seconds(0.5f);

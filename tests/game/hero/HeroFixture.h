@@ -15,6 +15,7 @@
 #include "engine/math/MathUtil.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/store/MemoryPrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Input.h"
@@ -27,17 +28,16 @@
 #include "game/hero/AttackTarget.h"
 #include "game/hero/EnemiesDetector.h"
 #include "game/hero/HeroBag.h"
+#include "game/hero/HeroRig.h"
 #include "game/hero/HeroStats.h"
 #include "game/hero/HeroTools.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerTargetArrow.h"
 #include "game/hero/ResourcesStack.h"
-#include "game/hero/HeroRig.h"
 #include "game/hero/TracesSensor.h"
 #include "game/kit/BuildContext.h"
-#include "game/resources/ResourcesBuilder.h"
-#include "engine/store/MemoryPrefsStore.h"
 #include "game/player/PlayerStorage.h"
+#include "game/resources/ResourcesBuilder.h"
 #include "support/SceneFixture.h"
 
 namespace hunt::test {
@@ -96,8 +96,9 @@ protected:
         parts.arrowBody = &arrowBody->transform();
         tracks = &Make("TracksSensor", hero).AddComponent<TestTracesSensor>();
 
-        player = &HeroRig::Wire(BuildContext{*scene, container, storage, playerStorage, ResourcesBuilder::BuiltInStorage()},
-                                heroObject, parts, *tracks);
+        player =
+            &HeroRig::Wire(BuildContext{*scene, container, storage, playerStorage, ResourcesBuilder::BuiltInStorage()},
+                           heroObject, parts, *tracks);
         mover = player->characterMover.get();
         stats = player->HeroStats.get();
         detector = player->enemiesDetector.get();

@@ -1,9 +1,10 @@
 // The full heal after the last hit, the death sequence, and collecting pick-ups on contact.
 #include <gtest/gtest.h>
 
-#include "HeroFixture.h"
 #include "game/frame/Tags.h"
 #include "game/resources/PickUpObject.h"
+
+#include "HeroFixture.h"
 
 namespace hunt {
 namespace {

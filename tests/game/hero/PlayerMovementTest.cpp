@@ -1,8 +1,9 @@
 // Steering, gravity and the conditions under which the hero may move.
 #include <gtest/gtest.h>
 
-#include "HeroFixture.h"
 #include "game/frame/GameManager.h"
+
+#include "HeroFixture.h"
 
 namespace hunt {
 namespace {
@@ -115,9 +116,12 @@ TEST_F(PlayerMovementTest, DoesNotMoveUnlessSteerable) {
     };
     // Each case starts from a steerable hero and takes one condition away.
     const Case cases[] = {
-        {"not in game", [](PlayerController*, DependencyContainer& c, HeroStats&, CharacterMover&) { c.InGame = false; }},
-        {"not prepared", [](PlayerController* p, DependencyContainer&, HeroStats&, CharacterMover&) { p->isMove = false; }},
-        {"mover off", [](PlayerController*, DependencyContainer&, HeroStats&, CharacterMover& m) { m.SetEnabled(false); }},
+        {"not in game",
+         [](PlayerController*, DependencyContainer& c, HeroStats&, CharacterMover&) { c.InGame = false; }},
+        {"not prepared",
+         [](PlayerController* p, DependencyContainer&, HeroStats&, CharacterMover&) { p->isMove = false; }},
+        {"mover off",
+         [](PlayerController*, DependencyContainer&, HeroStats&, CharacterMover& m) { m.SetEnabled(false); }},
         {"dead", [](PlayerController*, DependencyContainer&, HeroStats& s, CharacterMover&) { s.SetHealth(0); }},
     };
     for (const Case& c : cases) {

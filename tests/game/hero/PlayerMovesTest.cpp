@@ -1,8 +1,9 @@
 // The two tweened moves, the world they leave the hero in, and what they ask of the camera.
 #include <gtest/gtest.h>
 
-#include "HeroFixture.h"
 #include "game/ui/UIUpgradeBuild.h"
+
+#include "HeroFixture.h"
 
 namespace hunt {
 namespace {

@@ -33,7 +33,8 @@ TEST(JsonDateTime, ZeroIsNever) {
 }
 
 TEST(JsonDateTime, KeepsSubSecondTicks) {
-    const Clock::time_point instant = Clock::time_point(std::chrono::seconds(1714564800)) + std::chrono::microseconds(1234567);
+    const Clock::time_point instant =
+        Clock::time_point(std::chrono::seconds(1714564800)) + std::chrono::microseconds(1234567);
     const JsonDateTime stored = instant;
     EXPECT_EQ(stored.value % 10000000, 2345670);
     EXPECT_EQ(stored.ToTimePoint(), instant);

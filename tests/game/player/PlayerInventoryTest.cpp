@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/player/PlayerInventory.h"
+
 #include "PlayerRecordFixture.h"
 
 namespace hunt {

@@ -18,14 +18,11 @@ class PlayerRecordFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Random::InitState(20240501);
-        previousSink_ = Debug::SetSink([this](LogLevel level, std::string_view message) {
-            log.emplace_back(level, std::string(message));
-        });
+        previousSink_ = Debug::SetSink(
+            [this](LogLevel level, std::string_view message) { log.emplace_back(level, std::string(message)); });
     }
 
-    void TearDown() override {
-        Debug::SetSink(std::move(previousSink_));
-    }
+    void TearDown() override { Debug::SetSink(std::move(previousSink_)); }
 
     /// Lines logged at `level`.
     std::vector<std::string> Logged(LogLevel level) const {

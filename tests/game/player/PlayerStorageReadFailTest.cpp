@@ -6,6 +6,7 @@
 #include "engine/store/MemoryPrefsStore.h"
 #include "game/player/PlayerDataJson.h"
 #include "game/player/PlayerStorage.h"
+
 #include "PlayerRecordFixture.h"
 
 namespace hunt {

@@ -6,6 +6,7 @@
 #include "engine/store/MemoryPrefsStore.h"
 #include "game/player/PlayerDataJson.h"
 #include "game/player/PlayerStorage.h"
+
 #include "PlayerRecordFixture.h"
 
 namespace hunt {
@@ -107,9 +108,12 @@ TEST_F(PlayerStorageTest, FirstStartMakesANewPlayerAndWipesTheWholeStore) {
     const PlayerData& record = *storage->ConcretePlayerData;
     EXPECT_TRUE(record.PlayerInventory.inventoryItems.empty());
     ASSERT_EQ(record.PlayerPropertiesValues.playerPropertyValues.size(), 3u);
-    EXPECT_EQ(record.PlayerPropertiesValues.playerPropertyValues[0], PlayerPropertyValue(PlayerPropertyType::AttackForce, 1));
-    EXPECT_EQ(record.PlayerPropertiesValues.playerPropertyValues[1], PlayerPropertyValue(PlayerPropertyType::FindRange, 1));
-    EXPECT_EQ(record.PlayerPropertiesValues.playerPropertyValues[2], PlayerPropertyValue(PlayerPropertyType::BagSize, 1));
+    EXPECT_EQ(record.PlayerPropertiesValues.playerPropertyValues[0],
+              PlayerPropertyValue(PlayerPropertyType::AttackForce, 1));
+    EXPECT_EQ(record.PlayerPropertiesValues.playerPropertyValues[1],
+              PlayerPropertyValue(PlayerPropertyType::FindRange, 1));
+    EXPECT_EQ(record.PlayerPropertiesValues.playerPropertyValues[2],
+              PlayerPropertyValue(PlayerPropertyType::BagSize, 1));
     ASSERT_EQ(record.PlayerWorld.AvialableTasks.size(), 1u);
     EXPECT_TRUE(record.PlayerWorld.AvialableTasks[0]->IsTutorial);
     EXPECT_EQ(record.PlayerWorld.AvialableTasks[0]->WorldType, WorldType::Tutorial);
@@ -218,12 +222,12 @@ TEST_F(PlayerStorageTest, LoadingAStoredRecordKeepsTheRestOfTheStore) {
 
 TEST_F(PlayerStorageTest, MissingKeysKeepTheirDefaults) {
     // An older record: no monster levels, no offers, no settings, a task without IsCompleted.
-    MemoryPrefsStore store(MemoryPrefsStore::Data{{kKey,
-                             R"({"playerInventory":{"inventoryItems":[{"<ResourceType>k__BackingField":0,)"
-                             R"("<Count>k__BackingField":40}]},)"
-                             R"("<PlayerWorld>k__BackingField":{"<RobbersLevel>k__BackingField":3,)"
-                             R"("<PlayerTasks>k__BackingField":[{"<WorldType>k__BackingField":2},)"
-                             R"({"<WorldType>k__BackingField":3,"<IsCompleted>k__BackingField":false}]}})"}});
+    MemoryPrefsStore store(
+        MemoryPrefsStore::Data{{kKey, R"({"playerInventory":{"inventoryItems":[{"<ResourceType>k__BackingField":0,)"
+                                      R"("<Count>k__BackingField":40}]},)"
+                                      R"("<PlayerWorld>k__BackingField":{"<RobbersLevel>k__BackingField":3,)"
+                                      R"("<PlayerTasks>k__BackingField":[{"<WorldType>k__BackingField":2},)"
+                                      R"({"<WorldType>k__BackingField":3,"<IsCompleted>k__BackingField":false}]}})"}});
     auto storage = StorageOver(store);
     storage->LoadPlayer();
     const PlayerData& record = *storage->ConcretePlayerData;
@@ -250,11 +254,12 @@ TEST_F(PlayerStorageTest, MissingKeysKeepTheirDefaults) {
 }
 
 TEST_F(PlayerStorageTest, AStoredListReplacesTheDefaultWholeAndUnknownKeysAreIgnored) {
-    MemoryPrefsStore store(MemoryPrefsStore::Data{{kKey, R"({"futureFeature":{"x":[1,2]},"<PlayerWorld>k__BackingField":{"AvialableTasks":[],)"
-                                   R"("somethingNew":true},"<PlayerPropertiesValues>k__BackingField":{"playerPropertyValues":[)"
-                                   R"({"<PlayerPropertyType>k__BackingField":2,"<Level>k__BackingField":3},)"
-                                   R"({"<PlayerPropertyType>k__BackingField":0,"<Level>k__BackingField":5},)"
-                                   R"({"<PlayerPropertyType>k__BackingField":1,"<Level>k__BackingField":2}]}})"}});
+    MemoryPrefsStore store(MemoryPrefsStore::Data{
+        {kKey, R"({"futureFeature":{"x":[1,2]},"<PlayerWorld>k__BackingField":{"AvialableTasks":[],)"
+               R"("somethingNew":true},"<PlayerPropertiesValues>k__BackingField":{"playerPropertyValues":[)"
+               R"({"<PlayerPropertyType>k__BackingField":2,"<Level>k__BackingField":3},)"
+               R"({"<PlayerPropertyType>k__BackingField":0,"<Level>k__BackingField":5},)"
+               R"({"<PlayerPropertyType>k__BackingField":1,"<Level>k__BackingField":2}]}})"}});
     auto storage = StorageOver(store);
     storage->LoadPlayer();
     const PlayerData& record = *storage->ConcretePlayerData;
@@ -300,51 +305,58 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_TRUE(r.IsMusicOn);
                           EXPECT_FALSE(r.IsSoundOn) << "the members beside it still read";
                       }},
-        WrongTypeCase{"NestedIntAsText",
-                      R"({"<PlayerWorld>k__BackingField":{"<RobbersLevel>k__BackingField":"7","<IsCompletedSelectTask>k__BackingField":true}})",
-                      "<PlayerWorld>k__BackingField.<RobbersLevel>k__BackingField: expected integer",
-                      [](const PlayerData& r) {
-                          EXPECT_EQ(r.PlayerWorld.RobbersLevel, 0);
-                          EXPECT_TRUE(r.PlayerWorld.IsCompletedSelectTask);
-                      }},
+        WrongTypeCase{
+            "NestedIntAsText",
+            R"({"<PlayerWorld>k__BackingField":{"<RobbersLevel>k__BackingField":"7","<IsCompletedSelectTask>k__BackingField":true}})",
+            "<PlayerWorld>k__BackingField.<RobbersLevel>k__BackingField: expected integer",
+            [](const PlayerData& r) {
+                EXPECT_EQ(r.PlayerWorld.RobbersLevel, 0);
+                EXPECT_TRUE(r.PlayerWorld.IsCompletedSelectTask);
+            }},
         WrongTypeCase{"RecordAsList", R"({"<PlayerBuildings>k__BackingField":[],"rateTries":2})",
                       "<PlayerBuildings>k__BackingField: expected object",
                       [](const PlayerData& r) {
                           EXPECT_FALSE(r.PlayerBuildings.SmithyData.IsBuyed);
                           EXPECT_EQ(r.RateTries, 2);
                       }},
-        WrongTypeCase{"ListAsRecord", R"({"playerInventory":{"inventoryItems":{}}})", "playerInventory.inventoryItems: expected list",
+        WrongTypeCase{"ListAsRecord", R"({"playerInventory":{"inventoryItems":{}}})",
+                      "playerInventory.inventoryItems: expected list",
                       [](const PlayerData& r) { EXPECT_TRUE(r.PlayerInventory.inventoryItems.empty()); }},
-        WrongTypeCase{"ListElementNotARecord",
-                      R"({"<PlayerWorld>k__BackingField":{"playerMonsterLevels":[{"<ResourceType>k__BackingField":4,"<Level>k__BackingField":6},5]}})",
-                      "playerMonsterLevels: expected list of objects, got number at [1]",
-                      [](const PlayerData& r) { EXPECT_TRUE(r.PlayerWorld.playerMonsterLevels.empty()); }},
-        WrongTypeCase{"FieldInsideAListElement",
-                      R"({"<PlayerWorld>k__BackingField":{"AvialableTasks":[{"<WorldType>k__BackingField":3},{"<WorldType>k__BackingField":true}]}})",
-                      "<PlayerWorld>k__BackingField.AvialableTasks[1].<WorldType>k__BackingField: expected integer",
-                      [](const PlayerData& r) {
-                          ASSERT_EQ(r.PlayerWorld.AvialableTasks.size(), 2u);
-                          EXPECT_EQ(r.PlayerWorld.AvialableTasks[0]->WorldType, WorldType::Level_03);
-                          EXPECT_EQ(r.PlayerWorld.AvialableTasks[1]->WorldType, WorldType::Level_01);
-                      }},
-        WrongTypeCase{"EnumOutOfRange",
-                      R"({"playerInventory":{"inventoryItems":[{"<ResourceType>k__BackingField":9,"<Count>k__BackingField":3}]}})",
-                      "inventoryItems[0].<ResourceType>k__BackingField: expected integer 0..4",
-                      [](const PlayerData& r) {
-                          ASSERT_EQ(r.PlayerInventory.inventoryItems.size(), 1u);
-                          EXPECT_EQ(r.PlayerInventory.inventoryItems[0].ResourceType, ResourceType::Coin);
-                          EXPECT_EQ(r.PlayerInventory.inventoryItems[0].Count, 3);
-                      }},
-        WrongTypeCase{"DateAsText", R"({"dateLastRateTry":{"value":"yesterday"}})", "dateLastRateTry.value: expected integer",
+        WrongTypeCase{
+            "ListElementNotARecord",
+            R"({"<PlayerWorld>k__BackingField":{"playerMonsterLevels":[{"<ResourceType>k__BackingField":4,"<Level>k__BackingField":6},5]}})",
+            "playerMonsterLevels: expected list of objects, got number at [1]",
+            [](const PlayerData& r) { EXPECT_TRUE(r.PlayerWorld.playerMonsterLevels.empty()); }},
+        WrongTypeCase{
+            "FieldInsideAListElement",
+            R"({"<PlayerWorld>k__BackingField":{"AvialableTasks":[{"<WorldType>k__BackingField":3},{"<WorldType>k__BackingField":true}]}})",
+            "<PlayerWorld>k__BackingField.AvialableTasks[1].<WorldType>k__BackingField: expected integer",
+            [](const PlayerData& r) {
+                ASSERT_EQ(r.PlayerWorld.AvialableTasks.size(), 2u);
+                EXPECT_EQ(r.PlayerWorld.AvialableTasks[0]->WorldType, WorldType::Level_03);
+                EXPECT_EQ(r.PlayerWorld.AvialableTasks[1]->WorldType, WorldType::Level_01);
+            }},
+        WrongTypeCase{
+            "EnumOutOfRange",
+            R"({"playerInventory":{"inventoryItems":[{"<ResourceType>k__BackingField":9,"<Count>k__BackingField":3}]}})",
+            "inventoryItems[0].<ResourceType>k__BackingField: expected integer 0..4",
+            [](const PlayerData& r) {
+                ASSERT_EQ(r.PlayerInventory.inventoryItems.size(), 1u);
+                EXPECT_EQ(r.PlayerInventory.inventoryItems[0].ResourceType, ResourceType::Coin);
+                EXPECT_EQ(r.PlayerInventory.inventoryItems[0].Count, 3);
+            }},
+        WrongTypeCase{"DateAsText", R"({"dateLastRateTry":{"value":"yesterday"}})",
+                      "dateLastRateTry.value: expected integer",
                       [](const PlayerData& r) { EXPECT_EQ(r.DateLastRateTry.value, 0); }},
         WrongTypeCase{"IntTooLarge", R"({"rateTries":4294967296})", "rateTries",
                       [](const PlayerData& r) { EXPECT_EQ(r.RateTries, 0); }},
-        WrongTypeCase{"PropertyMissingFromTheList",
-                      R"({"<PlayerPropertiesValues>k__BackingField":{"playerPropertyValues":[{"<PlayerPropertyType>k__BackingField":0,"<Level>k__BackingField":2},{"<PlayerPropertyType>k__BackingField":1,"<Level>k__BackingField":2}]}})",
-                      "no entry for BagSize",
-                      [](const PlayerData& r) {
-                          EXPECT_EQ(r.PlayerPropertiesValues.GetPropertyLevel(PlayerPropertyType::BagSize), 1);
-                      }}),
+        WrongTypeCase{
+            "PropertyMissingFromTheList",
+            R"({"<PlayerPropertiesValues>k__BackingField":{"playerPropertyValues":[{"<PlayerPropertyType>k__BackingField":0,"<Level>k__BackingField":2},{"<PlayerPropertyType>k__BackingField":1,"<Level>k__BackingField":2}]}})",
+            "no entry for BagSize",
+            [](const PlayerData& r) {
+                EXPECT_EQ(r.PlayerPropertiesValues.GetPropertyLevel(PlayerPropertyType::BagSize), 1);
+            }}),
     [](const ::testing::TestParamInfo<WrongTypeCase>& p) { return p.param.name; });
 
 // ---------------------------------------------------------------- unreadable text

@@ -6,6 +6,7 @@
 #include "engine/math/Random.h"
 #include "game/events/BoardEvents.h"
 #include "game/player/PlayerWorld.h"
+
 #include "PlayerRecordFixture.h"
 
 namespace hunt {
@@ -170,8 +171,8 @@ TEST_F(PlayerWorldTest, OneCheckDropsEveryFinishedTaskAndKeepsTheOrderOfTheRest)
         t->IsCompleted = completed;
         return t;
     };
-    world.PlayerTasks = {task(MonsterType::Wolf, false), task(MonsterType::Demon, true),
-                         task(MonsterType::Deer, true), task(MonsterType::Cyclop, false)};
+    world.PlayerTasks = {task(MonsterType::Wolf, false), task(MonsterType::Demon, true), task(MonsterType::Deer, true),
+                         task(MonsterType::Cyclop, false)};
     world.CheckFinishedTasks();
     ASSERT_EQ(world.PlayerTasksCount(), 2);
     EXPECT_EQ(world.PlayerTasks[0]->MonsterType, MonsterType::Wolf);

@@ -5,6 +5,7 @@
 #include "engine/store/MemoryPrefsStore.h"
 #include "game/frame/GameBaseParameters.h"
 #include "game/player/PlayerStorage.h"
+
 #include "PlayerRecordFixture.h"
 
 namespace hunt {

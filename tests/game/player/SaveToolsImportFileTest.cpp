@@ -14,6 +14,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerDataJson.h"
 #include "game/player/SaveTools.h"
+
 #include "PlayerRecordFixture.h"
 
 namespace hunt {
@@ -36,8 +37,7 @@ protected:
     void SetUp() override {
         test::PlayerRecordFixture::SetUp();
         Application::Reset();
-        folder = fs::temp_directory_path() /
-                 ("hunt-import-" + std::to_string(::getpid()) + "-" + GetParam().name);
+        folder = fs::temp_directory_path() / ("hunt-import-" + std::to_string(::getpid()) + "-" + GetParam().name);
         fs::create_directories(folder);
     }
     void TearDown() override {
@@ -69,37 +69,38 @@ TEST_P(ImportFile, IsRefusedAndTheStoreIsUnchanged) {
     EXPECT_EQ(store.savedData(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SaveTools, ImportFile,
-    ::testing::Values(Case{"EndlessDevice", [](const fs::path&) { return fs::path("/dev/zero"); }, "device"},
-                      Case{"NamedPipe",
-                           [](const fs::path& f) {
-                               ::mkfifo((f / "pipe").c_str(), 0600);
-                               return f / "pipe";
-                           },
-                           "named pipe"},
-                      Case{"TooBig",
-                           [](const fs::path& f) {
-                               std::ofstream(f / "huge.json").close();
-                               fs::resize_file(f / "huge.json", SaveTools::kMaxImportBytes + 1);
-                               return f / "huge.json";
-                           },
-                           "more than the 16777216 allowed"},
-                      Case{"Folder", [](const fs::path& f) { return f; }, "folder"},
-                      Case{"NestedTooDeep",
-                           [](const fs::path& f) {
-                               std::ofstream(f / "deep.json") << std::string(60000, '[') << std::string(60000, ']');
-                               return f / "deep.json";
-                           },
-                           "nested more than 256 deep"},
-                      // SIGTERM or Ctrl+C during the import.
-                      Case{"QuitRequested",
-                           [](const fs::path& f) {
-                               Application::RequestQuit();
-                               return GoodRecord(f);
-                           },
-                           "stopped"}),
-    [](const ::testing::TestParamInfo<Case>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(SaveTools, ImportFile,
+                         ::testing::Values(Case{"EndlessDevice", [](const fs::path&) { return fs::path("/dev/zero"); },
+                                                "device"},
+                                           Case{"NamedPipe",
+                                                [](const fs::path& f) {
+                                                    ::mkfifo((f / "pipe").c_str(), 0600);
+                                                    return f / "pipe";
+                                                },
+                                                "named pipe"},
+                                           Case{"TooBig",
+                                                [](const fs::path& f) {
+                                                    std::ofstream(f / "huge.json").close();
+                                                    fs::resize_file(f / "huge.json", SaveTools::kMaxImportBytes + 1);
+                                                    return f / "huge.json";
+                                                },
+                                                "more than the 16777216 allowed"},
+                                           Case{"Folder", [](const fs::path& f) { return f; }, "folder"},
+                                           Case{"NestedTooDeep",
+                                                [](const fs::path& f) {
+                                                    std::ofstream(f / "deep.json")
+                                                        << std::string(60000, '[') << std::string(60000, ']');
+                                                    return f / "deep.json";
+                                                },
+                                                "nested more than 256 deep"},
+                                           // SIGTERM or Ctrl+C during the import.
+                                           Case{"QuitRequested",
+                                                [](const fs::path& f) {
+                                                    Application::RequestQuit();
+                                                    return GoodRecord(f);
+                                                },
+                                                "stopped"}),
+                         [](const ::testing::TestParamInfo<Case>& p) { return p.param.name; });
 
 }  // namespace
 }  // namespace hunt

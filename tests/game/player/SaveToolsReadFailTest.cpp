@@ -7,6 +7,7 @@
 
 #include "engine/store/MemoryPrefsStore.h"
 #include "game/player/SaveTools.h"
+
 #include "PlayerRecordFixture.h"
 
 namespace hunt {

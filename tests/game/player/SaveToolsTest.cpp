@@ -10,6 +10,7 @@
 #include "game/player/PlayerDataJson.h"
 #include "game/player/PlayerStorage.h"
 #include "game/player/SaveTools.h"
+
 #include "PlayerRecordFixture.h"
 
 namespace hunt {
@@ -21,9 +22,9 @@ class SaveToolsTest : public test::PlayerRecordFixture {
 protected:
     void SetUp() override {
         test::PlayerRecordFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("hunt-savetools-" + std::to_string(std::random_device{}()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("hunt-savetools-" + std::to_string(std::random_device{}()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
     }
     void TearDown() override {
@@ -79,8 +80,9 @@ TEST_F(SaveToolsTest, ExportAndShowWithoutARecordSaySoAndFail) {
 
 TEST_F(SaveToolsTest, ImportStoresTheRecordAsTheGameWouldSaveIt) {
     // Hand-written: spaces, a missing member, an unknown key; stored in the game's own form.
-    const auto file = WriteFile("record.json", "{\n  \"rateTries\": 2,\n  \"comment\": \"from support\",\n"
-                                               "  \"playerInventory\": {\"inventoryItems\": []}\n}\n");
+    const auto file = WriteFile("record.json",
+                                "{\n  \"rateTries\": 2,\n  \"comment\": \"from support\",\n"
+                                "  \"playerInventory\": {\"inventoryItems\": []}\n}\n");
     MemoryPrefsStore store(MemoryPrefsStore::Data{{kKey, SavedRecordText()}, {"other", "1"}});
     ASSERT_EQ(SaveTools::Import(store, file, out, err), 0) << err.str();
     EXPECT_FALSE(store.hasPendingChanges()) << "saved, not left pending";
@@ -153,15 +155,14 @@ TEST_P(ImportRefuses, AFileThatIsNotARecordAndLeavesTheStoreUntouched) {
 
 INSTANTIATE_TEST_SUITE_P(
     SaveTools, ImportRefuses,
-    ::testing::Values(BrokenFile{"Missing", nullptr, "cannot be opened"},
-                      BrokenFile{"Empty", "", "not JSON"},
-                      BrokenFile{"NotJson", "hello", "not JSON"},
-                      BrokenFile{"Truncated", R"({"rateTries":2,)", "not JSON"},
-                      BrokenFile{"AList", "[1,2]", "not an object"},
-                      BrokenFile{"WrongType", R"({"rateTries":"two","isMusicOn":1})", "2 member(s) have the wrong type"},
-                      BrokenFile{"WrongTypeDeep",
-                                 R"({"<PlayerWorld>k__BackingField":{"AvialableTasks":[{"<MonsterType>k__BackingField":7}]}})",
-                                 "AvialableTasks[0].<MonsterType>k__BackingField"}),
+    ::testing::Values(
+        BrokenFile{"Missing", nullptr, "cannot be opened"}, BrokenFile{"Empty", "", "not JSON"},
+        BrokenFile{"NotJson", "hello", "not JSON"}, BrokenFile{"Truncated", R"({"rateTries":2,)", "not JSON"},
+        BrokenFile{"AList", "[1,2]", "not an object"},
+        BrokenFile{"WrongType", R"({"rateTries":"two","isMusicOn":1})", "2 member(s) have the wrong type"},
+        BrokenFile{"WrongTypeDeep",
+                   R"({"<PlayerWorld>k__BackingField":{"AvialableTasks":[{"<MonsterType>k__BackingField":7}]}})",
+                   "AvialableTasks[0].<MonsterType>k__BackingField"}),
     [](const ::testing::TestParamInfo<BrokenFile>& p) { return p.param.name; });
 
 TEST_F(SaveToolsTest, ImportRefusesAFolder) {
@@ -184,24 +185,22 @@ TEST_F(SaveToolsTest, ShowIndentsAndNamesEnumsAndDates) {
     MemoryPrefsStore store(MemoryPrefsStore::Data{{kKey, SavedRecordText()}});
     ASSERT_EQ(SaveTools::Show(store, out, err), 0) << err.str();
     const std::string shown = out.str();
-    for (const char* line : {"\"<WorldType>k__BackingField\": 2 (Level_02),",
-                             "\"<PointOfInterest>k__BackingField\": 1 (Chest),",
-                             "\"<MonsterType>k__BackingField\": 1 (Demon),",
-                             "\"<ResourceType>k__BackingField\": 0 (Coin),",
-                             "\"<PlayerPropertyType>k__BackingField\": 2 (BagSize),",
-                             "\"value\": 125911584000000000 (2000-01-01 00:00:00 UTC)",
-                             "\"value\": 0 (never)",
-                             "\"<IsCompleted>k__BackingField\": false",
-                             "\"<RobbersLevel>k__BackingField\": 0,",
-                             "\"playerMonsterLevels\": []"}) {
+    for (const char* line :
+         {"\"<WorldType>k__BackingField\": 2 (Level_02),", "\"<PointOfInterest>k__BackingField\": 1 (Chest),",
+          "\"<MonsterType>k__BackingField\": 1 (Demon),", "\"<ResourceType>k__BackingField\": 0 (Coin),",
+          "\"<PlayerPropertyType>k__BackingField\": 2 (BagSize),",
+          "\"value\": 125911584000000000 (2000-01-01 00:00:00 UTC)", "\"value\": 0 (never)",
+          "\"<IsCompleted>k__BackingField\": false", "\"<RobbersLevel>k__BackingField\": 0,",
+          "\"playerMonsterLevels\": []"}) {
         EXPECT_NE(shown.find(line), std::string::npos) << line << "\n" << shown;
     }
-    const std::string opening = "{\n"
-                                "  \"playerInventory\": {\n"
-                                "    \"inventoryItems\": [\n"
-                                "      {\n"
-                                "        \"<ResourceType>k__BackingField\": 0 (Coin),\n"
-                                "        \"<Count>k__BackingField\": 25,\n";
+    const std::string opening =
+        "{\n"
+        "  \"playerInventory\": {\n"
+        "    \"inventoryItems\": [\n"
+        "      {\n"
+        "        \"<ResourceType>k__BackingField\": 0 (Coin),\n"
+        "        \"<Count>k__BackingField\": 25,\n";
     EXPECT_EQ(shown.substr(0, opening.size()), opening);
     EXPECT_TRUE(err.str().empty());
 }

@@ -30,7 +30,8 @@ protected:
 
     /// Drops a pick-up through the channel and returns the one the pool placed.
     PickUpResource& Drop(Vector3 at, WorldType world, int count = 3) {
-        PickUpsPoolController::CreatePickUpAction.Raise(at, Vector3(0.0f, 90.0f, 0.0f), ResourceType::Coin, count, world);
+        PickUpsPoolController::CreatePickUpAction.Raise(at, Vector3(0.0f, 90.0f, 0.0f), ResourceType::Coin, count,
+                                                        world);
         for (const auto& ref : pools.pickUpsPool->pickUpResourcesPool) {
             if (ref->IsBusy() && ref->savePos == at) return *ref;
         }

@@ -49,8 +49,8 @@ protected:
 TEST_F(ResourcePoolsTest, FlightEndsAtTheTargetWhereverItMovedAndCallsBackOnce) {
     target->SetPosition(Vector3(5.0f, 0.0f, 0.0f));
     int calls = 0;
-    ResourcePoolController::PlayResourceMoveAction.Raise(Vector3(0.0f), target, ResourceType::Deer_Head,
-                                                         [&calls] { ++calls; }, false);
+    ResourcePoolController::PlayResourceMoveAction.Raise(
+        Vector3(0.0f), target, ResourceType::Deer_Head, [&calls] { ++calls; }, false);
     ResourceMover* mover = FlyingMover(ResourceType::Deer_Head);
     ASSERT_NE(mover, nullptr);
     EXPECT_TRUE(mover->gameObject().activeSelf());
@@ -58,10 +58,12 @@ TEST_F(ResourcePoolsTest, FlightEndsAtTheTargetWhereverItMovedAndCallsBackOnce) 
     target->SetPosition(Vector3(5.0f, 0.0f, 3.0f));  // the target walks away mid-flight
 
     float peak = 0.0f;
-    loop->RunUntil([&] {
-        peak = std::max(peak, mover->transform().position().y);
-        return calls > 0;
-    }, 5.0f);
+    loop->RunUntil(
+        [&] {
+            peak = std::max(peak, mover->transform().position().y);
+            return calls > 0;
+        },
+        5.0f);
     EXPECT_GT(peak, 1.0f) << "the flight arcs up";
     ASSERT_EQ(calls, 1);
     EXPECT_LT(Distance(mover->transform().position(), target->position()), PickUpMover::moveDistance);
@@ -128,7 +130,7 @@ TEST_F(ResourcePoolsTest, PoolsAndChannelsAreRegistered) {
 struct PoolCase {
     const char* name;
     int startSize;
-    int freeOfType;  // objects of the tested type created at start
+    int freeOfType;   // objects of the tested type created at start
     int firstOfType;  // list index of the first of them
     std::function<int(TradePools&)> size;
     std::function<const void*(TradePools&)> take;
@@ -154,16 +156,21 @@ std::vector<PoolCase> PoolCases() {
              m.IsBusy = true;
              return &m;
          },
-         [](TradePools&, const void* item) { const_cast<ResourceMover*>(static_cast<const ResourceMover*>(item))->Reserve(); },
+         [](TradePools&, const void* item) {
+             const_cast<ResourceMover*>(static_cast<const ResourceMover*>(item))->Reserve();
+         },
          [](TradePools& p, const void* item) { return IndexIn(p.resourcePool->resourceMovers, item); },
          [](TradePools& p, int i) { return p.resourcePool->resourceMovers[i]->gameObject().activeSelf(); }},
-        {"pick-ups", 50, 10, 20, [](TradePools& p) { return static_cast<int>(p.pickUpsPool->pickUpResourcesPool.size()); },
+        {"pick-ups", 50, 10, 20,
+         [](TradePools& p) { return static_cast<int>(p.pickUpsPool->pickUpResourcesPool.size()); },
          [](TradePools& p) -> const void* {
              PickUpResource& r = p.pickUpsPool->GetFreePickUp(kType);
              r.gameObject().SetActive(true);
              return &r;
          },
-         [](TradePools&, const void* item) { const_cast<PickUpResource*>(static_cast<const PickUpResource*>(item))->Destruct(); },
+         [](TradePools&, const void* item) {
+             const_cast<PickUpResource*>(static_cast<const PickUpResource*>(item))->Destruct();
+         },
          [](TradePools& p, const void* item) { return IndexIn(p.pickUpsPool->pickUpResourcesPool, item); },
          [](TradePools& p, int i) { return p.pickUpsPool->pickUpResourcesPool[i]->gameObject().activeSelf(); }},
         {"bodies", 25, 5, 10, [](TradePools& p) { return static_cast<int>(p.bodyPool->resourceBodies.size()); },
@@ -172,10 +179,13 @@ std::vector<PoolCase> PoolCases() {
              b.Config();
              return &b;
          },
-         [](TradePools&, const void* item) { const_cast<ResourceBody*>(static_cast<const ResourceBody*>(item))->Reserve(); },
+         [](TradePools&, const void* item) {
+             const_cast<ResourceBody*>(static_cast<const ResourceBody*>(item))->Reserve();
+         },
          [](TradePools& p, const void* item) { return IndexIn(p.bodyPool->resourceBodies, item); },
          [](TradePools& p, int i) { return p.bodyPool->resourceBodies[i]->gameObject().activeSelf(); }},
-        {"empty nodes", 10, 10, 0, [](TradePools& p) { return static_cast<int>(p.emptyObjectsPool->objectsPool.size()); },
+        {"empty nodes", 10, 10, 0,
+         [](TradePools& p) { return static_cast<int>(p.emptyObjectsPool->objectsPool.size()); },
          [](TradePools& p) -> const void* {
              EmptyObject& e = p.emptyObjectsPool->GetFreeEmptyObject();
              e.SetBusy(true);

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/frame/VibrationController.h"
-#include "game/resources/PickUpsPoolController.h"
 #include "game/hero/ResourcesStackNotify.h"
+#include "game/resources/PickUpsPoolController.h"
+
 #include "TradeFixture.h"
 
 namespace hunt::test {

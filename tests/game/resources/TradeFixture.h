@@ -9,10 +9,10 @@
 #include "engine/store/MemoryPrefsStore.h"
 #include "game/enemies/HitPointController.h"
 #include "game/events/StationNoticeEvents.h"
-#include "game/hero/HeroFixture.h"
-#include "game/player/PlayerStorage.h"
-#include "game/hero/ResourcesStack.h"
 #include "game/frame/ResourcesStorage.h"
+#include "game/hero/HeroFixture.h"
+#include "game/hero/ResourcesStack.h"
+#include "game/player/PlayerStorage.h"
 #include "game/resources/ResourcesBuilder.h"
 
 namespace hunt::test {
@@ -42,9 +42,12 @@ protected:
             markers.push_back({p, count, {}, s});
         });
         HitPointController::PlayHitPointStringAction.Subscribe(
-            this, [this](Vector3 p, std::string text, Color, Sprite, float s) { markers.push_back({p, 0, text, s}); });
-        StationNoticeEvents::ShowNoticeAction.Subscribe(
-            this, [this](std::string text, Color, Sprite icon) { notices.push_back({text, icon.name}); });
+            this, [this](Vector3 p, std::string text, Color, Sprite, float s) {
+                markers.push_back({p, 0, text, s});
+            });
+        StationNoticeEvents::ShowNoticeAction.Subscribe(this, [this](std::string text, Color, Sprite icon) {
+            notices.push_back({text, icon.name});
+        });
         Frames(1);
     }
     void TearDown() override {

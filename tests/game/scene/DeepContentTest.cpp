@@ -94,8 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"HubColourTooDeep", [](const std::string& json) { HubLayoutLoader::Parse(json); },
              [] { return ShippedWith("hub.json", "/ground/color", kTooDeep); }, "", kTooDeepSays},
         Case{"BalanceColourTooDeep", [](const std::string& json) { BalanceLoader::Parse(json); },
-             [] { return ShippedWith("balance.json", "/gameParameters/ColorWarrning", kTooDeep); }, "",
-             kTooDeepSays},
+             [] { return ShippedWith("balance.json", "/gameParameters/ColorWarrning", kTooDeep); }, "", kTooDeepSays},
         Case{"BalanceCurveTooDeep", [](const std::string& json) { BalanceLoader::Parse(json); },
              [] {
                  return ShippedWith("balance.json", "/gameParameters/Balance/playerPropertySets/0/BalanceCurve/0",
@@ -104,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
              "", kTooDeepSays},
         Case{"SoundsTooDeep", [](const std::string& json) { SoundsStorage::Parse(json); }, [] { return kTooDeep; }, "",
              kTooDeepSays},
-        Case{"EnemiesTooDeep", [](const std::string& json) { EnemiesStorage::Parse(json); }, [] { return kTooDeep; }, "",
-             kTooDeepSays},
+        Case{"EnemiesTooDeep", [](const std::string& json) { EnemiesStorage::Parse(json); }, [] { return kTooDeep; },
+             "", kTooDeepSays},
         Case{"LocationColourTooDeep", [](const std::string& json) { LocationsStorage::Parse(json); },
              [] { return ShippedWith("locations.json", "/locations/2/groundColor", kTooDeep); }, "", kTooDeepSays},
         // Within the cap, a list where a number belongs is named by its kind.

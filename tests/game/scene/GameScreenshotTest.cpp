@@ -2,7 +2,6 @@
 // takes it and names it in HUNT_GAME_PNG): the village and the hero must be on it. Skipped when
 // no picture is named, so ordinary test runs pass it by.
 #include <gtest/gtest.h>
-
 #include <stb_image.h>
 
 #include <cstdlib>

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "engine/store/MemoryPrefsStore.h"
-#include "engine/ui/Canvas.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/WorldPointerRays.h"
+#include "engine/store/MemoryPrefsStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/RectTransform.h"
-#include "game/tasks/TaskView.h"
 #include "game/frame/UIController.h"
 #include "game/hero/PlayerController.h"
 #include "game/scene/GameSession.h"
 #include "game/scene/StartupScene.h"
+#include "game/tasks/TaskView.h"
 #include "support/SceneFixture.h"
 
 namespace hunt {

@@ -2,7 +2,6 @@
 // takes it and names it in HUNT_LOCATION_PNG): the forest floor fills the screen, none of the
 // village's sandy paths show, and the hero stands in the middle. Skipped when no picture is named.
 #include <gtest/gtest.h>
-
 #include <stb_image.h>
 
 #include <cstdlib>
@@ -17,7 +16,8 @@ TEST(LocationScreenshot, ShowsTheForestAndTheHero) {
     const char* path = std::getenv("HUNT_LOCATION_PNG");
     if (path == nullptr || path[0] == '\0') GTEST_SKIP() << "no picture named in HUNT_LOCATION_PNG";
     int width = 0, height = 0, channels = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(path, &width, &height, &channels, 3), stbi_image_free);
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(path, &width, &height, &channels, 3),
+                                                           stbi_image_free);
     ASSERT_NE(pixels, nullptr) << "cannot read " << path;
     std::map<std::tuple<int, int, int>, int> colours;
     double sand = 0, tunic = 0, hat = 0;

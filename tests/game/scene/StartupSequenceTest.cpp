@@ -94,7 +94,8 @@ TEST_F(StartupSequenceTest, ChannelsInOrderAndInGameOnlyFromLevelStart) {
 TEST_F(StartupSequenceTest, TimingOfTheLoadingScreen) {
     Seconds(3.5f);
     const float frame = 1.0f / 60.0f;
-    EXPECT_NEAR(Find("PlayerLoaded").time, 0.1f + frame * 2, frame * 1.5f) << "loaded after 0.1 s, raised a frame later";
+    EXPECT_NEAR(Find("PlayerLoaded").time, 0.1f + frame * 2, frame * 1.5f)
+        << "loaded after 0.1 s, raised a frame later";
     EXPECT_NEAR(Find("LevelStart").time, 2.0f, frame * 3) << "the bar always takes 2 s";
     EXPECT_NEAR(Find("Alone Game").time - Find("LevelStart").time, 0.8f, frame * 3) << "0.3 s wait + 0.5 s fade";
     EXPECT_TRUE(built.gamePanel->IsShown());

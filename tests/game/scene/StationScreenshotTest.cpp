@@ -2,7 +2,6 @@
 // HUNT_BOARD_PNG and HUNT_UPGRADE_PNG): the board's cards are large and nothing covers them, the
 // upgrade window leaves the top bar and the hero in sight. Skipped when no picture is named.
 #include <gtest/gtest.h>
-
 #include <stb_image.h>
 
 #include <algorithm>

@@ -69,11 +69,13 @@ TEST_F(SteadyFrameAllocTest, FramesOfAWalkThroughTheHubAllocateNothing) {
         bench::AllocationCounter::Begin();
         WalkFrame();
         const std::size_t count = bench::AllocationCounter::Pause();
-        if (count > 0 && allocatingFrames++ < 5) ADD_FAILURE() << "walk frame " << i << " allocated " << count << " times";
+        if (count > 0 && allocatingFrames++ < 5)
+            ADD_FAILURE() << "walk frame " << i << " allocated " << count << " times";
         total += count;
         farthest = std::max(farthest, glm::distance(built.hero->transform().position(), start));
     }
-    EXPECT_EQ(total, 0u) << allocatingFrames << " of 640 frames allocated (HUNT_BENCH_TRACE_ALLOCS=1 in the "
+    EXPECT_EQ(total, 0u) << allocatingFrames
+                         << " of 640 frames allocated (HUNT_BENCH_TRACE_ALLOCS=1 in the "
                             "benchmarks shows where)";
     EXPECT_GT(farthest, 3.0f) << "the hero should have walked round the loop";
 }

@@ -6,27 +6,27 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshTemplate.h"
-#include "engine/ui/Slider.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Slider.h"
 #include "game/enemies/HitPointController.h"
 #include "game/frame/UIController.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerTargetArrow.h"
-#include "game/ui/FindProgress.h"
-#include "game/world/TracesArrowTarget.h"
 #include "game/scene/GameSession.h"
 #include "game/scene/StartupScene.h"
 #include "game/tasks/Board.h"
 #include "game/tasks/TeleportToLevel.h"
+#include "game/ui/FindProgress.h"
 #include "game/ui/GamePanelController.h"
 #include "game/world/InterestPoint.h"
 #include "game/world/Level.h"
 #include "game/world/LocationController.h"
 #include "game/world/PathPoint.h"
 #include "game/world/StepTracesInterestPoint.h"
+#include "game/world/TracesArrowTarget.h"
 #include "support/SceneFixture.h"
 
 namespace hunt {
@@ -153,14 +153,16 @@ TEST_F(TravelTest, FromTheHubToTheTaskLocationAlongTheTracksAndHomeAgain) {
     EXPECT_EQ(level->WorldType, WorldType::Level_01);
     EXPECT_TRUE(built.locations->IsLocationLoaded);
     EXPECT_EQ(Hero().CurrencyWorld, WorldType::Level_01);
-    EXPECT_LT(glm::length(Hero().transform().position() - level->HeroSpawnPoint()), 0.5f) << "the hero stands at the arrival point";
+    EXPECT_LT(glm::length(Hero().transform().position() - level->HeroSpawnPoint()), 0.5f)
+        << "the hero stands at the arrival point";
     InterestPoint* point = level->CurrrencyInterestPoint.get();
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(point->Type, InterestType::Chest);
     GameObject* monster = level->CurrencyMonster.get();
     ASSERT_NE(monster, nullptr);
     EXPECT_FALSE(monster->activeSelf()) << "the monster waits hidden until half the trail is found";
-    EXPECT_EQ(level->campfireRobbers.size(), level->levelZones.size() - 2) << "camps in the free zones and the point's zone";
+    EXPECT_EQ(level->campfireRobbers.size(), level->levelZones.size() - 2)
+        << "camps in the free zones and the point's zone";
 
     PlayerTargetArrow& arrow = *Hero().PlayerTargetArrow;
     EXPECT_EQ(arrow.arrowTarget(), &point->transform()) << "the arrow points to the point of interest";
@@ -177,7 +179,8 @@ TEST_F(TravelTest, FromTheHubToTheTaskLocationAlongTheTracksAndHomeAgain) {
     EXPECT_TRUE(progress->conatiner->activeInHierarchy()) << "the HUD shows the finding progress";
     TracesArrowTarget* marker = traces.GetComponentInChildren<TracesArrowTarget>();
     ASSERT_NE(marker, nullptr);
-    EXPECT_EQ(arrow.arrowTarget(), &marker->transform()) << "the arrow follows the marker that runs ahead on the tracks";
+    EXPECT_EQ(arrow.arrowTarget(), &marker->transform())
+        << "the arrow follows the marker that runs ahead on the tracks";
     ASSERT_GT(traces.pathPoints.size(), 10u);
     const float walkSeconds = traces.resultDistance / Hero().baseSpeed;
     EXPECT_GT(walkSeconds, 15.0f) << "a hunt's trail takes a while to follow";
@@ -203,7 +206,9 @@ TEST_F(TravelTest, FromTheHubToTheTaskLocationAlongTheTracksAndHomeAgain) {
     ASSERT_TRUE(panel.btHome->Click());
     Seconds(3.0f);
     EXPECT_EQ(Hero().CurrencyWorld, WorldType::Hub);
-    EXPECT_LT(glm::length(Hero().transform().position() - scene->Find("Hub")->transform().Find("HeroSpawnPoint")->position()), 0.5f);
+    EXPECT_LT(
+        glm::length(Hero().transform().position() - scene->Find("Hub")->transform().Find("HeroSpawnPoint")->position()),
+        0.5f);
     ASSERT_FALSE(panels.empty());
     EXPECT_EQ(panels.back(), UIPanelType::Game);
 }

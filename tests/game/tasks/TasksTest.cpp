@@ -2,14 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/kit/BuildContext.h"
-#include "game/resources/ResourcesBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/ui/Button.h"
@@ -23,7 +20,9 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameStorage.h"
 #include "game/frame/UIController.h"
+#include "game/kit/BuildContext.h"
 #include "game/player/PlayerStorage.h"
+#include "game/resources/ResourcesBuilder.h"
 #include "game/tasks/Board.h"
 #include "game/tasks/BoardButtonClose.h"
 #include "game/tasks/PanelSelectTasks.h"
@@ -33,6 +32,7 @@
 #include "game/tasks/TaskViewPool.h"
 #include "game/tasks/TasksBuilder.h"
 #include "game/world/BarEventZone.h"
+
 #include "tests/support/SceneFixture.h"
 
 namespace hunt::test {
@@ -63,7 +63,9 @@ protected:
 
         UIController::ShowUIPanelAloneAction.Subscribe(this, [this](UIPanelType t) { panels.push_back(t); });
         CineCameraController::ChangeCameraAction.Subscribe(
-            this, [this](CameraType t, float blend, std::function<void()> done) { cameras.push_back({t, blend, done}); });
+            this, [this](CameraType t, float blend, std::function<void()> done) {
+                cameras.push_back({t, blend, done});
+            });
     }
     void TearDown() override {
         UIController::ShowUIPanelAloneAction.UnsubscribeAll(this);
@@ -90,7 +92,9 @@ protected:
         }
     }
 
-    BuildContext Context() { return BuildContext{*scene, container, game, players, ResourcesBuilder::BuiltInStorage()}; }
+    BuildContext Context() {
+        return BuildContext{*scene, container, game, players, ResourcesBuilder::BuiltInStorage()};
+    }
 
     // The hub's station as the hub scene makes it: a board with an inactive "Zone" child.
     Board& BuildBoard() {

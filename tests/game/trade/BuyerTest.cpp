@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "game/kit/BuildContext.h"
 #include "game/frame/GameManager.h"
+#include "game/kit/BuildContext.h"
 #include "game/resources/ResourcesBuilder.h"
-#include "game/world/BarEventZone.h"
+#include "game/resources/TradeFixture.h"
 #include "game/trade/Buyer.h"
 #include "game/trade/BuyerBuilder.h"
-#include "game/resources/TradeFixture.h"
+#include "game/world/BarEventZone.h"
 
 namespace hunt::test {
 namespace {

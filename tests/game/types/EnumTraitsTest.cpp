@@ -82,9 +82,9 @@ TEST(EnumTraits, EveryGameEnumNamesItsValuesInOrder) {
 template <class E>
 class GameEnum : public ::testing::Test {};
 
-using GameEnums = ::testing::Types<ResourceType, WorldType, MonsterType, InterestType, PlayerPropertyType, UIPanelType,
-                                   LevelResult, UpgradeType, HeroToolType, SoundType, ParticleType, CameraType,
-                                   FollowType, ShakeType>;
+using GameEnums =
+    ::testing::Types<ResourceType, WorldType, MonsterType, InterestType, PlayerPropertyType, UIPanelType, LevelResult,
+                     UpgradeType, HeroToolType, SoundType, ParticleType, CameraType, FollowType, ShakeType>;
 TYPED_TEST_SUITE(GameEnum, GameEnums);
 
 TYPED_TEST(GameEnum, NumbersAndNamesLeadBackToTheSameValueAndNothingElseIsAccepted) {

@@ -10,6 +10,7 @@
 #include "game/ui/GamePanelController.h"
 #include "game/ui/LoadingRendererZone.h"
 #include "game/world/LocationController.h"
+
 #include "tests/game/ui/PanelsFixture.h"
 
 namespace hunt {

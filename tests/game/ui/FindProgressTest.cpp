@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ui/FindProgress.h"
+
 #include "tests/game/ui/HudFixture.h"
 
 namespace hunt {

@@ -2,17 +2,18 @@
 
 #include "engine/app/Application.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Input.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "game/frame/UIController.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/events/StationNoticeEvents.h"
-#include "game/ui/InfoBarController.h"
+#include "game/frame/UIController.h"
 #include "game/ui/EscapeKey.h"
+#include "game/ui/InfoBarController.h"
 #include "game/ui/StationNotice.h"
+
 #include "tests/game/ui/HudFixture.h"
 
 namespace hunt {

@@ -10,6 +10,7 @@
 #include "game/frame/UIController.h"
 #include "game/player/CurrencyTaskData.h"
 #include "game/tasks/SelectedTasks.h"
+
 #include "tests/game/ui/HudFixture.h"
 
 namespace hunt {
@@ -53,7 +54,9 @@ TEST_F(GamePanelTest, HomeButtonShowsTheLocationScreenThenMovesTheHeroToTheSpawn
     PlayerController& hero = AddHero(WorldType::Level_02, {30.0f, 0.0f, 30.0f}, spawn);
     panel->Show();
     std::vector<std::pair<UIPanelType, float>> panels;
-    UIController::ShowUIPanelAloneAction.Subscribe(this, [&](UIPanelType type) { panels.push_back({type, Time::time}); });
+    UIController::ShowUIPanelAloneAction.Subscribe(this, [&](UIPanelType type) {
+        panels.push_back({type, Time::time});
+    });
 
     ASSERT_TRUE(hud.homeButton->Click());
     ASSERT_EQ(panels.size(), 1u);

@@ -6,8 +6,6 @@
 
 #include <memory>
 
-#include "game/kit/BuildContext.h"
-#include "game/resources/ResourcesBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/ui/Canvas.h"
@@ -17,7 +15,9 @@
 #include "game/frame/VibrationController.h"
 #include "game/fx/SoundManager.h"
 #include "game/hero/PlayerController.h"
+#include "game/kit/BuildContext.h"
 #include "game/player/PlayerStorage.h"
+#include "game/resources/ResourcesBuilder.h"
 #include "game/ui/GameHudBuilder.h"
 #include "game/ui/GamePanelController.h"
 #include "game/ui/InventoryList.h"

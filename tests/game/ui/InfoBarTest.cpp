@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/frame/UIController.h"
 #include "game/ui/InfoBarController.h"
+
 #include "tests/game/ui/HudFixture.h"
 
 namespace hunt {
@@ -18,8 +19,9 @@ protected:
     void SetUp() override {
         HudFixture::SetUp();
         SoundManager::PlaySomeSoundOnce.Subscribe(this, [this](SoundType type) { once.push_back(type); });
-        SoundManager::PlaySomeSoundContinuous.Subscribe(
-            this, [this](SoundType type, std::function<bool()> keep) { continuous.push_back({type, keep()}); });
+        SoundManager::PlaySomeSoundContinuous.Subscribe(this, [this](SoundType type, std::function<bool()> keep) {
+            continuous.push_back({type, keep()});
+        });
     }
     void TearDown() override {
         SoundManager::PlaySomeSoundOnce.UnsubscribeAll(this);
@@ -100,9 +102,9 @@ TEST_F(InfoBarTest, RecordLoadedWithSettingsOffIsShownWhenTheDrawerOpens) {
 
 TEST_F(InfoBarTest, BarFollowsThePanelSwitcherAndSlidesIn) {
     const std::vector<std::pair<UIPanelType, bool>> cases = {
-        {UIPanelType::None, true},          {UIPanelType::LevelResult, true}, {UIPanelType::Game, true},
-        {UIPanelType::Promo, false},        {UIPanelType::UpgradeBuild, false}, {UIPanelType::ChangeLocation, false},
-        {UIPanelType::MiniGame, false},     {UIPanelType::SelectTasks, false}, {UIPanelType::Death, false},
+        {UIPanelType::None, true},      {UIPanelType::LevelResult, true},   {UIPanelType::Game, true},
+        {UIPanelType::Promo, false},    {UIPanelType::UpgradeBuild, false}, {UIPanelType::ChangeLocation, false},
+        {UIPanelType::MiniGame, false}, {UIPanelType::SelectTasks, false},  {UIPanelType::Death, false},
     };
     for (const auto& [type, shown] : cases) {
         UIController::ShowUIPanelAloneAction.Raise(type);

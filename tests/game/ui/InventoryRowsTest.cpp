@@ -9,6 +9,7 @@
 #include "game/frame/ResourcesStorage.h"
 #include "game/resources/ResourcesBuilder.h"
 #include "game/ui/InventoryItemView.h"
+
 #include "tests/game/ui/HudFixture.h"
 
 namespace hunt {
@@ -26,7 +27,8 @@ protected:
 };
 
 TEST_F(InventoryRowsTest, RowsShowHeldResourcesAndHideEmptyOnes) {
-    for (auto& row : hud.inventoryList->inventoryItems) EXPECT_FALSE(row->gameObject().activeSelf()) << "hidden at start";
+    for (auto& row : hud.inventoryList->inventoryItems)
+        EXPECT_FALSE(row->gameObject().activeSelf()) << "hidden at start";
     PlayerInventory& inventory = Record().PlayerInventory;
     inventory.AddResource(ResourceType::Coin, 12);
     inventory.AddResource(ResourceType::Wolf_Head, 2);

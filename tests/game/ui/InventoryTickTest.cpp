@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+
 #include "tests/game/ui/HudFixture.h"
 
 namespace hunt {
@@ -26,8 +27,10 @@ protected:
     std::vector<ListenerId> Listen(int count) {
         std::vector<ListenerId> ids;
         for (int i = 0; i < count; ++i) {
-            ids.push_back(InventoryList::UpdatePlayerInventoryAction.Subscribe(
-                &owners[static_cast<std::size_t>(i)], [this, i] { calls.push_back({i, Time::time}); }));
+            ids.push_back(
+                InventoryList::UpdatePlayerInventoryAction.Subscribe(&owners[static_cast<std::size_t>(i)], [this, i] {
+                    calls.push_back({i, Time::time});
+                }));
         }
         return ids;
     }

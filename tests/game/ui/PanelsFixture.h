@@ -7,19 +7,19 @@
 #include <utility>
 #include <vector>
 
-#include "game/kit/BuildContext.h"
-#include "game/resources/ResourcesBuilder.h"
-#include "engine/store/MemoryPrefsStore.h"
-#include "game/player/PlayerStorage.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/store/MemoryPrefsStore.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/GameStorage.h"
 #include "game/frame/UIController.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/HeroStats.h"
 #include "game/hero/PlayerController.h"
+#include "game/kit/BuildContext.h"
+#include "game/player/PlayerStorage.h"
+#include "game/resources/ResourcesBuilder.h"
 #include "game/ui/PanelsBuilder.h"
 #include "game/world/Hub.h"
 #include "support/SceneFixture.h"
@@ -36,8 +36,9 @@ protected:
             built = PanelsBuilder::Build(
                 BuildContext{*scene, dependencies, gameStorage, playerStorage, ResourcesBuilder::BuiltInStorage()});
         }
-        UIController::ShowUIPanelAloneAction.Subscribe(this,
-                                                       [this](UIPanelType type) { requests.push_back({type, Time::time}); });
+        UIController::ShowUIPanelAloneAction.Subscribe(this, [this](UIPanelType type) {
+            requests.push_back({type, Time::time});
+        });
     }
 
     void TearDown() override {

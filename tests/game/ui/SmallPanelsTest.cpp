@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "engine/ui/Button.h"
@@ -15,6 +14,7 @@
 #include "game/ui/ResultPanelController.h"
 #include "game/ui/UIDeath.h"
 #include "game/ui/UIMiniGame.h"
+
 #include "tests/game/ui/PanelsFixture.h"
 
 namespace hunt {
@@ -51,12 +51,9 @@ struct SwipeCase {
 
 TEST_F(SmallPanelsTest, OnlyASwipeOfMoreThan200PixelsDownCounts) {
     const std::vector<SwipeCase> cases = {
-        {"201 down", {540, 1200}, {540, 999}, true},
-        {"long diagonal down", {300, 1500}, {900, 400}, true},
-        {"exactly 200 down", {540, 1200}, {540, 1000}, false},
-        {"upward", {540, 600}, {540, 1400}, false},
-        {"sideways", {100, 900}, {1000, 900}, false},
-        {"tap", {540, 900}, {540, 900}, false},
+        {"201 down", {540, 1200}, {540, 999}, true},           {"long diagonal down", {300, 1500}, {900, 400}, true},
+        {"exactly 200 down", {540, 1200}, {540, 1000}, false}, {"upward", {540, 600}, {540, 1400}, false},
+        {"sideways", {100, 900}, {1000, 900}, false},          {"tap", {540, 900}, {540, 900}, false},
     };
     UIController::ShowUIPanelAloneAction.Raise(UIPanelType::MiniGame);
     ASSERT_TRUE(built.miniGame->panelContainer->activeSelf());

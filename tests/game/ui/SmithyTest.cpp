@@ -9,14 +9,14 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/Text.h"
+#include "game/events/StationNoticeEvents.h"
 #include "game/frame/GameManager.h"
-#include "game/world/BarEventZone.h"
 #include "game/resources/ResourcePoolController.h"
 #include "game/trade/Smithy.h"
-#include "game/events/StationNoticeEvents.h"
 #include "game/trade/SmithyBuild.h"
 #include "game/trade/SmithyBuilder.h"
 #include "game/ui/UpgradeWindowFixture.h"
+#include "game/world/BarEventZone.h"
 
 namespace hunt::test {
 namespace {
@@ -126,9 +126,8 @@ TEST_F(SmithyTest, PaysInChunksUntilBuilt) {
 // An empty purse in the ring pays nothing and says so once per visit; with coins the site is quiet.
 TEST_F(SmithyTest, AVisitWithoutCoinsSaysSoOnTheScreen) {
     std::vector<std::string> notices;
-    StationNoticeEvents::ShowNoticeAction.Subscribe(this, [&notices](std::string text, Color, Sprite icon) {
-        notices.push_back(text + "/" + icon.name);
-    });
+    StationNoticeEvents::ShowNoticeAction.Subscribe(
+        this, [&notices](std::string text, Color, Sprite icon) { notices.push_back(text + "/" + icon.name); });
     SetCoins(0);
     GameManager::PlayerLoadedAction.Raise();
     EXPECT_TRUE(PayAll().empty());

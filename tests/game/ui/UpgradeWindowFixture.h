@@ -12,8 +12,6 @@
 #include <memory>
 #include <vector>
 
-#include "game/kit/BuildContext.h"
-#include "game/resources/ResourcesBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/ui/Button.h"
@@ -24,7 +22,9 @@
 #include "game/frame/GameStorage.h"
 #include "game/frame/UIController.h"
 #include "game/frame/VibrationController.h"
+#include "game/kit/BuildContext.h"
 #include "game/player/PlayerStorage.h"
+#include "game/resources/ResourcesBuilder.h"
 #include "game/ui/GamePanelController.h"
 #include "game/ui/ItemView.h"
 #include "game/ui/UIUpgradeBuild.h"
@@ -106,7 +106,8 @@ protected:
     /// The shown row of `type`, or null.
     ItemView* Row(PlayerPropertyType type) {
         for (ItemView* item : built.window->itemUpgrades) {
-            if (item->IsBusy && item->PropertySet != nullptr && item->PropertySet->PlayerPropertyType == type) return item;
+            if (item->IsBusy && item->PropertySet != nullptr && item->PropertySet->PlayerPropertyType == type)
+                return item;
         }
         return nullptr;
     }

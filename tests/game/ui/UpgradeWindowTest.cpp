@@ -96,7 +96,8 @@ TEST_F(UpgradeWindowTest, BuyingALevelSpendsTheRoundedPriceAndRaisesTheProperty)
         {PlayerPropertyType::BagSize, Page::Personal, 30, 3, 5},
     };
     std::vector<PlayerPropertyType> announced;
-    UIUpgradeBuild::OnUpgradePlayerPropertyAction.Subscribe(this, [&](PlayerPropertyType t) { announced.push_back(t); });
+    UIUpgradeBuild::OnUpgradePlayerPropertyAction.Subscribe(this,
+                                                            [&](PlayerPropertyType t) { announced.push_back(t); });
     Open();
     const Balance& balance = gameStorage.gameParameters.Balance;
     for (const BuyCase& c : cases) {

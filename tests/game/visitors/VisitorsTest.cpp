@@ -93,7 +93,8 @@ TEST_F(VisitorsTest, PlayerLoadedSendsVisitorsOutOnePerFrameWithDistinctPrioriti
 
     const auto busy = Busy(pool);
     ASSERT_EQ(busy.size(), 5u);
-    for (std::size_t i = 0; i < busy.size(); ++i) EXPECT_EQ(busy[i], pool.visitors[i].get()) << "first free in list order";
+    for (std::size_t i = 0; i < busy.size(); ++i)
+        EXPECT_EQ(busy[i], pool.visitors[i].get()) << "first free in list order";
     std::multiset<int> priorities;
     for (Visitor* v : busy) {
         priorities.insert(v->meshAgent->avoidancePriority);
@@ -155,7 +156,8 @@ TEST_F(VisitorsTest, PausingVisitorStandsForItsWaitThenWalksAndMoveFollowsSpeed)
     v.waitTime = 0.0f;
     v.targetWaitTime = 3.0f;
     const Vector3 here = v.transform().position();
-    v.targetPosition = Vector3(here.x > 0.0f ? here.x - 6.0f : here.x + 6.0f, 0.0f, here.z);  // on the ground, not yet sought
+    v.targetPosition =
+        Vector3(here.x > 0.0f ? here.x - 6.0f : here.x + 6.0f, 0.0f, here.z);  // on the ground, not yet sought
     v.meshAgent->ResetPath();
     Seconds(1.0f);
     const Vector3 standing = v.transform().position();
@@ -208,7 +210,8 @@ TEST_F(VisitorsTest, OffMeshDrawsAreRedrawnUntilOnTheMesh) {
     for (int i = 0; i < 100; ++i) {
         const Vector3 p = controller.GetRandomPoint(-1);
         EXPECT_EQ(p.y, 0.0f);
-        EXPECT_TRUE(p.x >= 5.0f && p.x <= 9.0f && p.z >= -2.0f && p.z <= 2.0f) << "off the patch at " << p.x << ", " << p.z;
+        EXPECT_TRUE(p.x >= 5.0f && p.x <= 9.0f && p.z >= -2.0f && p.z <= 2.0f)
+            << "off the patch at " << p.x << ", " << p.z;
     }
 }
 
@@ -276,7 +279,8 @@ TEST_F(VisitorsTest, SetMoveEasesByTwentyTimesFrameTime) {
         animator.SetFloat("Move", c.current);
         Time::deltaTime = c.deltaTime;
         animation.SetMove(c.target);
-        EXPECT_NEAR(animator.GetFloat("Move"), c.expected, 1e-5f) << c.current << " -> " << c.target << " dt " << c.deltaTime;
+        EXPECT_NEAR(animator.GetFloat("Move"), c.expected, 1e-5f)
+            << c.current << " -> " << c.target << " dt " << c.deltaTime;
     }
 }
 
@@ -289,7 +293,8 @@ TEST_F(VisitorsTest, RandomStylesShuffleTheKeysAndPickOne) {
     animation.walkTypeKeys = {1.0f, 2.0f, 4.0f};
 
     animation.SetRandomIdle();
-    EXPECT_EQ(animation.idleTypeKeys, (std::vector<float>{7.0f, 3.0f})) << "the registry's single-cycle shuffle swaps two keys";
+    EXPECT_EQ(animation.idleTypeKeys, (std::vector<float>{7.0f, 3.0f}))
+        << "the registry's single-cycle shuffle swaps two keys";
     const float idle = animator.GetFloat("IdleType");
     EXPECT_TRUE(idle == 3.0f || idle == 7.0f);
 

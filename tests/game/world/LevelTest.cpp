@@ -18,6 +18,7 @@
 #include "game/world/StepTracesInterestPoint.h"
 #include "game/world/TracksBuilder.h"
 #include "support/SceneFixture.h"
+
 #include "LocationTestSupport.h"
 
 namespace hunt {
@@ -28,7 +29,8 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         ASSERT_TRUE(playerStorage.LoadPlayer());
-        playerStorage.ConcretePlayerData->PlayerWorld.AddPlayerTask(WorldType::Level_01, InterestType::Cart, MonsterType::Wolf);
+        playerStorage.ConcretePlayerData->PlayerWorld.AddPlayerTask(WorldType::Level_01, InterestType::Cart,
+                                                                    MonsterType::Wolf);
         interestPoints = TracksBuilder::BuiltInInterestPoints(container, nullptr);
         MonsterSet wolf;
         wolf.typeMonster = MonsterType::Wolf;
@@ -36,7 +38,8 @@ protected:
         enemies.enemyMonsters.push_back(wolf);
         enemies.CampfireRobbersTemplate = LocationBuilder::CampPlaceholderTemplate();
         locations = LocationsStorage::Parse(test::LocationsJson());
-        LocationBuilder::BuildTemplates(locations, LocationAssets{&interestPoints, &playerStorage, &enemies, &container, nullptr});
+        LocationBuilder::BuildTemplates(locations,
+                                        LocationAssets{&interestPoints, &playerStorage, &enemies, &container, nullptr});
         Scene::BuildScope scope(*scene);
         controller = &Make("LocationController").AddComponent<LocationController>();
         controller->dependencyContainerSO = &container;
@@ -105,8 +108,10 @@ TEST_F(LevelTest, ThePointOfInterestStandsInItsZoneWithTracksToTheMonsterZoneWhe
     ASSERT_NE(level, nullptr);
     EXPECT_FALSE(controller->IsLocationLoaded) << "camps and monster follow on later frames";
     ASSERT_TRUE(level->CurrrencyInterestPoint);
-    EXPECT_EQ(level->CurrrencyInterestPoint->transform().position(), level->GetZonePointByType(LevelZone::Type::InterestPoint));
-    EXPECT_EQ(level->CurrrencyInterestPoint->StepTraces->monsterPosition, level->GetZonePointByType(LevelZone::Type::Monster));
+    EXPECT_EQ(level->CurrrencyInterestPoint->transform().position(),
+              level->GetZonePointByType(LevelZone::Type::InterestPoint));
+    EXPECT_EQ(level->CurrrencyInterestPoint->StepTraces->monsterPosition,
+              level->GetZonePointByType(LevelZone::Type::Monster));
     EXPECT_NE(level->HeroSpawnPoint(), Vector3(0.0f));
 }
 
@@ -136,7 +141,8 @@ TEST_F(LevelTest, TheMonsterShowsOnlyAboveHalfTheTrail) {
     GameObject* monster = level.CurrencyMonster.get();
     ASSERT_NE(monster, nullptr);
     EXPECT_FALSE(monster->activeSelf()) << "hidden when the build ends";
-    const std::pair<float, bool> steps[] = {{0.3f, false}, {0.5f, false}, {0.5001f, true}, {0.8f, true}, {0.5f, false}, {1.0f, true}};
+    const std::pair<float, bool> steps[] = {{0.3f, false}, {0.5f, false}, {0.5001f, true},
+                                            {0.8f, true},  {0.5f, false}, {1.0f, true}};
     for (const auto& [progress, shown] : steps) {
         level.OnUpdatedSteps(progress);
         EXPECT_EQ(monster->activeSelf(), shown) << "progress " << progress;

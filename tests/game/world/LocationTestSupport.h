@@ -20,7 +20,8 @@ inline const std::string kFourZones =
 inline std::string LocationsJson(const std::string& first = "") {
     std::string out = R"({"locations": [)";
     out += first.empty() ? LocationEntry("Level_01", kFourZones) : first;
-    for (const char* world : {"Level_02", "Level_03", "Level_04", "Tutorial"}) out += ", " + LocationEntry(world, kFourZones);
+    for (const char* world : {"Level_02", "Level_03", "Level_04", "Tutorial"})
+        out += ", " + LocationEntry(world, kFourZones);
     return out + "]}";
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/frame/ContentLoader.h"
 #include "game/world/LocationsStorage.h"
+
 #include "LocationTestSupport.h"
 
 namespace hunt {
@@ -24,23 +25,32 @@ struct BadLocation {
 
 TEST(LocationsStorageTest, BrokenLocationsNameTheEntryAndTheProblem) {
     const std::string threeLevels = R"({"locations": [)" + LocationEntry("Level_01", test::kFourZones) + ", " +
-                                    LocationEntry("Level_02", test::kFourZones) + ", " + LocationEntry("Level_04", test::kFourZones) +
-                                    ", " + LocationEntry("Tutorial", test::kFourZones) + "]}";
+                                    LocationEntry("Level_02", test::kFourZones) + ", " +
+                                    LocationEntry("Level_04", test::kFourZones) + ", " +
+                                    LocationEntry("Tutorial", test::kFourZones) + "]}";
     const std::string twoZones = R"([{"position": [-10, 0], "zoneRange": 3}, {"position": [10, 0], "zoneRange": 3}])";
     const std::string buried = R"([{"position": [-14, -14], "zoneRange": 1}, {"position": [14, -14], "zoneRange": 3},
                                    {"position": [0, 14], "zoneRange": 3}])";
     const std::string pondOnZone = R"([{"kind": "Pond", "position": [-14, -14], "scale": 5}])";
     const BadLocation cases[] = {
         {"a world tasks can name has no template", threeLevels, "locations", "no template for Level_03"},
-        {"too few zones for a build", LocationsJson(LocationEntry("Level_01", twoZones)), "locations[0].zones", "at least 3 zones"},
-        {"a zone with no walkable ground within reach", LocationsJson(LocationEntry("Level_01", buried, pondOnZone, "[60, 60]")),
-         "locations[0].zones[0]", "no walkable ground"},
-        {"an unknown scenery kind", LocationsJson(LocationEntry("Level_01", test::kFourZones, R"([{"kind": "Palm", "position": [0, 0]}])")),
+        {"too few zones for a build", LocationsJson(LocationEntry("Level_01", twoZones)), "locations[0].zones",
+         "at least 3 zones"},
+        {"a zone with no walkable ground within reach",
+         LocationsJson(LocationEntry("Level_01", buried, pondOnZone, "[60, 60]")), "locations[0].zones[0]",
+         "no walkable ground"},
+        {"an unknown scenery kind",
+         LocationsJson(LocationEntry("Level_01", test::kFourZones, R"([{"kind": "Palm", "position": [0, 0]}])")),
          "locations[0].scenery[0].kind", "unknown scenery \"Palm\""},
-        {"a zone off the ground", LocationsJson(LocationEntry("Level_01", R"([{"position": [30, 0], "zoneRange": 3}, {"position": [0, 0], "zoneRange": 3}, {"position": [5, 5], "zoneRange": 3}])")),
+        {"a zone off the ground",
+         LocationsJson(LocationEntry(
+             "Level_01",
+             R"([{"position": [30, 0], "zoneRange": 3}, {"position": [0, 0], "zoneRange": 3}, {"position": [5, 5], "zoneRange": 3}])")),
          "locations[0].zones[0].position", "outside the ground"},
-        {"the hub as a location", LocationsJson(LocationEntry("Hub", test::kFourZones)), "locations[0].worldType", "not a hunting location"},
-        {"two templates for one world", LocationsJson(LocationEntry("Level_02", test::kFourZones)), "locations[1].worldType", "a second template"},
+        {"the hub as a location", LocationsJson(LocationEntry("Hub", test::kFourZones)), "locations[0].worldType",
+         "not a hunting location"},
+        {"two templates for one world", LocationsJson(LocationEntry("Level_02", test::kFourZones)),
+         "locations[1].worldType", "a second template"},
     };
     for (const BadLocation& c : cases) {
         SCOPED_TRACE(c.what);
