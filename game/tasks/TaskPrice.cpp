@@ -5,19 +5,7 @@
 
 namespace hunt {
 
-ResourceType TaskPrice::HeadOf(MonsterType type) {
-    switch (type) {
-        case MonsterType::Wolf:
-            return ResourceType::Wolf_Head;
-        case MonsterType::Demon:
-            return ResourceType::Demon_Head;
-        case MonsterType::Deer:
-            return ResourceType::Deer_Head;
-        case MonsterType::Cyclop:
-            return ResourceType::Cyclop_Head;
-    }
-    return ResourceType::Wolf_Head;
-}
+ResourceType TaskPrice::HeadOf(MonsterType type) { return hunt::HeadOf(type); }
 
 int TaskPrice::NextHeadPrice(PlayerStorage* playerStorage, const GameStorage* gameStorage, MonsterType type) {
     if (playerStorage == nullptr || playerStorage->ConcretePlayerData == nullptr || gameStorage == nullptr) return 0;

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "game/types/EnumTraits.h"
+#include "game/types/ResourceType.h"
 
 namespace hunt {
 
@@ -31,5 +32,20 @@ inline constexpr auto AllMonsterTypes = EnumTraits<MonsterType>::kValues;
 
 /// The member name ("Cyclop"); "?" for a value outside the enumeration.
 const char* ToString(MonsterType type);
+
+/// The head a monster of this species leaves: the species' name in the balance tables and levels.
+constexpr ResourceType HeadOf(MonsterType type) {
+    switch (type) {
+        case MonsterType::Wolf:
+            return ResourceType::Wolf_Head;
+        case MonsterType::Demon:
+            return ResourceType::Demon_Head;
+        case MonsterType::Deer:
+            return ResourceType::Deer_Head;
+        case MonsterType::Cyclop:
+            return ResourceType::Cyclop_Head;
+    }
+    return ResourceType::Wolf_Head;
+}
 
 }  // namespace hunt

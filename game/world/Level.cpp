@@ -19,24 +19,6 @@
 
 namespace hunt {
 
-namespace {
-
-ResourceType HeadOf(MonsterType monster) {
-    switch (monster) {
-        case MonsterType::Wolf:
-            return ResourceType::Wolf_Head;
-        case MonsterType::Demon:
-            return ResourceType::Demon_Head;
-        case MonsterType::Deer:
-            return ResourceType::Deer_Head;
-        case MonsterType::Cyclop:
-            return ResourceType::Cyclop_Head;
-    }
-    return ResourceType::Wolf_Head;
-}
-
-}  // namespace
-
 void Level::OnEnable() { ListenToTracks(); }
 
 void Level::OnDisable() { subscriptions_.Clear(); }

@@ -24,7 +24,9 @@ for round in 1 2 3 4 5 6; do
   # Anywhere from the loading screen to a few seconds of play.
   sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.2f", 0.2 + (r % 280) / 100 }')"
   kill -KILL "$pid"
-  wait "$pid" 2>/dev/null || true
+  set +e
+  wait "$pid" 2>/dev/null  # the run ends by the kill, with its signal's status
+  set -e
   "$hunt" save show --data-dir "$work/d" >"$work/show$round.txt" 2>"$work/err$round.txt" \
     || fail "round $round: the record does not read after SIGKILL: $(cat "$work/err$round.txt")"
   "$hunt" save export --data-dir "$work/d" >"$work/after$round.json"
