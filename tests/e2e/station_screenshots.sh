@@ -16,12 +16,13 @@ shoot() {  # picture data-dir station seconds
       "$hunt" --screenshot "$1" --seconds "$4" --data-dir "$2" --start-at "$3" >/dev/null
   [[ -s "$1" ]] || { echo "station_screenshots: no screenshot of $3" >&2; exit 1; }
 }
-shoot "$build/board.png" "$data/board" TaskBoard 12
+# Generous times: under the sanitizers a window runs several times slower than the clock it keeps.
+shoot "$build/board.png" "$data/board" TaskBoard 20
 # A record with the smithy built: the game's own export, the one flag turned, imported back.
 "$hunt" --data-dir "$data/board" save export >"$data/record.json"
 sed -i 's/"<IsBuyed>k__BackingField":false/"<IsBuyed>k__BackingField":true/' "$data/record.json"
 "$hunt" --data-dir "$data/smithy" save import "$data/record.json" >/dev/null
-shoot "$build/upgrade.png" "$data/smithy" Smithy 10
+shoot "$build/upgrade.png" "$data/smithy" Smithy 16
 output="$(HUNT_BOARD_PNG="$build/board.png" HUNT_UPGRADE_PNG="$build/upgrade.png" "$checker" \
     --gtest_filter='StationScreenshot.*' 2>&1)" || { echo "$output" >&2; exit 1; }
 echo "$output"
