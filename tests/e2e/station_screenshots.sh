@@ -10,10 +10,12 @@ checker="$build/tests/test_game_scene"
 data="$(mktemp -d "$build/e2e-stations.XXXXXX")"
 trap 'rm -rf "$data"' EXIT
 [[ -x "$checker" ]] || { echo "station_screenshots: $checker is missing" >&2; exit 1; }
+# A fixed seed: the board offers the same task every time (a cyclops icon's blue eye would read
+# as the hero's tunic to the picture check).
 shoot() {  # picture data-dir station seconds
   rm -f "$1"
   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
-      "$hunt" --screenshot "$1" --seconds "$4" --data-dir "$2" --start-at "$3" >/dev/null
+      "$hunt" --screenshot "$1" --seconds "$4" --seed 7 --data-dir "$2" --start-at "$3" >/dev/null
   [[ -s "$1" ]] || { echo "station_screenshots: no screenshot of $3" >&2; exit 1; }
 }
 # Generous times: under the sanitizers a window runs several times slower than the clock it keeps.
