@@ -15,22 +15,7 @@ void Collider::OnDisable() {
     if (PhysicsWorld* world = scene().FindSystem<PhysicsWorld>()) world->Remove(*this);
 }
 
-namespace {
-
-// Bit for bit on purpose: a cache is only kept when its inputs are exactly the same, and a
-// spurious refresh (-0 against 0, a NaN) costs nothing.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
-}
-
-bool SameShape(const ColliderShape& a, const ColliderShape& b) {
-    return a.kind == b.kind && SameBits(a.center, b.center) && SameBits(a.rotation, b.rotation) &&
-           SameBits(a.halfExtents, b.halfExtents) && SameBits(a.radius, b.radius) &&
-           SameBits(a.halfHeight, b.halfHeight);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool Collider::InputsUnchanged(const float* fields, int fieldCount) const {
     // Bit for bit: equal inputs give an equal shape, and nothing else does the caller any good.

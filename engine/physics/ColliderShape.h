@@ -6,6 +6,8 @@
 // Units: metres.
 #pragma once
 
+#include <cstring>
+
 #include "engine/math/Types.h"
 
 namespace hunt {
@@ -48,5 +50,19 @@ struct ColliderShape {
 /// True when the two volumes share a point (touching counts). Exact for pairs with a sphere;
 /// otherwise a GJK test, accurate to about a micrometre.
 bool Overlaps(const ColliderShape& a, const ColliderShape& b);
+
+// Bit for bit on purpose: a cache is only kept when its inputs are exactly the same, and a
+// spurious refresh (-0 against 0, a NaN) costs nothing.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+}
+
+/// The same shape, bit for bit (see SameBits).
+inline bool SameShape(const ColliderShape& a, const ColliderShape& b) {
+    return a.kind == b.kind && SameBits(a.center, b.center) && SameBits(a.rotation, b.rotation) &&
+           SameBits(a.halfExtents, b.halfExtents) && SameBits(a.radius, b.radius) &&
+           SameBits(a.halfHeight, b.halfHeight);
+}
 
 }  // namespace hunt

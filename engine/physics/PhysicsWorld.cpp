@@ -39,19 +39,6 @@ std::uint64_t CellKey(std::int64_t x, std::int64_t z) {
 /// Bumped whenever the layer matrix changes: the pairs of the last step no longer hold then.
 std::uint64_t g_layerMatrixVersion = 1;
 
-// Bit for bit on purpose: a cache is only kept when its inputs are exactly the same, and a
-// spurious refresh (-0 against 0, a NaN) costs nothing.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
-}
-
-bool SameShape(const ColliderShape& a, const ColliderShape& b) {
-    return a.kind == b.kind && SameBits(a.center, b.center) && SameBits(a.rotation, b.rotation) &&
-           SameBits(a.halfExtents, b.halfExtents) && SameBits(a.radius, b.radius) &&
-           SameBits(a.halfHeight, b.halfHeight);
-}
-
 }  // namespace
 
 // Handles are weak because a callback may destroy or switch off anything, including `other`.

@@ -14,7 +14,7 @@
 namespace hunt {
 namespace {
 
-bool SameShape(const ColliderShape& a, const ColliderShape& b) {
+bool EqualShape(const ColliderShape& a, const ColliderShape& b) {
     return a.kind == b.kind && a.center == b.center && a.rotation == b.rotation && a.halfExtents == b.halfExtents &&
            a.radius == b.radius && a.halfHeight == b.halfHeight;
 }
@@ -91,9 +91,9 @@ TEST_F(ColliderCacheTest, EachInputOfTheShapeRefreshesIt) {
         bool anyChanged = false;
         for (int i = 0; i < 4; ++i) {
             const ColliderShape fresh = colliders[i]->WorldShape();
-            EXPECT_TRUE(SameShape(colliders[i]->CurrentShape(), fresh)) << c.name << ", collider " << i;
+            EXPECT_TRUE(EqualShape(colliders[i]->CurrentShape(), fresh)) << c.name << ", collider " << i;
             EXPECT_EQ(colliders[i]->CurrentBounds().min, fresh.WorldBounds().min) << c.name << ", collider " << i;
-            anyChanged = anyChanged || !SameShape(before[i], fresh);
+            anyChanged = anyChanged || !EqualShape(before[i], fresh);
         }
         EXPECT_TRUE(anyChanged) << c.name << " should have changed some shape";
     }
