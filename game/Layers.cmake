@@ -9,6 +9,7 @@
 #   services   kit/ (palette, humanoid and mesh parts, widgets, build context), camera/ rig, fx/ sound and particles
 #   actors     enemies/, hero/, resources/ (pick-ups, pools, the hero's stack), visitors/
 #   world      hub, locations, interaction zones, points of interest, tracks
+#   hunt       monsters/: the hunted monsters, their behaviour, species attacks and telegraphs
 #   stations   tutorial/, trade/ (buyers, smithy), tasks/ (the board and accepted tasks)
 #   ui         panels and HUD
 #   scene      the composition root: builds the hub and every template from content
@@ -20,6 +21,7 @@ hunt_game_layer(frame    FOLDERS frame)
 hunt_game_layer(services FOLDERS kit camera fx)
 hunt_game_layer(actors   FOLDERS enemies hero resources visitors)
 hunt_game_layer(world    FOLDERS world)
+hunt_game_layer(hunt     FOLDERS monsters)
 hunt_game_layer(stations FOLDERS tutorial trade tasks)
 hunt_game_layer(ui       FOLDERS ui)
 hunt_game_layer(scene    FOLDERS scene)

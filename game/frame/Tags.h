@@ -19,6 +19,11 @@ public:
         static const std::string s = "PickUp";
         return s;
     }
+    /// Monsters and robbers: what the hero's enemy detector reacts to.
+    static const std::string& Enemy() {
+        static const std::string s = "Enemy";
+        return s;
+    }
     static const std::string& PathPoint() {
         static const std::string s = "PathPoint";
         return s;

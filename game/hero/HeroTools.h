@@ -15,6 +15,7 @@
 #include "engine/signal/Subscriptions.h"
 #include "game/types/HeroToolType.h"
 #include "game/types/PlayerPropertyType.h"
+#include "game/types/SwordType.h"
 
 namespace hunt {
 
@@ -23,7 +24,7 @@ class PlayerStorage;
 class HeroTools : public Component {
 public:
     /// Which kind of sword: against robbers or against monsters.
-    enum class SwordType { None = 0, People = 1, Monster = 2 };
+    using SwordType = hunt::SwordType;
 
     /// One tool of a set; any object may be missing.
     struct Tool {
