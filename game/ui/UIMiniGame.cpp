@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Input.h"
 #include "game/frame/UIController.h"
 
 namespace hunt {
@@ -21,6 +22,17 @@ void UIMiniGame::Awake() {
     eventTrigger->AddEntry(EventTriggerType::PointerUp, [this](const PointerEventData& data) {
         if (data.position.y < startMousePosition.y - kSwipeDistance) SwipedSucceffulyAction.Raise();
     });
+}
+
+bool UIMiniGame::SwipeKeyPressed() {
+    return Input::GetKeyDown(Key::DownArrow) || Input::GetKeyDown(Key::S) || Input::GetKeyDown(Key::Space) ||
+           Input::GetKeyDown(Key::Return) || Input::GetButtonDown(GamepadButton::A) ||
+           Input::GetButtonDown(GamepadButton::DPadDown);
+}
+
+void UIMiniGame::Update() {
+    // Only while the panel shows: the same keys steer the hero and press buttons elsewhere.
+    if (panelContainer && panelContainer->activeInHierarchy() && SwipeKeyPressed()) SwipedSucceffulyAction.Raise();
 }
 
 void UIMiniGame::Show() {

@@ -1,6 +1,8 @@
 // The finishing panel: the player swipes down to finish a defeated monster. A press that ends
 // more than kSwipeDistance screen pixels below where it began raises SwipedSucceffulyAction; a
-// shorter, sideways or upward swipe does nothing and the panel stays for another try.
+// shorter, sideways or upward swipe does nothing and the panel stays for another try. On the
+// desktop a key stands in for the swipe: Down arrow, S, Space or Return, or the gamepad's A or
+// D-pad down, pressed while the panel shows.
 //
 // Lifecycle: a scene component on the panel's canvas; registers as the MiniGame panel when it
 // wakes (and rewires its pointer source then) and leaves the panel list when destroyed. The
@@ -36,7 +38,11 @@ public:
     void Show() override;
     void Hide() override;
 
+    /// Whether a key or button that stands in for the swipe went down this frame.
+    static bool SwipeKeyPressed();
+
     void Awake() override;
+    void Update() override;
     const char* TypeName() const override { return "UIMiniGame"; }
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Input.h"
 #include "game/frame/GameManager.h"
 #include "game/fx/SoundManager.h"
 #include "game/ui/ChangeLocationPanel.h"
@@ -72,6 +73,26 @@ TEST_F(SmallPanelsTest, OnlyASwipeOfMoreThan200PixelsDownCounts) {
     }
     EXPECT_TRUE(built.miniGame->panelContainer->activeSelf()) << "a failed swipe leaves the panel for another try";
     UIMiniGame::SwipedSucceffulyAction.UnsubscribeAll(this);
+}
+
+TEST_F(SmallPanelsTest, ASwipeKeyFinishesOnlyWhileThePanelShows) {
+    int swiped = 0;
+    UIMiniGame::SwipedSucceffulyAction.Subscribe(this, [&] { ++swiped; });
+    const auto press = [&](Key key) {
+        Input::FeedKey(key, true);
+        Frames(1);
+        Input::FeedKey(key, false);
+        Frames(1);
+    };
+    press(Key::DownArrow);
+    EXPECT_EQ(swiped, 0) << "the same key steers the hero when no finishing move is pending";
+    UIController::ShowUIPanelAloneAction.Raise(UIPanelType::MiniGame);
+    press(Key::DownArrow);
+    EXPECT_EQ(swiped, 1);
+    press(Key::W);
+    EXPECT_EQ(swiped, 1) << "only the downward keys count";
+    UIMiniGame::SwipedSucceffulyAction.UnsubscribeAll(this);
+    Input::Reset();
 }
 
 TEST_F(SmallPanelsTest, DeathHomeButtonHealsRevivesAndSendsTheHeroHomeBehindTheLocationScreen) {
