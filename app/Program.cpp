@@ -193,13 +193,16 @@ int RunSample(const CommandLine& cl) {
 }
 
 int RunSaveTool(const CommandLine& cl) {
+    if (cl.mode == ProgramMode::SaveImport) {
+        // The file is checked before the store is touched: a refused import creates nothing.
+        return SaveTools::Import([&cl]() -> std::unique_ptr<PrefsStore> { return OpenStore(cl); }, cl.importFile,
+                                 std::cout, std::cerr);
+    }
     auto store = OpenStore(cl);
     if (!store) return kExitFailure;
     switch (cl.mode) {
         case ProgramMode::SaveExport:
             return SaveTools::Export(*store, std::cout, std::cerr);
-        case ProgramMode::SaveImport:
-            return SaveTools::Import(*store, cl.importFile, std::cout, std::cerr);
         case ProgramMode::SaveShow:
             return SaveTools::Show(*store, std::cout, std::cerr);
         case ProgramMode::SaveReset:

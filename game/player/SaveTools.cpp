@@ -102,18 +102,20 @@ int SaveTools::Export(PrefsStore& store, std::ostream& out, std::ostream& err, c
     return 0;
 }
 
-int SaveTools::Import(PrefsStore& store, const std::filesystem::path& file, std::ostream& out, std::ostream& err,
-                      const std::string& key) {
+namespace {
+
+// The record of an import file in its stored form, or nothing (the reasons are on `err`).
+std::optional<PlayerDataReadResult> ReadImport(const std::filesystem::path& file, std::ostream& err) {
     std::string text;
     std::string why;
     if (!ReadWholeFile(file, text, why)) {
         err << "Cannot import " << file.string() << ": " << why << ". The stored record is unchanged.\n";
-        return 1;
+        return std::nullopt;
     }
     PlayerDataReadResult read = PlayerDataJson::Read(text);
     if (read.record == nullptr) {
         err << "Cannot import " << file.string() << ": it is " << read.error << ". The stored record is unchanged.\n";
-        return 1;
+        return std::nullopt;
     }
     if (!read.lost.empty()) {
         // The game would read these members as missing and lose them at the next save.
@@ -122,12 +124,17 @@ int SaveTools::Import(PrefsStore& store, const std::filesystem::path& file, std:
         for (const std::string& warning : read.lost) {
             err << "  " << warning << '\n';
         }
-        return 1;
+        return std::nullopt;
     }
     if (StopRequested()) {
         err << "Import of " << file.string() << " stopped. The stored record is unchanged.\n";
-        return 1;
+        return std::nullopt;
     }
+    return read;
+}
+
+int StoreImport(PrefsStore& store, const PlayerDataReadResult& read, const std::filesystem::path& file,
+                std::ostream& out, std::ostream& err, const std::string& key) {
     store.SetString(key, PlayerDataJson::ToText(*read.record));
     if (!store.Save()) {
         err << "Cannot import " << file.string() << ": the store could not save: " << store.lastError() << '\n';
@@ -136,6 +143,22 @@ int SaveTools::Import(PrefsStore& store, const std::filesystem::path& file, std:
     for (const std::string& note : read.warnings) out << "note: " << note << '\n';
     out << "Imported the player record from " << file.string() << ".\n";
     return 0;
+}
+
+}  // namespace
+
+int SaveTools::Import(PrefsStore& store, const std::filesystem::path& file, std::ostream& out, std::ostream& err,
+                      const std::string& key) {
+    const std::optional<PlayerDataReadResult> read = ReadImport(file, err);
+    return read ? StoreImport(store, *read, file, out, err, key) : 1;
+}
+
+int SaveTools::Import(const std::function<std::unique_ptr<PrefsStore>()>& open, const std::filesystem::path& file,
+                      std::ostream& out, std::ostream& err, const std::string& key) {
+    const std::optional<PlayerDataReadResult> read = ReadImport(file, err);
+    if (!read) return 1;
+    std::unique_ptr<PrefsStore> store = open();
+    return store ? StoreImport(*store, *read, file, out, err, key) : 1;
 }
 
 int SaveTools::Show(PrefsStore& store, std::ostream& out, std::ostream& err, const std::string& key) {

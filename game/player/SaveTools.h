@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -33,6 +35,11 @@ public:
     /// stopped.
     static int Import(PrefsStore& store, const std::filesystem::path& file, std::ostream& out, std::ostream& err,
                       const std::string& key = PlayerStorage::kDefaultSaveKey);
+    /// The same, with the store opened by `open` only once the file has been read and accepted,
+    /// so a refused import leaves no trace (not even an empty store folder). `open` returns null
+    /// when the store cannot be opened (it reports why itself): then 1.
+    static int Import(const std::function<std::unique_ptr<PrefsStore>()>& open, const std::filesystem::path& file,
+                      std::ostream& out, std::ostream& err, const std::string& key = PlayerStorage::kDefaultSaveKey);
     /// The record as the game reads it, indented, with names beside enum numbers and dates beside
     /// stored instants. No record or an unreadable one: says so, 1.
     static int Show(PrefsStore& store, std::ostream& out, std::ostream& err,

@@ -34,6 +34,8 @@ expect 1 "it is a file" -- "$hunt" save show --data-dir "$work/made/../notes/hun
 mkfifo "$work/pipe"
 expect 1 "device" -- "$hunt" save import /dev/zero --data-dir "$work/d"
 expect 1 "named pipe" -- "$hunt" save import "$work/pipe" --data-dir "$work/d"
+expect 1 "No such file" -- "$hunt" save import "$work/missing.json" --data-dir "$work/fresh"
+[[ ! -e "$work/fresh" ]] || fail "a refused import created the store folder $work/fresh"
 expect 1 "No player record" -- "$hunt" save export --data-dir "$work/d"
 
 # Content beside a copy of the executable, as an installed game reads it.
