@@ -106,7 +106,12 @@ Routine Buyer::TradeProcess() {
         ResourcePoolController::PlayResourceMoveAction.Raise(HeroPosition() + Vector3(0.0f, 1.5f, 0.0f), &transform(),
                                                              type, std::function<void()>{}, true);
         co_await WaitSeconds(kHeadFlightWait);
-        for (int i = 0; i < countCoins; ++i) DropCoin(dropPrice / countCoins);
+        // The whole price is paid: the remainder of an even split rides on the first pick-ups,
+        // and a pick-up worth nothing is not dropped.
+        for (int i = 0; i < countCoins; ++i) {
+            const int reward = CoinReward(dropPrice, countCoins, i);
+            if (reward > 0) DropCoin(reward);
+        }
         co_await WaitSeconds(kNextHeadWait);
     }
     if (dropped == 0) co_return;
@@ -115,6 +120,11 @@ Routine Buyer::TradeProcess() {
     if (playerStorageSO != nullptr && playerStorageSO->ConcretePlayerData) {
         playerStorageSO->ConcretePlayerData->PlayerWorld.SetCompletedSellResources();
     }
+}
+
+int Buyer::CoinReward(int price, int pickUps, int index) {
+    if (price <= 0 || pickUps <= 0) return 0;
+    return price / pickUps + (index < price % pickUps ? 1 : 0);
 }
 
 void Buyer::DropCoin(int reward) {

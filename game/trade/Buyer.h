@@ -1,6 +1,6 @@
 // A buyer in the hub: standing still in its zone sells the hero's heads of the kinds it takes,
-// one after the other, each at the average value stored with that kind, paid as five coins that
-// burst onto the ground around the buyer (from there the pick-ups and the hero's resource stack
+// one after the other, each at the average value stored with that kind, paid in full as five coin
+// pick-ups that burst onto the ground around the buyer (from there the pick-ups and the hero's resource stack
 // take over). Selling stops once the hero moves or holds none of those heads.
 //
 // Lifecycle: a component on the buyer's station (BuyerBuilder makes it). While enabled it listens
@@ -59,6 +59,9 @@ public:
     /// Shows the zone. The tutorial (when there is one) may later keep it hidden until its step.
     void TutorialTargetChanged();
     bool IsTrading() const { return IsRoutineRunning(tradeRoutine_); }
+    /// Coins on pick-up `index` (0-based) of `pickUps` paying `price`: an even split with the
+    /// remainder on the first ones, so the pick-ups add up to the whole price.
+    static int CoinReward(int price, int pickUps, int index);
 
     void OnEnable() override;
     void OnDisable() override;

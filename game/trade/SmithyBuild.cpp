@@ -114,9 +114,11 @@ Routine SmithyBuild::DropScenario() {
             // The chunk is not capped by what is left to pay: the last one may overpay.
             const int chunk = DependencyContainer::GetDropCount(std::min(playerCoins, lastCoins));
             payCoins = playerCoins >= chunk ? chunk : playerCoins;
+            // Booked and taken in one step: a save point during the flights below must never
+            // find the coins both in the purse and in the building (or in neither).
             data.AddCollectedCoins(payCoins);
-            co_await VisualDropCoins(payCoins);
             inventory.DropResource(ResourceType::Coin, payCoins);
+            co_await VisualDropCoins(payCoins);
             if (data.CollectedCoins >= price) data.SetBuyed(true);
         }
         LoadBuild();

@@ -60,8 +60,8 @@ TEST_F(BuyerTest, HeadsAreSoldOneAtATimeAtTheirAverageValueForCoins) {
 
     Seconds(6.0f);
     EXPECT_FALSE(buyer->IsTrading());
-    // Five pick-ups of 11 / 5 = 2 and five of 12 / 5 = 2.
-    EXPECT_EQ(Coins(), 20);
+    // Both heads are paid in full: 11 + 12.
+    EXPECT_EQ(Coins(), 23);
     int soldMarkers = 0;
     for (const auto& m : markers) {
         if (m.count < 0) {
@@ -72,6 +72,29 @@ TEST_F(BuyerTest, HeadsAreSoldOneAtATimeAtTheirAverageValueForCoins) {
     }
     EXPECT_EQ(soldMarkers, 1);
     EXPECT_TRUE(playerStorage->ConcretePlayerData->PlayerWorld.IsCompletedSellResources);
+}
+
+TEST(BuyerCoinRewardTest, ThePickUpsOfAHeadAddUpToItsPrice) {
+    struct Case {
+        int price;
+        std::vector<int> rewards;
+    };
+    const std::vector<Case> cases = {
+        {23, {5, 5, 5, 4, 4}}, {25, {5, 5, 5, 5, 5}}, {4, {1, 1, 1, 1, 0}}, {0, {0, 0, 0, 0, 0}}, {-3, {0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> rewards;
+        for (int i = 0; i < 5; ++i) rewards.push_back(Buyer::CoinReward(c.price, 5, i));
+        EXPECT_EQ(rewards, c.rewards) << "price " << c.price;
+    }
+}
+
+TEST_F(BuyerTest, ACheapHeadStillPaysEveryCoinItIsWorth) {
+    AddHead(ResourceType::Wolf_Head, 3);
+    Fire();
+    Seconds(6.0f);
+    EXPECT_EQ(Coins(), 3) << "below five coins a head used to pay nothing";
+    EXPECT_EQ(Wolves().TotalPrice, 0);
 }
 
 TEST_F(BuyerTest, ABuyerWithNothingToBuyOnlySaysTheBagIsEmpty) {
@@ -100,7 +123,7 @@ TEST_F(BuyerTest, MovingAwayStopsSellingAfterTheCurrentHead) {
     EXPECT_FALSE(buyer->IsTrading());
     EXPECT_EQ(Wolves().Count, 2);
     EXPECT_EQ(Wolves().TotalPrice, 20);
-    EXPECT_EQ(Coins(), 10) << "the head already sold still pays its five coins";
+    EXPECT_EQ(Coins(), 10) << "the head already sold is still paid";
     std::vector<int> sold;
     for (const auto& m : markers) {
         if (m.count < 0) sold.push_back(m.count);

@@ -154,6 +154,7 @@ TEST_F(SmithyTest, PaymentEndsWhenTheStickMoves) {
     GameManager::PlayerLoadedAction.Raise();
     SiteZone().OnInteractedAction.Raise();
     EXPECT_EQ(Data().CollectedCoins, 25) << "a chunk is booked as soon as it starts";
+    EXPECT_EQ(Coins(), 75) << "and its coins leave the purse in the same step, before they fly";
     input.HoldKey(Key::D);
     input.Frames(120);
     input.ReleaseKey(Key::D);
