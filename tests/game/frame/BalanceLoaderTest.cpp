@@ -86,6 +86,14 @@ TEST_F(ShippedBalanceTest, UpgradesMatter) {
     }
 }
 
+TEST_F(ShippedBalanceTest, AFreshBagHoldsAFullHandOfTasksButNotAnotherHuntsHeadsOnTop) {
+    // The teleport lets the hero leave only while the bag holds a head per task on top of the
+    // heads carried: a new player must be able to take every task the board allows and go.
+    const int bag = balance().GetPropertySet(PlayerPropertyType::BagSize)->GetValueByLevel(1);
+    EXPECT_GE(bag, balance().MaxTasksCount);
+    EXPECT_LT(bag, 2 * balance().MaxTasksCount) << "unsold heads of a full hunt must still stop the next one";
+}
+
 TEST_F(ShippedBalanceTest, TheSmithyIsAffordableAfterAFewHunts) {
     constexpr int kSmithyPrice = 150;
     // Five hunts of the cheapest species, each raising its level by one, robbers not counted.

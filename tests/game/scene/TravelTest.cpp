@@ -105,8 +105,8 @@ struct BagCase {
 };
 
 TEST_F(TravelTest, TheBagMustHoldAHeadPerTaskOnTopOfTheHeadsCarried) {
-    // Bag level 4 holds 5.
-    session->playerStorage.ConcretePlayerData->PlayerPropertiesValues.UpgradeProperty(PlayerPropertyType::BagSize, 4);
+    // Bag level 3 holds 5.
+    session->playerStorage.ConcretePlayerData->PlayerPropertiesValues.UpgradeProperty(PlayerPropertyType::BagSize, 3);
     for (const BagCase& c : {BagCase{3, 2, true}, BagCase{3, 3, false}}) {
         SCOPED_TRACE(std::to_string(c.tasks) + " tasks, " + std::to_string(c.heads) + " heads");
         World().PlayerTasks.clear();
