@@ -152,6 +152,10 @@ TEST_F(HealthBarTest, TheBarFloatsOverItsCharacterAndFacesTheCamera) {
     const Vector3 look = camera->transform().forward();
     EXPECT_NEAR(Dot(bar.transform().forward(), look), 1.0f, 1e-4f);
 
+    // The hero's bar is built by his rig, over his hat.
+    ASSERT_TRUE(stats->healthBar);
+    EXPECT_EQ(stats->healthBar->transform().parent(), hero);
+    EXPECT_FALSE(Shown(*stats));
 }
 
 }  // namespace
