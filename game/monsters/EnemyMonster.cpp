@@ -154,7 +154,7 @@ void EnemyMonster::OnDisable() {
     subscriptions_.Clear();
     swipeSubscription_.Clear();
     // Hidden: the attack routine stopped with the object, so the attack is over.
-    if (!gameObject().activeInHierarchy()) {
+    if (!gameObject().activeInHierarchy() && !scene().IsTearingDown()) {
         AttackInProgress = false;
         ResetAttack();
     }
