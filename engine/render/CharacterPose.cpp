@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -19,18 +20,46 @@ float Approach(float current, float target, float deltaTime, float seconds = kBl
     return MoveTowards(current, target, deltaTime / seconds);
 }
 
+float Ease(float t) { return SmoothStep(0.0f, 1.0f, t); }
+
 // Arm angle (degrees about X; negative lifts it back) through a swing: wind up slowly, strike fast,
 // ease back.
 float SwingAngle(float p) {
-    if (p < 0.4f) return -110.0f * SmoothStep(0.0f, 1.0f, p / 0.4f);
-    if (p < 0.6f) return -110.0f + 170.0f * SmoothStep(0.0f, 1.0f, (p - 0.4f) / 0.2f);
-    return 60.0f * (1.0f - SmoothStep(0.0f, 1.0f, (p - 0.6f) / 0.4f));
+    if (p < 0.4f) return -110.0f * Ease(p / 0.4f);
+    if (p < 0.6f) return -110.0f + 170.0f * Ease((p - 0.4f) / 0.2f);
+    return 60.0f * (1.0f - Ease((p - 0.6f) / 0.4f));
 }
 float SwingTwist(float p) {
-    if (p < 0.4f) return -15.0f * SmoothStep(0.0f, 1.0f, p / 0.4f);
-    if (p < 0.6f) return -15.0f + 35.0f * SmoothStep(0.0f, 1.0f, (p - 0.4f) / 0.2f);
-    return 20.0f * (1.0f - SmoothStep(0.0f, 1.0f, (p - 0.6f) / 0.4f));
+    if (p < 0.4f) return -15.0f * Ease(p / 0.4f);
+    if (p < 0.6f) return -15.0f + 35.0f * Ease((p - 0.4f) / 0.2f);
+    return 20.0f * (1.0f - Ease((p - 0.6f) / 0.4f));
 }
+// 0..1 of the wind-up: held until the strike, gone once it lands.
+float WindUp(float p) {
+    if (p < 0.4f) return Ease(p / 0.4f);
+    return 1.0f - Ease((p - 0.4f) / 0.15f);
+}
+
+// A quadruped's lunge, in shares of the lunge distance: draw back a third, dart forward, settle.
+float Lunge(float p) {
+    if (p < 0.4f) return -(1.0f / 3.0f) * Ease(p / 0.4f);
+    if (p < 0.6f) return -(1.0f / 3.0f) + (4.0f / 3.0f) * Ease((p - 0.4f) / 0.2f);
+    return 1.0f - Ease((p - 0.6f) / 0.4f);
+}
+// How far the head goes down with it (negative: raised while drawing back).
+float Dip(float p) {
+    if (p < 0.4f) return -0.5f * Ease(p / 0.4f);
+    if (p < 0.6f) return -0.5f + 1.5f * Ease((p - 0.4f) / 0.2f);
+    return 1.0f - Ease((p - 0.6f) / 0.4f);
+}
+// The jaw opens through the wind-up and snaps shut as the lunge lands.
+float JawOpen(float p) {
+    if (p < 0.4f) return Ease(p / 0.4f);
+    if (p < 0.5f) return 1.0f;
+    return 1.0f - Ease((p - 0.5f) / 0.07f);
+}
+// A flinch is a quick jolt that eases back.
+float Flinch(float h) { return h < 0.0f ? 0.0f : std::sin(kPi * std::sqrt(h)); }
 }  // namespace
 
 void CharacterPose::OnEnable() { scene().GetSystem<SceneRenderer>().Add(*this); }
@@ -69,7 +98,7 @@ void CharacterPose::Advance(float deltaTime) {
 
     if (a->rebindCount() != seenRebind_) {
         seenRebind_ = a->rebindCount();
-        attackTime_ = -1.0f;
+        attackTime_ = hitTime_ = -1.0f;
         run_ = kneel_ = death_ = dizzy_ = 0.0f;
         phase_ = 0.0f;
     }
@@ -87,6 +116,12 @@ void CharacterPose::Advance(float deltaTime) {
         attackTime_ += dt;
         if (attackTime_ >= attackDuration) attackTime_ = -1.0f;
     }
+    // A new hit restarts the flinch: blows in quick succession each show.
+    if (death_ <= 0.0f && a->ConsumeTrigger(hitTrigger)) hitTime_ = 0.0f;
+    if (hitTime_ >= 0.0f) {
+        hitTime_ += dt;
+        if (hitTime_ >= hitDuration) hitTime_ = -1.0f;
+    }
 
     step_.body = body.get();
     step_.head = head.get();
@@ -94,37 +129,34 @@ void CharacterPose::Advance(float deltaTime) {
     step_.rightArm = rightArm.get();
     step_.leftLeg = leftLeg.get();
     step_.rightLeg = rightLeg.get();
+    step_.tail = tail.get();
+    step_.jaw = jaw.get();
+    step_.gait = gait;
+    step_.hangingArms = hangingArms;
     step_.bobHeight = bobHeight;
+    step_.strideAngle = strideAngle;
+    step_.lungeDistance = lungeDistance;
     step_.kneelDrop = kneelDrop;
+    step_.fallLift = fallLift;
     step_.attack = attackTime_ >= 0.0f ? attackTime_ / attackDuration : -1.0f;
+    step_.hit = hitTime_ >= 0.0f ? hitTime_ / hitDuration : -1.0f;
     offsetsDue_ = true;
 }
 
 void CharacterPose::BuildOffsets() const {
     offsetsDue_ = false;
     offsets_.clear();
-    const Step& s = step_;
-    // Run: the body rises on each step and leans into the run; limbs swing in opposition.
-    const float swing = std::sin(phase_);
-    const float idleBreath = static_cast<float>(std::sin(clock_ * 2.2)) * 0.01f * (1.0f - run_);
-    Push(s.body, {0.0f, std::abs(swing) * s.bobHeight * run_ + idleBreath, 0.0f}, Euler(8.0f * run_, 0.0f, 0.0f));
-    Push(s.leftLeg, {}, Euler(35.0f * swing * run_, 0.0f, 0.0f));
-    Push(s.rightLeg, {}, Euler(-35.0f * swing * run_, 0.0f, 0.0f));
-    Push(s.leftArm, {}, Euler(-30.0f * swing * run_, 0.0f, 0.0f));
-
-    if (s.attack >= 0.0f) {
-        const float p = s.attack;
-        Push(s.rightArm, {}, Euler(SwingAngle(p), 0.0f, 0.0f));
-        Push(s.body, {}, Euler(0.0f, SwingTwist(p), 0.0f));
+    if (step_.gait == Gait::Quadruped) {
+        BuildQuadrupedOffsets();
     } else {
-        Push(s.rightArm, {}, Euler(30.0f * swing * run_, 0.0f, 0.0f));
+        BuildBipedOffsets();
     }
+    const Step& s = step_;
 
-    if (kneel_ > 0.0f) {
-        Push(s.body, {0.0f, -s.kneelDrop * kneel_, 0.0f}, Euler(18.0f * kneel_, 0.0f, 0.0f));
-        Push(s.leftLeg, {}, Euler(-75.0f * kneel_, 0.0f, 0.0f));
-        Push(s.rightLeg, {}, Euler(85.0f * kneel_, 0.0f, 0.0f));
-        Push(s.head, {}, Euler(20.0f * kneel_, 0.0f, 0.0f));
+    // A flinch rocks the body back and throws the head up, whatever it is doing.
+    if (const float f = Flinch(s.hit); f > 0.0f) {
+        Push(s.body, {0.0f, 0.0f, -0.06f * f}, Euler(-9.0f * f, 0.0f, 0.0f));
+        Push(s.head, {}, Euler(-18.0f * f, 0.0f, 0.0f));
     }
 
     if (dizzy_ > 0.0f) {
@@ -136,8 +168,106 @@ void CharacterPose::BuildOffsets() const {
     if (death_ > 0.0f) {
         // Topple sideways onto the ground, easing in so the fall speeds up like a real one.
         const float fall = death_ * death_;
-        Push(s.body, {0.0f, 0.05f * fall, 0.0f}, Euler(0.0f, 0.0f, -90.0f * fall));
+        Push(s.body, {0.0f, s.fallLift * fall, 0.0f}, Euler(0.0f, 0.0f, -90.0f * fall));
+        if (s.gait == Gait::Quadruped) {
+            // Legs go stiff and apart, the head lolls back.
+            Push(s.leftArm, {}, Euler(-20.0f * fall, 0.0f, 0.0f));
+            Push(s.rightArm, {}, Euler(-20.0f * fall, 0.0f, 0.0f));
+            Push(s.leftLeg, {}, Euler(25.0f * fall, 0.0f, 0.0f));
+            Push(s.rightLeg, {}, Euler(25.0f * fall, 0.0f, 0.0f));
+            Push(s.head, {}, Euler(-15.0f * fall, 0.0f, 0.0f));
+        }
     }
+}
+
+void CharacterPose::BuildBipedOffsets() const {
+    const Step& s = step_;
+    // Run: the body rises on each step and leans into the run; limbs swing in opposition.
+    const float swing = std::sin(phase_);
+    const float idleBreath = static_cast<float>(std::sin(clock_ * 2.2)) * 0.01f * (1.0f - run_);
+    Push(s.body, {0.0f, std::abs(swing) * s.bobHeight * run_ + idleBreath, 0.0f}, Euler(8.0f * run_, 0.0f, 0.0f));
+    Push(s.leftLeg, {}, Euler(s.strideAngle * swing * run_, 0.0f, 0.0f));
+    Push(s.rightLeg, {}, Euler(-s.strideAngle * swing * run_, 0.0f, 0.0f));
+    Push(s.leftArm, {}, Euler(-30.0f * swing * run_, 0.0f, 0.0f));
+
+    if (s.attack >= 0.0f) {
+        const float p = s.attack;
+        // A hanging arm winds up the other way round: back and over the shoulder, then down in front.
+        Push(s.rightArm, {}, Euler(s.hangingArms ? -SwingAngle(p) : SwingAngle(p), 0.0f, 0.0f));
+        Push(s.body, {}, Euler(0.0f, SwingTwist(p), 0.0f));
+        if (s.hangingArms) Push(s.leftArm, {}, Euler(-40.0f * WindUp(p), 0.0f, 0.0f));
+    } else {
+        Push(s.rightArm, {}, Euler(30.0f * swing * run_, 0.0f, 0.0f));
+    }
+    Push(s.tail, {}, Euler(15.0f * run_, static_cast<float>(std::sin(clock_ * 2.0)) * 12.0f, 0.0f));
+
+    // Kneeling gives way to the fall, so a body that dies kneeling does not end up in the ground.
+    if (const float k = kneel_ * (1.0f - death_); k > 0.0f) {
+        Push(s.body, {0.0f, -s.kneelDrop * k, 0.0f}, Euler(18.0f * k, 0.0f, 0.0f));
+        Push(s.leftLeg, {}, Euler(-75.0f * k, 0.0f, 0.0f));
+        Push(s.rightLeg, {}, Euler(85.0f * k, 0.0f, 0.0f));
+        Push(s.head, {}, Euler(20.0f * k, 0.0f, 0.0f));
+    }
+}
+
+void CharacterPose::BuildQuadrupedOffsets() const {
+    const Step& s = step_;
+    // Trot: diagonal pairs swing together, the body rises on each pair's push (twice a cycle) and
+    // rocks a little, the head nods with it.
+    const float swing = std::sin(phase_);
+    const float stride = s.strideAngle * swing * run_;
+    const float idleBreath = static_cast<float>(std::sin(clock_ * 2.2)) * 0.01f * (1.0f - run_);
+    const float rock = std::cos(2.0f * phase_) * run_;
+    Push(s.body, {0.0f, std::abs(swing) * s.bobHeight * run_ + idleBreath, 0.0f}, Euler(2.5f * rock, 0.0f, 0.0f));
+    Push(s.head, {}, Euler(6.0f * run_ + 4.0f * rock, 0.0f, 0.0f));
+    Push(s.leftArm, {}, Euler(stride, 0.0f, 0.0f));
+    Push(s.rightLeg, {}, Euler(stride, 0.0f, 0.0f));
+    Push(s.rightArm, {}, Euler(-stride, 0.0f, 0.0f));
+    Push(s.leftLeg, {}, Euler(-stride, 0.0f, 0.0f));
+    const float sway = static_cast<float>(std::sin(clock_ * 2.5)) * 14.0f * (1.0f - run_) + 8.0f * swing * run_;
+    Push(s.tail, {}, Euler(20.0f * run_, sway, 0.0f));
+
+    if (s.attack >= 0.0f) {
+        const float p = s.attack;
+        const float dip = Dip(p);
+        const float reach = std::max(dip, 0.0f);
+        Push(s.body, {0.0f, 0.0f, Lunge(p) * s.lungeDistance}, Euler(6.0f * dip, 0.0f, 0.0f));
+        Push(s.head, {}, Euler(22.0f * dip, 0.0f, 0.0f));
+        Push(s.jaw, {}, Euler(35.0f * JawOpen(p), 0.0f, 0.0f));
+        // Front legs reach into the lunge, hind legs push off.
+        Push(s.leftArm, {}, Euler(-25.0f * reach, 0.0f, 0.0f));
+        Push(s.rightArm, {}, Euler(-25.0f * reach, 0.0f, 0.0f));
+        Push(s.leftLeg, {}, Euler(20.0f * reach, 0.0f, 0.0f));
+        Push(s.rightLeg, {}, Euler(20.0f * reach, 0.0f, 0.0f));
+    }
+
+    // Beaten: down on its folded legs, front first, head and tail low. Gives way to the fall.
+    if (const float k = kneel_ * (1.0f - death_); k > 0.0f) {
+        Push(s.body, {0.0f, -s.kneelDrop * k, 0.0f}, Euler(10.0f * k, 0.0f, 0.0f));
+        Push(s.leftArm, {}, Euler(80.0f * k, 0.0f, 0.0f));
+        Push(s.rightArm, {}, Euler(80.0f * k, 0.0f, 0.0f));
+        Push(s.leftLeg, {}, Euler(-65.0f * k, 0.0f, 0.0f));
+        Push(s.rightLeg, {}, Euler(-65.0f * k, 0.0f, 0.0f));
+        Push(s.head, {}, Euler(25.0f * k, 0.0f, 0.0f));
+        Push(s.tail, {}, Euler(-30.0f * k, 0.0f, 0.0f));
+    }
+}
+
+Vector3 CharacterPose::PosedPoint(const Transform& part, const Vector3& localPoint) const {
+    const std::vector<PartOffset>& posed = offsets();
+    Vector4 point(localPoint, 1.0f);
+    for (const Transform* t = &part; t != nullptr; t = t->parent()) {
+        Vector3 position = t->localPosition;
+        Quaternion rotation = t->localRotation;
+        for (const PartOffset& o : posed) {
+            if (o.part != t) continue;
+            position += o.position;
+            rotation = rotation * o.rotation;
+        }
+        Matrix4x4 local = glm::translate(Matrix4x4(1.0f), position) * glm::mat4_cast(rotation);
+        point = glm::scale(local, t->localScale) * point;
+    }
+    return Vector3(point);
 }
 
 }  // namespace hunt

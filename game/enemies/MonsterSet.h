@@ -2,7 +2,8 @@
 // task board and task cards show (name, difficulty, price, icon).
 //
 // Lifecycle: a plain record inside EnemiesStorage, read from content/enemies.json at start-up. The
-// two templates start empty and are filled by the monster code once monster templates exist.
+// two templates start empty; the scene's build gives them with SetMonsterTemplates, together with
+// the species they were built for.
 #pragma once
 
 #include <array>
@@ -33,11 +34,14 @@ struct MonsterSet {
     int Price = 0;
     /// Picture of the species on the task board and cards.
     Sprite Icon;
-    /// Species of the monster template. Authored with the set until monster templates carry their
-    /// own type; the monster code must keep the two equal.
+    /// Species of the monster template: the content's "type" until the templates are given, then
+    /// the species they were built for.
     MonsterType typeMonster = MonsterType::Wolf;
 
     MonsterType Type() const { return typeMonster; }
+    /// The hunted monster's and its helper's templates, and the species the monster template
+    /// makes (the set's Type from now on).
+    void SetMonsterTemplates(Template monster, Template helper, MonsterType typeOfTemplate);
 };
 
 template <>

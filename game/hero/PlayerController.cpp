@@ -13,6 +13,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Joystick.h"
 #include "game/camera/CineCameraController.h"
+#include "game/events/ParticleControllerEvents.h"
+#include "game/events/SoundManagerEvents.h"
 #include "game/events/UIUpgradeBuildEvents.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/GameManager.h"
@@ -30,6 +32,9 @@
 namespace hunt {
 
 namespace {
+
+// Metres above the hero's feet where the sparks of a hit on him burst (about his chest).
+constexpr float kHitSparksHeight = 1.1f;
 
 hunt::HeroTools* ToolsOf(const Ref<hunt::AnimationController>& animation) {
     hunt::AnimationController* controller = animation.get();
@@ -89,10 +94,11 @@ void PlayerController::LateUpdate() {
     CharacterMover* mover = characterMover.get();
     if (!dead && isMove && mover != nullptr && mover->enabled() && dependencyContainerSO->InGame) {
         MoveHero();
-        currencyTarget = enemiesDetector->GetNearEnemy();
-        // Enemies expose their transform through their own interface; until one can be tracked
-        // the marker has nobody to follow.
-        if (AttackTarget* marker = attackTarget.get()) marker->SetTarget(nullptr);
+        IEnemy* nearest = enemiesDetector->GetNearEnemy();
+        currencyTarget = nearest != nullptr ? TrackedEnemy(*nearest) : TrackedEnemy();
+        if (AttackTarget* marker = attackTarget.get()) {
+            marker->SetTarget(nearest != nullptr ? &nearest->Transform() : nullptr);
+        }
     }
     // Touching the stick interrupts a strike at once.
     if (AnimationController->InProgressAttack() && !IsZero(StickDirection())) {
@@ -237,10 +243,54 @@ void PlayerController::PlayDizzy(float duration) {
 
 void PlayerController::PointerUp() {
     if (HeroStats->IsDead) return;
-    const std::vector<IEnemy*>& inReach = enemiesDetector->GetAttackEnemy();
-    currencyTarget = enemiesDetector->GetNearEnemy();
+    const std::vector<TrackedEnemy>& inReach = enemiesDetector->GetAttackEnemy();
+    IEnemy* nearest = enemiesDetector->GetNearEnemy();
+    currencyTarget = nearest != nullptr ? TrackedEnemy(*nearest) : TrackedEnemy();
     if (AnimationController->InProgressAttack() || inReach.empty()) return;
-    // Turning to the enemy and striking need the enemy interface; they arrive with it.
+    attackEnemies_.assign(inReach.begin(), inReach.end());
+
+    isMove = false;
+    AnimationController->SetState(0.0f);
+    hunt::SwordType sword = hunt::SwordType::People;
+    if (nearest != nullptr) {
+        TweenManager::KillTarget(scene(), &transform());
+        DOLookAt(transform(), nearest->Transform().position(), kTurnToEnemySeconds).SetEase(Ease::Linear);
+        sword = nearest->SwordType();
+    }
+    Ref<PlayerController> self = this;
+    AnimationController->Attack(
+        [self](float multiplier) {
+            if (PlayerController* hero = self.get()) hero->DealDamage(multiplier);
+        },
+        [self] {
+            if (PlayerController* hero = self.get()) hero->AttackEnded();
+        },
+        sword);
+}
+
+void PlayerController::DealDamage(float multiplier) {
+    const int force = gameStorageSO->GameParameters().Balance.GetCurrencyProprtyValue(PlayerPropertyType::AttackForce);
+    const int damage = static_cast<int>(static_cast<float>(force) * multiplier);
+    const Vector3 from = transform().position();
+    const float reach = enemiesDetector->AttackRange;
+    bool landed = false;
+    // Only the reach is tested again: an enemy that stepped aside but stayed close is still hit.
+    for (const TrackedEnemy& tracked : attackEnemies_) {
+        IEnemy* enemy = tracked.get();
+        if (enemy == nullptr || Distance(from, enemy->Transform().position()) > reach) continue;
+        hunt::HeroStats& stats = enemy->Stats();
+        landed = landed || !stats.IsDead;
+        stats.Damage(damage);
+    }
+    if (landed) {
+        CineCameraController::PlayShakeAction.Raise(ShakeType::InAim, kHitShakeSeconds);
+        SoundManagerEvents::PlaySomeSoundOnce.Raise(SoundType::HitToSpider);
+    }
+}
+
+void PlayerController::AttackEnded() {
+    EndAttack();
+    if (IsZero(StickDirection())) PointerUp();
 }
 
 void PlayerController::EndAttack() {
@@ -276,6 +326,11 @@ void PlayerController::StopRegeneration() {
 void PlayerController::OnDamaged() {
     StopRegeneration();
     if (!HeroStats->IsDead) regeneration_ = StartRoutine(Regenerate());
+    // A hit has to be felt even when the hero is off in a corner of the screen.
+    CineCameraController::PlayShakeAction.Raise(ShakeType::Damaged, kDamagedShakeSeconds);
+    SoundManagerEvents::PlaySomeSoundOnce.Raise(SoundType::HitToSpider);
+    ParticleControllerEvents::PlayParticleAction.Raise(transform().position() + kVector3Up * kHitSparksHeight,
+                                                       ParticleType::WitchHit);
 }
 
 Routine PlayerController::Regenerate() {

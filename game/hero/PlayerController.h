@@ -14,6 +14,8 @@
 // (with its HeroTools), enemiesDetector. The other parts may be missing; what needs them is skipped.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -22,6 +24,7 @@
 #include "engine/signal/Subscriptions.h"
 #include "engine/tween/Tween.h"
 #include "game/events/PlayerControllerEvents.h"
+#include "game/hero/TrackedEnemy.h"
 #include "game/types/PlayerPropertyType.h"
 #include "game/types/WorldType.h"
 
@@ -52,6 +55,11 @@ public:
     static constexpr float kRegenerationSeconds = 2.5f;
     /// Seconds between the hero's fall and the death panel.
     static constexpr float kDeathPanelDelay = 1.5f;
+    /// Seconds the hero takes to face the enemy he strikes.
+    static constexpr float kTurnToEnemySeconds = 0.3f;
+    /// Seconds the camera shakes when the hero is hit, and when his strike lands.
+    static constexpr float kDamagedShakeSeconds = 0.3f;
+    static constexpr float kHitShakeSeconds = 0.15f;
 
     // ---- references (editor) ----
     DependencyContainer* dependencyContainerSO = nullptr;
@@ -89,8 +97,8 @@ public:
     /// This frame's camera axes on which the stick is laid.
     Vector3 rightCamera{0.0f};
     Vector3 forwardCamera{0.0f};
-    /// The nearest enemy this frame, or null.
-    IEnemy* currencyTarget = nullptr;
+    /// The nearest enemy this frame (reads as none once that enemy is destroyed).
+    TrackedEnemy currencyTarget;
 
     /// Length of the mover's current velocity (metres per second).
     float MoveSpeed() const;
@@ -109,7 +117,7 @@ public:
     void SetPlayerWorld(WorldType _world);
     /// Stuns the hero for `duration` seconds unless he is stunned already.
     void PlayDizzy(float duration);
-    /// The finger left the stick: strike if an enemy is within reach.
+    /// The finger left the stick: turn to the nearest enemy and strike every enemy within reach.
     void PointerUp();
     /// An attack ended or was cancelled: the hero is steerable again.
     void EndAttack();
@@ -135,7 +143,13 @@ private:
     Routine Regenerate();
     Routine DeathSequence();
     void RaiseZoom(WorldType worldType) const;
+    /// The damage moment of a strike: every enemy chosen when it started that is still in reach.
+    void DealDamage(float multiplier);
+    /// The strike is over: control back, and strike again while the stick rests.
+    void AttackEnded();
 
+    // The enemies a strike was started against: the detector's own list is rebuilt by every search.
+    std::vector<TrackedEnemy> attackEnemies_;
     RoutineHandle regeneration_;
     Tween dizzinessTimer_;
     // Leaves the objects OnEnable subscribed to even if the fields changed since.

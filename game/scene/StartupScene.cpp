@@ -25,6 +25,7 @@
 #include "game/kit/Humanoid.h"
 #include "game/kit/Palette.h"
 #include "game/kit/WidgetFactory.h"
+#include "game/monsters/MonsterBuilder.h"
 #include "game/resources/ResourcesBuilder.h"
 #include "game/scene/GameSession.h"
 #include "game/scene/HeroBuilder.h"
@@ -182,11 +183,13 @@ void BuildStations(Scene& scene, GameSession& session, Transform& hub) {
     }
 }
 
-// Monsters and robber camps come later: until then every location gets stand-ins in their places.
-void FillEnemyPlaceholders(EnemiesStorage& enemies) {
-    for (MonsterSet& set : enemies.enemyMonsters) {
-        if (!set.EnemyMonster.valid()) set.EnemyMonster = LocationBuilder::MonsterPlaceholderTemplate(set.Type());
-    }
+// Every species gets its hunted monster and helper; robber camps come later, so until then every
+// location gets a stand-in camp in their places.
+void FillEnemyPlaceholders(GameSession& session) {
+    MonsterBuilder::FillRoster(session.enemiesStorage,
+                               MonsterAssets{&session.dependencyContainer, &session.playerStorage,
+                                             &ResourcesBuilder::BuiltInStorage(), &session.gameStorage});
+    EnemiesStorage& enemies = session.enemiesStorage;
     if (!enemies.CampfireRobbersTemplate.valid())
         enemies.CampfireRobbersTemplate = LocationBuilder::CampPlaceholderTemplate();
 }
@@ -197,7 +200,7 @@ constexpr Vector3 kLocationsOrigin{400.0f, 0.0f, 0.0f};
 LocationController& BuildLocations(Scene& scene, GameSession& session) {
     session.interestPointStorage =
         TracksBuilder::BuiltInInterestPoints(session.dependencyContainer, &session.gameStorage);
-    FillEnemyPlaceholders(session.enemiesStorage);
+    FillEnemyPlaceholders(session);
     LocationBuilder::BuildTemplates(
         session.locationsStorage,
         LocationAssets{&session.interestPointStorage, &session.playerStorage, &session.enemiesStorage,

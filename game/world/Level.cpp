@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/math/Random.h"
 #include "engine/nav/NavSurface.h"
 #include "game/enemies/EnemiesStorage.h"
+#include "game/enemies/IMonster.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/GameStorage.h"
 #include "game/hero/PlayerController.h"
@@ -148,6 +150,11 @@ Routine Level::PrepareCampfireRobbers() {
     }
 }
 
+IMonster* Level::GetCurrencyMonster() const {
+    const GameObject* monster = CurrencyMonster.get();
+    return monster != nullptr ? monster->GetComponent<IMonster>() : nullptr;
+}
+
 Routine Level::PrepareMonster() {
     std::shared_ptr<CurrencyTaskData> task;
     if (playerStorageSO != nullptr && playerStorageSO->ConcretePlayerData) {
@@ -155,19 +162,29 @@ Routine Level::PrepareMonster() {
     }
     const Template* monster =
         (task && enemiesStorageSO != nullptr) ? enemiesStorageSO->GetEnemyMonsterByType(task->MonsterType) : nullptr;
+    CurrencyHelper = nullptr;
     if (monster != nullptr && monster->valid()) {
-        GameObject& copy = monster->Instantiate(scene(), enviromentContainer.get());
-        copy.transform().SetPosition(GetZonePointByType(LevelZone::Type::Monster));
+        // Placed before it wakes, so its agent joins the mesh where it stands.
+        GameObject& copy = Instantiate(*monster, GetZonePointByType(LevelZone::Type::Monster), kQuaternionIdentity,
+                                       enviromentContainer.get());
         CurrencyMonster = &copy;
+        IMonster* hunted = copy.GetComponent<IMonster>();
+        HUNT_ASSERT(hunted != nullptr, "monster templates carry an IMonster on their root (MonsterBuilder)");
+        hunted->PrepareToLevel();
 
-        const int level = playerStorageSO->ConcretePlayerData->PlayerWorld.GetResourceLevel(HeadOf(task->MonsterType));
+        const int level = playerStorageSO->ConcretePlayerData->PlayerWorld.GetResourceLevel(hunted->ResourceType());
         const int needed =
             gameStorageSO != nullptr ? gameStorageSO->GameParameters().Balance.EnemiesBalance.NeedLevelForHelpers : 4;
-        const Template* helper = enemiesStorageSO->GetMonsterHelperByType(task->MonsterType);
-        if (level > needed && helper != nullptr && helper->valid()) {
-            GameObject& extra = helper->Instantiate(scene(), enviromentContainer.get());
-            extra.transform().SetPosition(copy.transform().position() +
-                                          Vector3(Random::Range(1.0f, 2.0f), 0.0f, Random::Range(1.0f, 2.0f)));
+        const Template* helperTemplate = enemiesStorageSO->GetMonsterHelperByType(task->MonsterType);
+        if (level > needed && helperTemplate != nullptr && helperTemplate->valid()) {
+            const Vector3 beside(Random::Range(1.0f, 2.0f), 0.0f, Random::Range(1.0f, 2.0f));
+            GameObject& extra = Instantiate(*helperTemplate, copy.transform().position() + beside, kQuaternionIdentity,
+                                            enviromentContainer.get());
+            CurrencyHelper = &extra;
+            IMonster* helper = extra.GetComponent<IMonster>();
+            HUNT_ASSERT(helper != nullptr, "helper templates carry an IMonster on their root (MonsterBuilder)");
+            hunted->AddParentMonster(*helper);
+            helper->PrepareToLevel();
         }
     }
     co_await NextFrame();
@@ -178,7 +195,12 @@ void Level::OnUpdatedSteps(float _time) {
     if (monster == nullptr) return;
     // Strictly above: exactly half of the trail keeps the monster hidden.
     const bool show = _time > kShowMonsterProgress;
-    if (show != monster->activeSelf()) monster->SetActive(show);
+    if (show == monster->activeSelf()) return;
+    monster->SetActive(show);
+    // Shown again: whatever happened while it was hidden, it starts whole and standing.
+    if (show) {
+        if (IMonster* hunted = monster->GetComponent<IMonster>()) hunted->PrepareToLevel();
+    }
 }
 
 }  // namespace hunt

@@ -9,8 +9,9 @@
 // on later frames. A second PrepareLevel stops the running build. The copy lives until the next
 // location is loaded; while disabled it stops hearing its tracks.
 //
-// Monsters and robbers come from the EnemiesStorage templates; until they exist the scene fills
-// those with placeholders (a standing marker, a cold campfire).
+// Monsters and robber camps are copies of the EnemiesStorage templates. The monster is reached
+// through IMonster (the monsters live in a layer above the world); robber camps are stand-ins
+// until robbers exist.
 #pragma once
 
 #include <functional>
@@ -30,6 +31,7 @@ class DependencyContainer;
 class EnemiesStorage;
 class GameObject;
 class GameStorage;
+class IMonster;
 class InterestPoint;
 class InterestPointStorage;
 class NavSurface;
@@ -53,8 +55,10 @@ public:
     std::vector<Ref<LevelZone>> levelZones;
     Ref<NavSurface> meshSurfaceEnemies;
     Ref<hunt::InterestPoint> CurrrencyInterestPoint;
-    /// The monster of the current task (a placeholder object until monsters exist).
+    /// The monster of the current task; the next task's once this one is finished.
     Ref<GameObject> CurrencyMonster;
+    /// The helper placed beside the current monster, or null when it came alone.
+    Ref<GameObject> CurrencyHelper;
     /// The robber camps of this build, in zone order.
     std::vector<Ref<GameObject>> campfireRobbers;
 
@@ -70,7 +74,12 @@ public:
     void OnUpdatedSteps(float _time);
     /// True while a build is running.
     bool IsBuilding() const;
+    /// The current monster's behaviour, or null when there is none (or it was destroyed).
+    IMonster* GetCurrencyMonster() const;
 
+    /// Places the current task's monster in the monster zone, readied, with a helper beside it
+    /// once the player's level for the species is above the balance's threshold. Also run by a
+    /// finished monster to place the next task's.
     Routine PrepareMonster();
 
     void OnEnable() override;

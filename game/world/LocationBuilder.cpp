@@ -187,49 +187,6 @@ void LocationBuilder::BuildTemplates(LocationsStorage& storage, const LocationAs
         storage.locations.push_back({data.worldType, LevelTemplateOf(data, assets)});
 }
 
-Template LocationBuilder::MonsterPlaceholderTemplate(MonsterType type) {
-    return Template(
-        std::string("MonsterPlaceholder_") + EnumTraits<MonsterType>::Name(type),
-        [type](Scene& scene, Transform* parent) -> GameObject& {
-            GameObject& root = scene.CreateGameObject("MonsterPlaceholder", parent);
-            Transform& t = root.transform();
-            switch (type) {
-                case MonsterType::Wolf:
-                    CreateMeshPart(scene, t, "Body", Mesh::Box({0.6f, 0.6f, 1.6f}), Palette::DarkStone, {0, 0.7f, 0});
-                    CreateMeshPart(scene, t, "Head", Mesh::Box({0.4f, 0.4f, 0.6f}), Palette::DarkStone,
-                                   {0, 0.95f, 1.0f});
-                    CreateMeshPart(scene, t, "Tail", Mesh::Box({0.12f, 0.12f, 0.7f}), Palette::Stone, {0, 0.8f, -1.1f},
-                                   {-30, 0, 0});
-                    break;
-                case MonsterType::Deer:
-                    CreateMeshPart(scene, t, "Body", Mesh::Box({0.5f, 0.6f, 1.4f}), Palette::Fur, {0, 1.2f, 0});
-                    CreateMeshPart(scene, t, "Neck", Mesh::Box({0.25f, 0.8f, 0.25f}), Palette::Fur, {0, 1.7f, 0.6f},
-                                   {25, 0, 0});
-                    CreateMeshPart(scene, t, "Antlers", Mesh::Box({1.0f, 0.5f, 0.08f}), Palette::Paper,
-                                   {0, 2.4f, 0.8f});
-                    for (float x : {-0.18f, 0.18f}) {
-                        for (float z : {-0.5f, 0.5f})
-                            CreateMeshPart(scene, t, "Leg", Mesh::Box({0.1f, 0.9f, 0.1f}), Palette::Fur, {x, 0.45f, z});
-                    }
-                    break;
-                case MonsterType::Demon:
-                    CreateMeshPart(scene, t, "Body", Mesh::Capsule(0.45f, 1.8f, 8), Palette::Blood, {0, 1.1f, 0});
-                    CreateMeshPart(scene, t, "Head", Mesh::Sphere(0.35f, 8, 6, false), Palette::Blood, {0, 2.25f, 0});
-                    CreateMeshPart(scene, t, "Horn_L", Mesh::Cone(0.1f, 0.5f, 5), Palette::Paper, {-0.22f, 2.6f, 0},
-                                   {0, 0, 20});
-                    CreateMeshPart(scene, t, "Horn_R", Mesh::Cone(0.1f, 0.5f, 5), Palette::Paper, {0.22f, 2.6f, 0},
-                                   {0, 0, -20});
-                    break;
-                case MonsterType::Cyclop:
-                    CreateMeshPart(scene, t, "Body", Mesh::Capsule(0.8f, 2.6f, 8), Palette::Leaves, {0, 1.5f, 0});
-                    CreateMeshPart(scene, t, "Eye", Mesh::Sphere(0.25f, 8, 6, false), Palette::Paper, {0, 2.4f, 0.7f});
-                    CreateMeshPart(scene, t, "Pupil", Mesh::Sphere(0.1f, 6, 4, false), Palette::Ink, {0, 2.4f, 0.92f});
-                    break;
-            }
-            return root;
-        });
-}
-
 Template LocationBuilder::CampPlaceholderTemplate() {
     return Template("CampfireRobbersPlaceholder", [](Scene& scene, Transform* parent) -> GameObject& {
         GameObject& root = scene.CreateGameObject("CampfireRobbersPlaceholder", parent);

@@ -1,15 +1,13 @@
 // Turns the authored locations (LocationsStorage::data) into Level templates the way the content
 // would: ground, solid low-poly scenery with its colliders, the enemy navigation surface (from the
-// cached mesh), the zones and the container a build fills. Also makes the stand-ins the builds
-// place until monsters and robber camps exist: a standing, unmoving figure of each species and a
-// cold campfire with two hooded robbers.
+// cached mesh), the zones and the container a build fills. Also makes the stand-in the builds
+// place until robber camps exist: a cold campfire with two hooded robbers.
 //
 // Lifecycle: static helpers called while the scene is built; the templates keep pointers to the
 // run-long assets they are given.
 #pragma once
 
 #include "engine/core/Template.h"
-#include "game/types/MonsterType.h"
 #include "game/world/LocationsStorage.h"
 
 namespace hunt {
@@ -33,8 +31,6 @@ public:
     /// Fills `storage.locations` with one template per authored location.
     static void BuildTemplates(LocationsStorage& storage, const LocationAssets& assets);
     static Template LevelTemplateOf(const LocationData& data, const LocationAssets& assets);
-    /// A figure of the species standing still: no behaviour, shown and hidden by the build.
-    static Template MonsterPlaceholderTemplate(MonsterType type);
     /// A cold campfire with two hooded robbers sitting by it.
     static Template CampPlaceholderTemplate();
 };

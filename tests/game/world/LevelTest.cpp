@@ -1,5 +1,5 @@
 // A location's build: which zone gets which use, where the robber camps go, where drawn points
-// land, and when the monster shows.
+// land, how the monster and its helper are placed and readied, and when the monster shows.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +8,10 @@
 #include "engine/math/Random.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "game/enemies/EnemiesStorage.h"
+#include "game/enemies/IMonster.h"
 #include "game/frame/DependencyContainer.h"
+#include "game/frame/GameStorage.h"
+#include "game/hero/HeroStats.h"
 #include "game/player/PlayerStorage.h"
 #include "game/world/InterestPointStorage.h"
 #include "game/world/Level.h"
@@ -24,6 +27,36 @@
 namespace hunt {
 namespace {
 
+// The monster as the location build sees it: how often it was readied and whom it waits for.
+class StandInMonster : public Component, public IMonster {
+public:
+    int prepared = 0;
+    std::vector<IMonster*> parents;
+
+    Component& EnemyObject() override { return *this; }
+    hunt::Transform& Transform() override { return transform(); }
+    HeroStats& Stats() override { return *GetComponent<HeroStats>(); }
+    hunt::SwordType SwordType() const override { return hunt::SwordType::Monster; }
+    void SetSwordType(hunt::SwordType) override {}
+    void PrepareToLevel() override { ++prepared; }
+    hunt::ResourceType ResourceType() const override { return ResourceType::Wolf_Head; }
+    bool ExecutedHead() const override { return false; }
+    void AddParentMonster(IMonster& parent) override { parents.push_back(&parent); }
+};
+
+Template StandInTemplate(const char* name) {
+    return Template(name, [name](Scene& scene, Transform* parent) -> GameObject& {
+        GameObject& root = scene.CreateGameObject(name, parent);
+        root.AddComponent<HeroStats>();
+        root.AddComponent<StandInMonster>();
+        return root;
+    });
+}
+
+StandInMonster* StandInOf(const Ref<GameObject>& object) {
+    return object ? object->GetComponent<StandInMonster>() : nullptr;
+}
+
 class LevelTest : public test::SceneFixture {
 protected:
     void SetUp() override {
@@ -34,12 +67,13 @@ protected:
         interestPoints = TracksBuilder::BuiltInInterestPoints(container, nullptr);
         MonsterSet wolf;
         wolf.typeMonster = MonsterType::Wolf;
-        wolf.EnemyMonster = LocationBuilder::MonsterPlaceholderTemplate(MonsterType::Wolf);
+        wolf.SetMonsterTemplates(StandInTemplate("Wolf"), StandInTemplate("WolfHelper"), MonsterType::Wolf);
         enemies.enemyMonsters.push_back(wolf);
         enemies.CampfireRobbersTemplate = LocationBuilder::CampPlaceholderTemplate();
         locations = LocationsStorage::Parse(test::LocationsJson());
-        LocationBuilder::BuildTemplates(locations,
-                                        LocationAssets{&interestPoints, &playerStorage, &enemies, &container, nullptr});
+        gameStorage.gameParameters.Balance.EnemiesBalance.NeedLevelForHelpers = kNeedLevelForHelpers;
+        LocationBuilder::BuildTemplates(
+            locations, LocationAssets{&interestPoints, &playerStorage, &enemies, &container, &gameStorage});
         Scene::BuildScope scope(*scene);
         controller = &Make("LocationController").AddComponent<LocationController>();
         controller->dependencyContainerSO = &container;
@@ -70,9 +104,12 @@ protected:
         return nullptr;
     }
 
+    static constexpr int kNeedLevelForHelpers = 4;
+
     MemoryPrefsStore store;
     PlayerStorage playerStorage{store};
     DependencyContainer container;
+    GameStorage gameStorage;
     InterestPointStorage interestPoints;
     EnemiesStorage enemies;
     LocationsStorage locations;
@@ -135,18 +172,69 @@ TEST_F(LevelTest, AZoneWithNoMeshWithinReachGivesItsCentreAfterABoundedNumberOfD
     EXPECT_EQ(zone.GetRandomPoint(), Vector3(5000.0f, 0.0f, -5000.0f));
 }
 
-TEST_F(LevelTest, TheMonsterShowsOnlyAboveHalfTheTrail) {
+TEST_F(LevelTest, TheMonsterShowsOnlyAboveHalfTheTrailAndIsReadiedEachTimeItShows) {
     Level& level = Load();
     Frames(10);
     GameObject* monster = level.CurrencyMonster.get();
     ASSERT_NE(monster, nullptr);
+    StandInMonster* hunted = StandInOf(level.CurrencyMonster);
     EXPECT_FALSE(monster->activeSelf()) << "hidden when the build ends";
-    const std::pair<float, bool> steps[] = {{0.3f, false}, {0.5f, false}, {0.5001f, true},
-                                            {0.8f, true},  {0.5f, false}, {1.0f, true}};
-    for (const auto& [progress, shown] : steps) {
-        level.OnUpdatedSteps(progress);
-        EXPECT_EQ(monster->activeSelf(), shown) << "progress " << progress;
+    EXPECT_EQ(hunted->prepared, 1) << "readied once by the build";
+    EXPECT_EQ(level.GetCurrencyMonster(), hunted);
+    struct Step {
+        float progress;
+        bool shown;
+        int prepared;
+    };
+    const Step steps[] = {{0.3f, false, 1}, {0.5f, false, 1}, {0.5001f, true, 2},
+                          {0.8f, true, 2},  {0.5f, false, 2}, {1.0f, true, 3}};
+    for (const Step& step : steps) {
+        level.OnUpdatedSteps(step.progress);
+        EXPECT_EQ(monster->activeSelf(), step.shown) << "progress " << step.progress;
+        EXPECT_EQ(hunted->prepared, step.prepared) << "progress " << step.progress;
     }
+}
+
+TEST_F(LevelTest, AHelperComesAlongOnlyAboveTheSpeciesLevelForHelpers) {
+    struct Case {
+        int level;
+        bool helper;
+    };
+    for (const Case c : {Case{kNeedLevelForHelpers, false}, Case{kNeedLevelForHelpers + 1, true}}) {
+        SCOPED_TRACE("species level " + std::to_string(c.level));
+        PlayerWorld& world = playerStorage.ConcretePlayerData->PlayerWorld;
+        while (world.GetResourceLevel(ResourceType::Wolf_Head) < c.level)
+            world.AddMonsterLevel(ResourceType::Wolf_Head);
+        Level& level = Load();
+        Frames(10);
+        StandInMonster* hunted = StandInOf(level.CurrencyMonster);
+        ASSERT_NE(hunted, nullptr);
+        StandInMonster* helper = StandInOf(level.CurrencyHelper);
+        if (!c.helper) {
+            EXPECT_EQ(helper, nullptr);
+            EXPECT_TRUE(hunted->parents.empty());
+            continue;
+        }
+        ASSERT_NE(helper, nullptr);
+        ASSERT_EQ(hunted->parents.size(), 1u);
+        EXPECT_EQ(hunted->parents[0], helper) << "the hunted monster waits for its helper";
+        EXPECT_EQ(helper->prepared, 1);
+        const Vector3 offset = helper->transform().position() - hunted->transform().position();
+        EXPECT_TRUE(offset.x >= 1.0f && offset.x <= 2.0f && offset.z >= 1.0f && offset.z <= 2.0f && offset.y == 0.0f)
+            << "beside the monster, 1 to 2 m along x and z";
+        level.OnUpdatedSteps(0.0f);
+        EXPECT_TRUE(helper->gameObject().activeSelf()) << "the trail hides only the hunted monster";
+    }
+}
+
+TEST_F(LevelTest, TheCurrentMonsterReadsAsNoneOnceItsObjectIsGone) {
+    Level& level = Load();
+    Frames(10);
+    ASSERT_NE(level.GetCurrencyMonster(), nullptr);
+    scene->Destroy(*level.CurrencyMonster);
+    Frames(1);
+    EXPECT_EQ(level.GetCurrencyMonster(), nullptr);
+    level.OnUpdatedSteps(1.0f);  // nothing to show, nothing to ready
 }
 
 TEST_F(LevelTest, WithNoZoneForTheHeroTheSpawnPointIsTheOrigin) {
