@@ -2,9 +2,8 @@
 //
 // Lifecycle: a component on the hero's model; `animationStateMachine`, `HeroTools` and the editor
 // lists are set before it wakes. An attack runs from Attack until its end callback or a cancel;
-// InProgressAttack is true exactly in between. The rest of combat (the detector pass and the
-// damage dealt to enemies) arrives with the combat subsystem; this class already holds all the
-// animation side the hero controller uses.
+// InProgressAttack is true exactly in between. Whom a strike hurts is the caller's business (the
+// hero controller's damage callback); this class only times the strike and poses the hero.
 #pragma once
 
 #include <functional>

@@ -27,6 +27,12 @@ bool Alive(const TrackedEnemy& tracked) {
     return enemy != nullptr && !enemy->Stats().IsDead;
 }
 
+// A fallen hero strikes nobody and stays turned the way he fell.
+bool HeroIsDown(const PlayerController& hero) {
+    const HeroStats* stats = hero.HeroStats.get();
+    return stats != nullptr && stats->IsDead;
+}
+
 }  // namespace
 
 void EnemiesDetector::BeginWork() {
@@ -104,8 +110,9 @@ void EnemiesDetector::DetectorPass() {
         if (distance >= AttackRange || steering) continue;
         PlayerController* hero =
             dependencyContainerSO != nullptr ? dependencyContainerSO->PlayerController.get() : nullptr;
-        const AnimationController* animation = hero != nullptr ? hero->AnimationController.get() : nullptr;
-        if (hero == nullptr || (animation != nullptr && animation->InProgressAttack())) continue;
+        if (hero == nullptr || HeroIsDown(*hero)) continue;
+        const AnimationController* animation = hero->AnimationController.get();
+        if (animation != nullptr && animation->InProgressAttack()) continue;
         // Turning first lets the strike's own search, run by the release, see the enemy in front.
         if (IEnemy* nearest = GetNearEnemy()) hero->transform().LookAt(nearest->Transform().position());
         Joystick::PointerUpAction.Raise();

@@ -275,7 +275,9 @@ void PlayerController::DealDamage(float multiplier) {
     const float reach = enemiesDetector->AttackRange;
     bool landed = false;
     // Only the reach is tested again: an enemy that stepped aside but stayed close is still hit.
-    for (const TrackedEnemy& tracked : attackEnemies_) {
+    // By index, and by copy: a hit runs the enemy's own callbacks, which may reach back into the hero.
+    for (std::size_t i = 0; i < attackEnemies_.size(); ++i) {
+        const TrackedEnemy tracked = attackEnemies_[i];
         IEnemy* enemy = tracked.get();
         if (enemy == nullptr || Distance(from, enemy->Transform().position()) > reach) continue;
         hunt::HeroStats& stats = enemy->Stats();

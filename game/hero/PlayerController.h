@@ -1,8 +1,9 @@
 // The hero: steers the character mover from the on-screen stick relative to the camera, applies
 // gravity, turns toward the direction of travel, moves the hero between places and worlds with
-// short tweens, heals him fully a while after the last hit, plays the death sequence and swaps
-// his hand tools at the edge of tracks. The rest of the game reaches the hero and his parts
-// through DependencyContainer::PlayerController.
+// short tweens, strikes the enemies within reach whenever the stick is let go, heals him fully a
+// while after the last hit, plays the death sequence and swaps his hand tools at the edge of
+// tracks. The rest of the game reaches the hero and his parts through
+// DependencyContainer::PlayerController.
 //
 // Lifecycle: one component on the hero's object. Set the references below before it wakes (build
 // the hero inside a Scene::BuildScope): Awake registers it in the registry; the listeners are

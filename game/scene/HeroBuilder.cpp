@@ -1,10 +1,15 @@
 #include "game/scene/HeroBuilder.h"
 
+#include <vector>
+
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/CharacterPose.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShadowBlob.h"
+#include "game/hero/AnimationController.h"
 #include "game/hero/HeroRig.h"
+#include "game/hero/HeroSkins.h"
 #include "game/hero/PlayerController.h"
 #include "game/kit/Humanoid.h"
 #include "game/kit/Palette.h"
@@ -14,6 +19,30 @@ namespace hunt {
 
 namespace {
 
+// Seconds of the sword arm's swing: its strike falls on the damage moment of the hero's attack.
+constexpr float kSwingSeconds = 0.6f;
+
+// Armour that grows with the attack level: shoulder pads first, then a cape, then a breastplate.
+// The pieces start hidden; the loaded record shows the ones its level has reached.
+std::vector<HeroSkins::Skin> BuildSkins(Scene& scene, const Humanoid& figure) {
+    Transform& body = *figure.body;
+    GameObject& pads = CreateMeshPart(scene, body, "ShoulderPads", nullptr, Palette::Iron, {0, 0, 0});
+    for (float side : {-1.0f, 1.0f}) {
+        CreateMeshPart(scene, pads.transform(), side < 0 ? "LeftPad" : "RightPad", Mesh::Sphere(0.17f, 10, 6),
+                       Palette::Iron, {0.36f * side, 0.4f, 0}, {0, 0, -20.0f * side})
+            .transform()
+            .localScale = Vector3(1.0f, 0.55f, 1.0f);
+    }
+    // Between the body and the bag, wider and longer than the bag so it shows around it.
+    GameObject& cape = CreateMeshPart(scene, body, "Cape", Mesh::Box({0.62f, 1.0f, 0.03f}), Palette::Awning,
+                                      {0, -0.02f, -0.33f}, {-6, 0, 0});
+    GameObject& plate =
+        CreateMeshPart(scene, body, "Breastplate", Mesh::Box({0.46f, 0.42f, 0.1f}), Palette::Steel, {0, 0.12f, 0.28f});
+    std::vector<HeroSkins::Skin> skins{{2, &pads}, {4, &cape}, {6, &plate}};
+    for (const HeroSkins::Skin& skin : skins) skin.SkinObject->SetActive(false);
+    return skins;
+}
+
 HeroRig::Model BuildModel(Scene& scene, GameObject& hero) {
     const Humanoid figure = BuildHumanoid(scene, hero.transform(), HumanoidShape::Hero(),
                                           HumanoidLook{Palette::HeroTunic, Palette::Skin, Palette::Trousers});
@@ -22,9 +51,15 @@ HeroRig::Model BuildModel(Scene& scene, GameObject& hero) {
     CreateMeshPart(scene, head, "Hat", Mesh::Cone(0.24f, 0.42f, 10), Palette::HeroHat, {0, 0.38f, 0});
     CreateMeshPart(scene, *figure.body, "Bag", Mesh::Box({0.5f, 0.55f, 0.28f}), Palette::Leather, {0, 0.1f, -0.36f});
 
+    // The pose reads the move blend the hero's animation driver writes.
+    figure.pose->speedParameter = AnimationController::kMoveBlendVertical;
+    figure.pose->attackDuration = kSwingSeconds;
+
     HeroRig::Model model;
     model.model = figure.model;
     model.animator = figure.animator;
+    model.skinProperty = PlayerPropertyType::AttackForce;
+    model.skins = BuildSkins(scene, figure);
     model.swordInHand =
         &CreateMeshPart(scene, *figure.rightArm, "SwordInHand", nullptr, Palette::Steel, {0, -0.32f, 0.1f}, {90, 0, 0});
     CreateMeshPart(scene, model.swordInHand->transform(), "Blade", Mesh::Box({0.08f, 0.9f, 0.03f}), Palette::Steel,

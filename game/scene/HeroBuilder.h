@@ -1,6 +1,7 @@
 // Builds the hero as the game places him: the low-poly model (the kit's figure with a hat, a bag
-// on the back, a sword and a track tool), posed by the renderer from the hero's animation
-// parameters, the world's track sensor on an untagged child, and the behaviour (HeroRig).
+// on the back, a sword and a track tool, armour that shows as the attack level grows), posed by
+// the renderer from the hero's animation parameters, the world's track sensor on an untagged
+// child, and the behaviour (HeroRig).
 //
 // Call inside the scene's build scope; the hero wakes with every reference in place.
 #pragma once

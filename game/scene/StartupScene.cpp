@@ -121,10 +121,17 @@ constexpr float kBoardShotSize = 1.9f;
 constexpr float kStoreShotSize = 4.0f;
 constexpr float kStoreShotRaise = 1.0f;
 
+// Shakes on the game camera's own noise shape. A hit on the hero jolts the view hard and fast
+// (about 4 % of the screen at the location zoom), so it reads wherever he stands; a strike that
+// lands only nudges it.
+constexpr ShakeSetting kDamagedShake{ShakeType::Damaged, nullptr, 2.5f, 2.0f};
+constexpr ShakeSetting kInAimShake{ShakeType::InAim, nullptr, 1.0f, 1.5f};
+
 void BuildCameraRig(Scene& scene, GameSession& session, Transform* follow, Transform& hub) {
     GameObject& rig = scene.CreateGameObject("CameraRig");
     auto& controller = rig.AddComponent<CineCameraController>();
     controller.dependencyContainerSO = &session.dependencyContainer;
+    controller.shakeProfile = {kDamagedShake, kInAimShake};
     const Quaternion view = Euler(kViewPitch, kViewYaw, 0.0f);
     const Vector3 offset = view * Vector3(0, 0, -kViewDistance);
     const float zoom = session.gameStorage.GameParameters().HubCameraZoom;

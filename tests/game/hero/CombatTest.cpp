@@ -138,6 +138,16 @@ TEST_F(CombatTest, AnEnemyBehindIsTurnedToAndStruckInTheSamePass) {
     EXPECT_EQ(player->currencyTarget.get(), &enemy);
 }
 
+TEST_F(CombatTest, AFallenHeroNeitherTurnsNorStrikes) {
+    PlaceEnemy({0, 0, -1.5f});
+    Frames(2);
+    stats->Damage(stats->MaxHealth);
+    StartPlaying();
+    Frames(2);
+    EXPECT_FALSE(animation->InProgressAttack());
+    ExpectFacing(*hero, {0, 0, 1});
+}
+
 // The finger lifting alone, without the detector pass: the strikes follow one another by themselves.
 TEST_F(CombatTest, StrikesDealForceTimesMultiplierAtTheDamageMomentAndRepeatWhileTheStickRests) {
     test::TestEnemy& enemy = PlaceEnemy({0, 0, 1.5f});
