@@ -31,6 +31,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/kit/MonsterFigure.h"
+#include "game/types/MonsterType.h"
 
 namespace hunt {
 
@@ -139,6 +141,58 @@ public:
     const char* TypeName() const override { return "SampleEffects"; }
 };
 
+/// Puts the monster line-up through its moves on a loop, each held long enough for a screenshot:
+/// standing, running, attacking, flinching, beaten to its knees, dead with its head taken.
+class SampleMonsters : public Component {
+public:
+    struct Figure {
+        Ref<Animator> animator;
+        std::vector<Ref<GameObject>> headParts;
+    };
+    std::vector<Figure> figures;
+
+    static constexpr float kMoveSeconds = 4.0f;
+    enum class Move { Stand, Run, Attack, Hit, Kneel, Dead, Count };
+
+    static Move MoveAt(float seconds) {
+        const int index = static_cast<int>(seconds / kMoveSeconds) % static_cast<int>(Move::Count);
+        return static_cast<Move>(index);
+    }
+
+    void Update() override {
+        clock_ += Time::deltaTime;
+        const Move move = MoveAt(clock_);
+        const float into = std::fmod(clock_, kMoveSeconds);
+        // Strikes every 1.3 s and blows every 0.6 s, starting with the move.
+        const bool strike = move == Move::Attack && Repeats(into, 1.3f);
+        const bool blow = move == Move::Hit && Repeats(into, 0.6f);
+        for (Figure& figure : figures) {
+            Animator* a = figure.animator.get();
+            if (a == nullptr) continue;
+            a->SetFloat("MoveSpeed", move == Move::Run ? 1.0f : 0.0f);
+            a->SetBool("Kneel", move == Move::Kneel || move == Move::Dead);
+            a->SetBool("ExecutionDeath", move == Move::Dead);
+            if (strike) a->SetTrigger("Attack");
+            if (blow) a->SetTrigger("Hit");
+            for (Ref<GameObject>& part : figure.headParts) {
+                if (GameObject* p = part.get()) p->SetActive(move != Move::Dead);
+            }
+        }
+        last_ = into;
+    }
+    const char* TypeName() const override { return "SampleMonsters"; }
+
+private:
+    // Whether a beat `every` seconds apart fell in this frame.
+    bool Repeats(float into, float every) const {
+        const float before = into < last_ ? -1.0f : last_;  // a new move beats at once
+        return std::floor(into / every) != std::floor(before / every);
+    }
+
+    float clock_ = 0.0f;
+    float last_ = 0.0f;
+};
+
 void BuildGround(Scene& scene) {
     auto& ground = AddMesh(scene, "Ground", Mesh::Plane(60.0f, 60.0f), palette::kGrass, {0, 0, 0});
     (void)ground;
@@ -156,7 +210,7 @@ void BuildGround(Scene& scene) {
 void BuildProps(Scene& scene) {
     // Crates the hero bumps into.
     const Vector3 crates[] = {OnScreen(2.4f, 2.2f, 0.5f), OnScreen(3.3f, 1.6f, 0.5f), OnScreen(2.8f, 1.9f, 1.5f),
-                              OnScreen(-3.3f, -3.1f, 0.6f)};
+                              OnScreen(-4.2f, -2.2f, 0.6f)};
     for (const Vector3& p : crates) {
         const float size = p.y > 0.55f && p.y < 1.0f ? 1.2f : 1.0f;
         auto& crate = AddMesh(scene, "Crate", Mesh::Box(Vector3(size)), palette::kWood, p);
@@ -178,9 +232,9 @@ void BuildProps(Scene& scene) {
     AddMesh(scene, "Door", Mesh::Box({0.9f, 1.5f, 0.1f}), palette::kWoodDark, {0.6f, 0.75f, -1.62f},
             &house.transform());
     // Trees and rocks around the clearing.
-    const Vector3 trees[] = {OnScreen(-4.0f, 1.2f), OnScreen(3.9f, 5.8f),  OnScreen(-3.6f, -5.4f),
-                             OnScreen(3.8f, -4.8f), OnScreen(0.8f, 9.0f),  OnScreen(-4.4f, 8.0f),
-                             OnScreen(4.6f, 0.2f),  OnScreen(-1.0f, -8.0f)};
+    const Vector3 trees[] = {OnScreen(-4.0f, 1.2f), OnScreen(3.9f, 5.8f),  OnScreen(-4.6f, -9.8f),
+                             OnScreen(4.8f, -9.6f), OnScreen(0.8f, 9.0f),  OnScreen(-4.4f, 8.0f),
+                             OnScreen(4.6f, 0.2f),  OnScreen(0.3f, -10.5f)};
     for (const Vector3& p : trees) {
         GameObject& tree = scene.CreateGameObject("Tree");
         tree.transform().SetPosition(p);
@@ -192,10 +246,32 @@ void BuildProps(Scene& scene) {
         AddMesh(scene, "Crown top", Mesh::Cone(0.9f, 1.8f, 7), palette::kLeaves, {0, 2.6f, 0}, &tree.transform());
         tree.AddComponent<ShadowBlob>().radius = 1.3f;
     }
-    const Vector3 rocks[] = {OnScreen(3.1f, 3.6f, 0.25f), OnScreen(-1.6f, -3.6f, 0.2f), OnScreen(-3.2f, 3.0f, 0.3f)};
+    const Vector3 rocks[] = {OnScreen(3.1f, 3.6f, 0.25f), OnScreen(-2.9f, -2.5f, 0.2f), OnScreen(-3.2f, 3.0f, 0.3f)};
     for (const Vector3& p : rocks) {
         auto& rock = AddMesh(scene, "Rock", Mesh::Sphere(0.55f, 6, 4, false), palette::kStone, p);
         rock.transform().localScale = {1.3f, 0.7f, 1.0f};
+    }
+}
+
+// The monsters in a line-up below the hero, the big ones behind and their helpers in front, each
+// turned three-quarters to the camera. Largest on the left so none hides another.
+void BuildMonsterLineUp(Scene& scene) {
+    GameObject& show = scene.CreateGameObject("Monster line-up");
+    auto& monsters = show.AddComponent<SampleMonsters>();
+    const MonsterType order[] = {MonsterType::Cyclop, MonsterType::Demon, MonsterType::Deer, MonsterType::Wolf};
+    for (int i = 0; i < 4; ++i) {
+        const float across = -3.0f + 2.1f * static_cast<float>(i);
+        for (bool helper : {false, true}) {
+            GameObject& root = scene.CreateGameObject(ToString(order[i]), &show.transform());
+            root.transform().SetPositionAndRotation(OnScreen(across + (helper ? 0.5f : 0.0f), helper ? -6.9f : -4.6f),
+                                                    Euler(0.0f, 180.0f, 0.0f));
+            const MonsterFigure figure = BuildMonsterFigure(scene, root.transform(), order[i], helper);
+            root.AddComponent<ShadowBlob>().radius = figure.radius * 1.3f;
+            SampleMonsters::Figure entry;
+            entry.animator = figure.animator;
+            for (GameObject* part : figure.headParts) entry.headParts.emplace_back(part);
+            monsters.figures.push_back(std::move(entry));
+        }
     }
 }
 
@@ -284,6 +360,7 @@ void BuildSampleScene(Scene& scene) {
 
     BuildGround(scene);
     BuildProps(scene);
+    BuildMonsterLineUp(scene);
     GameObject& hero = BuildHero(scene);
 
     // The follow camera: the hero sits a little below the middle of the picture.

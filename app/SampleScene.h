@@ -2,7 +2,10 @@
 // camera — ground and boxes lit by the sun, a capsule hero steered by the floating joystick
 // (mouse drag, WASD/arrows or a gamepad) with a shadow blob and procedural poses, a flowing track
 // line, bursting coins, a world-space bar over the hero, and a panel with a button, a slider and
-// rich text.
+// rich text. Below the hero the monsters line up, each species beside its helper, and go through
+// their moves on a loop of 4 s each: standing (from 0 s), running (4 s), attacking (8 s),
+// flinching from blows (12 s), beaten to the ground (16 s), dead with the head taken (20 s); a
+// screenshot's --seconds picks the move.
 //
 // `hunt --sample [--screenshot FILE --seconds S]` runs it in a window.
 #pragma once

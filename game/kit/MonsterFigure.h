@@ -5,8 +5,12 @@
 //
 // Plain function; call it inside a scene build scope. The figure stands on its parent's origin,
 // facing +Z; sizes in metres. The pose reads the monster's animation parameters: "MoveSpeed"
-// (float 0..1), "Attack" (trigger), "Kneel" (bool, set beside the "ExecutionIdle" trigger, which
-// a pose cannot hold) and "ExecutionDeath" (bool).
+// (float 0..1), "Attack" (trigger), "Hit" (trigger: a short flinch), "Kneel" (bool, set beside
+// the "ExecutionIdle" trigger, which a pose cannot hold) and "ExecutionDeath" (bool). Wolves and
+// deer trot and lunge; demons and cyclopes walk upright and strike overarm with the right arm,
+// which for the cyclops is the throw: its strike lands at 40..60 % of `pose->attackDuration`, so
+// set that to suit the throw's timing, and start the rock's flight from
+// `pose->PosedPoint(*rockHolder)`, where the hand is drawn, not from the unposed holder.
 #pragma once
 
 #include <vector>
@@ -30,7 +34,8 @@ struct MonsterFigure {
     std::vector<GameObject*> headParts;
     /// Every renderer of the body (the head parts too): hit flashes and the death look act on them.
     std::vector<MeshRenderer*> bodyRenderers;
-    /// The cyclops's throwing hand and the rock it holds (null for the other species).
+    /// The cyclops's throwing hand (under its right arm) and the rock it holds, null for the
+    /// other species. The rock is not among the body renderers: it leaves the body.
     Transform* rockHolder = nullptr;
     GameObject* rock = nullptr;
     /// Metres from the ground to the top of the figure (where a health bar goes).

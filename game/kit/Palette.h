@@ -66,4 +66,41 @@ inline constexpr Color FeltHat{0.47f, 0.36f, 0.27f, 1.0f};
 /// Muted cloth of villagers and the dead on the ground.
 inline constexpr Color Cloth{0.30f, 0.35f, 0.55f, 1.0f};
 
+// ---- monsters ----
+// Each species keeps to its own hue so a player tells them apart at a glance from the camera's
+// height: grey wolves, brown deer, red demons, green-grey cyclopes. Helpers take a lighter or
+// warmer shade of their family.
+inline constexpr Color WolfFur{0.50f, 0.52f, 0.57f, 1.0f};
+inline constexpr Color WolfPale{0.84f, 0.82f, 0.78f, 1.0f};
+inline constexpr Color WolfDark{0.27f, 0.28f, 0.33f, 1.0f};
+inline constexpr Color PupFur{0.74f, 0.64f, 0.50f, 1.0f};
+inline constexpr Color PupPale{0.95f, 0.90f, 0.80f, 1.0f};
+inline constexpr Color BeastEye{1.0f, 0.78f, 0.12f, 1.0f};
+inline constexpr Color BeastNose{0.08f, 0.07f, 0.07f, 1.0f};
+inline constexpr Color Mouth{0.60f, 0.14f, 0.14f, 1.0f};
+/// Horn, antler, claw, tooth.
+inline constexpr Color Bone{0.92f, 0.87f, 0.72f, 1.0f};
+inline constexpr Color DeerBrown{0.56f, 0.36f, 0.20f, 1.0f};
+inline constexpr Color DeerDark{0.32f, 0.20f, 0.11f, 1.0f};
+inline constexpr Color DeerPale{0.90f, 0.82f, 0.68f, 1.0f};
+inline constexpr Color FawnFur{0.76f, 0.47f, 0.24f, 1.0f};
+/// The deer's tail patch and the fawn's spots.
+inline constexpr Color Snow{0.97f, 0.96f, 0.93f, 1.0f};
+inline constexpr Color Antler{0.86f, 0.78f, 0.60f, 1.0f};
+inline constexpr Color DemonSkin{0.72f, 0.12f, 0.10f, 1.0f};
+inline constexpr Color DemonDark{0.34f, 0.04f, 0.07f, 1.0f};
+inline constexpr Color ImpSkin{0.92f, 0.40f, 0.14f, 1.0f};
+inline constexpr Color ImpDark{0.50f, 0.13f, 0.06f, 1.0f};
+inline constexpr Color DemonHorn{0.13f, 0.09f, 0.09f, 1.0f};
+inline constexpr Color DemonEye{1.0f, 0.92f, 0.25f, 1.0f};
+inline constexpr Color CyclopSkin{0.55f, 0.63f, 0.44f, 1.0f};
+inline constexpr Color CyclopDark{0.38f, 0.46f, 0.31f, 1.0f};
+inline constexpr Color YoungCyclopSkin{0.82f, 0.63f, 0.36f, 1.0f};
+inline constexpr Color YoungCyclopDark{0.62f, 0.45f, 0.25f, 1.0f};
+inline constexpr Color Loincloth{0.47f, 0.31f, 0.17f, 1.0f};
+inline constexpr Color Belt{0.28f, 0.18f, 0.10f, 1.0f};
+inline constexpr Color EyeWhite{0.97f, 0.96f, 0.90f, 1.0f};
+inline constexpr Color CyclopIris{0.85f, 0.42f, 0.10f, 1.0f};
+inline constexpr Color Boulder{0.56f, 0.54f, 0.51f, 1.0f};
+
 }  // namespace hunt::Palette
