@@ -26,6 +26,7 @@
 #include "game/kit/Palette.h"
 #include "game/kit/WidgetFactory.h"
 #include "game/monsters/MonsterBuilder.h"
+#include "game/monsters/RobberBuilder.h"
 #include "game/resources/ResourcesBuilder.h"
 #include "game/scene/GameSession.h"
 #include "game/scene/HeroBuilder.h"
@@ -192,13 +193,11 @@ void BuildStations(Scene& scene, GameSession& session, Transform& hub) {
 
 // Every species gets its hunted monster and helper; robber camps come later, so until then every
 // location gets a stand-in camp in their places.
-void FillEnemyPlaceholders(GameSession& session) {
-    MonsterBuilder::FillRoster(session.enemiesStorage,
-                               MonsterAssets{&session.dependencyContainer, &session.playerStorage,
-                                             &ResourcesBuilder::BuiltInStorage(), &session.gameStorage});
-    EnemiesStorage& enemies = session.enemiesStorage;
-    if (!enemies.CampfireRobbersTemplate.valid())
-        enemies.CampfireRobbersTemplate = LocationBuilder::CampPlaceholderTemplate();
+void FillEnemyTemplates(GameSession& session) {
+    const MonsterAssets assets{&session.dependencyContainer, &session.playerStorage,
+                               &ResourcesBuilder::BuiltInStorage(), &session.gameStorage};
+    MonsterBuilder::FillRoster(session.enemiesStorage, assets);
+    session.enemiesStorage.CampfireRobbersTemplate = RobberBuilder::CampTemplate(assets);
 }
 
 // Far from the hub, so a location never shows at the edge of the village's view.
@@ -207,7 +206,7 @@ constexpr Vector3 kLocationsOrigin{400.0f, 0.0f, 0.0f};
 LocationController& BuildLocations(Scene& scene, GameSession& session) {
     session.interestPointStorage =
         TracksBuilder::BuiltInInterestPoints(session.dependencyContainer, &session.gameStorage);
-    FillEnemyPlaceholders(session);
+    FillEnemyTemplates(session);
     LocationBuilder::BuildTemplates(
         session.locationsStorage,
         LocationAssets{&session.interestPointStorage, &session.playerStorage, &session.enemiesStorage,

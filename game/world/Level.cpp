@@ -145,6 +145,8 @@ Routine Level::PrepareCampfireRobbers() {
                 enemiesStorageSO->CampfireRobbersTemplate.Instantiate(scene(), enviromentContainer.get());
             camp.transform().SetPosition(point);
             campfireRobbers.push_back(&camp);
+            // The camp readies its robbers; each holds still until the whole location is built.
+            for (IEnemy* robber : camp.GetComponentsInChildren<IEnemy>(true)) robber->PrepareToLevel();
         }
         co_await NextFrame();
     }

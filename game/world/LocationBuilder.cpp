@@ -11,7 +11,6 @@
 #include "engine/physics/CylinderCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/kit/Humanoid.h"
 #include "game/kit/Palette.h"
 #include "game/world/Level.h"
 #include "game/world/LevelZone.h"
@@ -30,8 +29,6 @@ constexpr Color kReeds{0.60f, 0.60f, 0.30f, 1.0f};
 constexpr Color kWater{0.16f, 0.30f, 0.30f, 1.0f};
 constexpr Color kSnow{0.93f, 0.95f, 0.98f, 1.0f};
 constexpr Color kIce{0.70f, 0.85f, 0.95f, 1.0f};
-constexpr Color kRobberCloth{0.36f, 0.33f, 0.30f, 1.0f};
-constexpr Color kAsh{0.22f, 0.21f, 0.20f, 1.0f};
 
 void Model(Scene& scene, const LocationScenery& s, Transform& root) {
     auto part = [&](const char* name, std::shared_ptr<Mesh> mesh, const Color& color, Vector3 at,
@@ -185,31 +182,6 @@ void LocationBuilder::BuildTemplates(LocationsStorage& storage, const LocationAs
     storage.locations.clear();
     for (const LocationData& data : storage.data)
         storage.locations.push_back({data.worldType, LevelTemplateOf(data, assets)});
-}
-
-Template LocationBuilder::CampPlaceholderTemplate() {
-    return Template("CampfireRobbersPlaceholder", [](Scene& scene, Transform* parent) -> GameObject& {
-        GameObject& root = scene.CreateGameObject("CampfireRobbersPlaceholder", parent);
-        Transform& t = root.transform();
-        CreateMeshPart(scene, t, "Ash", Mesh::Disc(0.7f, 10), kAsh, {0, 0.02f, 0}, {-90, 0, 0});
-        CreateMeshPart(scene, t, "Log_1", Mesh::Cylinder(0.1f, 1.0f, 6), Palette::DarkWood, {0, 0.1f, 0}, {90, 30, 0});
-        CreateMeshPart(scene, t, "Log_2", Mesh::Cylinder(0.1f, 1.0f, 6), Palette::DarkWood, {0, 0.12f, 0},
-                       {90, -40, 0});
-        const Vector3 seats[] = {{-1.4f, 0, 0.3f}, {1.3f, 0, -0.5f}};
-        const float turns[] = {100.0f, -70.0f};
-        for (int i = 0; i < 2; ++i) {
-            GameObject& robber = scene.CreateGameObject("Robber", &t);
-            robber.transform().localPosition = seats[i];
-            robber.transform().localRotation = Euler(0, turns[i], 0);
-            Humanoid figure = BuildHumanoid(scene, robber.transform(), HumanoidShape::Villager(),
-                                            HumanoidLook{kRobberCloth, Palette::TannedSkin, Palette::Trousers});
-            if (figure.head != nullptr) {
-                CreateMeshPart(scene, *figure.head, "Hood", Mesh::Cone(0.32f, 0.5f, 6), kRobberCloth,
-                               {0, 0.12f, -0.02f});
-            }
-        }
-        return root;
-    });
 }
 
 }  // namespace hunt

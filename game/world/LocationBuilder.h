@@ -1,7 +1,7 @@
 // Turns the authored locations (LocationsStorage::data) into Level templates the way the content
 // would: ground, solid low-poly scenery with its colliders, the enemy navigation surface (from the
-// cached mesh), the zones and the container a build fills. Also makes the stand-in the builds
-// place until robber camps exist: a cold campfire with two hooded robbers.
+// cached mesh), the zones and the container a build fills (monsters and robber camps come from the
+// enemy roster's templates).
 //
 // Lifecycle: static helpers called while the scene is built; the templates keep pointers to the
 // run-long assets they are given.
@@ -31,8 +31,6 @@ public:
     /// Fills `storage.locations` with one template per authored location.
     static void BuildTemplates(LocationsStorage& storage, const LocationAssets& assets);
     static Template LevelTemplateOf(const LocationData& data, const LocationAssets& assets);
-    /// A cold campfire with two hooded robbers sitting by it.
-    static Template CampPlaceholderTemplate();
 };
 
 }  // namespace hunt

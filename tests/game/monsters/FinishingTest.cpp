@@ -14,6 +14,7 @@
 #include "game/events/UIMiniGameEvents.h"
 #include "game/frame/ResourcesStorage.h"
 #include "game/monsters/MonsterAnimationController.h"
+#include "game/monsters/RobberBuilder.h"
 #include "game/world/BarEventZone.h"
 #include "game/world/Hub.h"
 #include "game/world/InterestPointStorage.h"
@@ -103,7 +104,7 @@ protected:
             enemies.enemyMonsters.push_back(set);
         }
         MonsterBuilder::FillRoster(enemies, Assets());
-        enemies.CampfireRobbersTemplate = LocationBuilder::CampPlaceholderTemplate();
+        enemies.CampfireRobbersTemplate = RobberBuilder::CampTemplate(Assets());
         locations = LocationsStorage::Parse(test::LocationsJson());
         LocationBuilder::BuildTemplates(
             locations, LocationAssets{&interestPoints, &playerStorage, &enemies, &container, &gameStorage});

@@ -69,7 +69,7 @@ protected:
         wolf.typeMonster = MonsterType::Wolf;
         wolf.SetMonsterTemplates(StandInTemplate("Wolf"), StandInTemplate("WolfHelper"), MonsterType::Wolf);
         enemies.enemyMonsters.push_back(wolf);
-        enemies.CampfireRobbersTemplate = LocationBuilder::CampPlaceholderTemplate();
+        enemies.CampfireRobbersTemplate = StandInTemplate("Camp");
         locations = LocationsStorage::Parse(test::LocationsJson());
         gameStorage.gameParameters.Balance.EnemiesBalance.NeedLevelForHelpers = kNeedLevelForHelpers;
         LocationBuilder::BuildTemplates(
@@ -131,6 +131,9 @@ TEST_F(LevelTest, FourZonesPutCampsInTheFreeZoneAndThePointOfInterestZoneOnly) {
             EXPECT_TRUE(zone->ZoneType == LevelZone::Type::None || zone->ZoneType == LevelZone::Type::InterestPoint)
                 << "a camp in the hero's or the monster's zone";
             withCamp.push_back(zone);
+            const StandInMonster* robbers = StandInOf(camp);
+            ASSERT_NE(robbers, nullptr);
+            EXPECT_EQ(robbers->prepared, 1) << "the build readies a camp's robbers once, right after placing it";
         }
         EXPECT_NE(withCamp[0], withCamp[1]) << "one camp per zone";
         int busy = 0;
