@@ -1,0 +1,217 @@
+// A whole hunt in the game scene: take a task, travel, follow the tracks, meet the monster, fight
+// it by standing still, finish it with the swipe and either meet the next task's monster or go
+// home with the head.
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/store/MemoryPrefsStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
+#include "game/events/UIMiniGameEvents.h"
+#include "game/frame/UIController.h"
+#include "game/hero/AnimationController.h"
+#include "game/hero/HeroStats.h"
+#include "game/hero/PlayerController.h"
+#include "game/monsters/EnemyMonster.h"
+#include "game/scene/GameSession.h"
+#include "game/scene/StartupScene.h"
+#include "game/tasks/Board.h"
+#include "game/tasks/TeleportToLevel.h"
+#include "game/world/BarEventZone.h"
+#include "game/world/InterestPoint.h"
+#include "game/world/Level.h"
+#include "game/world/LocationController.h"
+#include "game/world/StepTracesInterestPoint.h"
+#include "game/world/StepTracesMonster.h"
+#include "support/SceneFixture.h"
+
+namespace hunt {
+namespace {
+
+class FightTest : public test::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        Input::Reset();
+        Canvas::SetScreenSize(540, 960);
+        session = std::make_unique<GameSession>(GameSession::DefaultContentDirectory(), store);
+        built = StartupScene::Build(*scene, *session);
+        UIController::ShowUIPanelAloneAction.Subscribe(this, [this](UIPanelType t) {
+            panels.push_back(t);
+            panelTimes.push_back(Time::time);
+        });
+        Seconds(3.0f);
+        panels.clear();
+        panelTimes.clear();
+    }
+    void TearDown() override {
+        UIController::ShowUIPanelAloneAction.UnsubscribeAll(this);
+        loop.reset();
+        scene.reset();
+        session.reset();
+        SceneFixture::TearDown();
+        Input::Reset();
+    }
+    PlayerData& Record() { return *session->playerStorage.ConcretePlayerData; }
+    PlayerController& Hero() { return *built.hero; }
+    Level* CurrentLevel() { return built.locations->CurrencyLevel.get(); }
+    EnemyMonster* Monster() {
+        Level* level = CurrentLevel();
+        GameObject* object = level != nullptr ? level->CurrencyMonster.get() : nullptr;
+        return object != nullptr ? object->GetComponent<EnemyMonster>() : nullptr;
+    }
+    void TakeTask(MonsterType monster) {
+        Record().PlayerWorld.AddPlayerTask(WorldType::Level_01, InterestType::Chest, monster);
+        Board::PlayerTaskChangedAction.Raise();
+    }
+    /// Hub to location: the teleport, then until the game panel is back.
+    void Travel() {
+        Transform* zone = scene->Find("Hub")->transform().Find("Teleport/Zone");
+        ASSERT_NE(zone, nullptr);
+        Hero().transform().SetPosition(zone->position());
+        const float until = Time::time + 20.0f;
+        while ((panels.empty() || panels.back() != UIPanelType::Game || !built.locations->IsLocationLoaded) &&
+               Time::time < until)
+            Frames(1);
+        ASSERT_NE(CurrentLevel(), nullptr);
+        ASSERT_EQ(Hero().CurrencyWorld, WorldType::Level_01);
+    }
+    /// Walks the hero along `points` at running speed, one step per frame.
+    void WalkAlong(const std::vector<Vector3>& points, float speed = 5.0f) {
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            Vector3 at = points[i - 1];
+            const Vector3 to = points[i];
+            while (glm::length(to - at) > 1e-3f) {
+                const Vector3 step = to - at;
+                const float reach = speed / 60.0f;
+                at = glm::length(step) <= reach ? to : at + glm::normalize(step) * reach;
+                Hero().transform().SetPosition(at);
+                Frames(1);
+            }
+        }
+    }
+    /// From the point of interest along the whole trail, until the monster shows at its end.
+    void FollowTheTracks() {
+        InterestPoint* point = CurrentLevel()->CurrrencyInterestPoint.get();
+        ASSERT_NE(point, nullptr);
+        Transform* zone = point->transform().Find("Zone");
+        ASSERT_NE(zone, nullptr);
+        Hero().transform().SetPosition(zone->position());
+        Seconds(2.0f);
+        StepTracesInterestPoint& traces = *point->StepTraces;
+        ASSERT_TRUE(traces.IsGenerated);
+        std::vector<Vector3> trail{zone->position()};
+        // Stop a few metres short of the end: the monster stands there.
+        trail.insert(trail.end(), traces.allPoints.begin(), traces.allPoints.end() - 6);
+        WalkAlong(trail);
+        ASSERT_NE(Monster(), nullptr);
+        ASSERT_TRUE(Monster()->gameObject().activeInHierarchy()) << "the monster shows at the end of its tracks";
+    }
+    /// Stands still (the stick rests) until the monster kneels; the hero fights on his own.
+    void FightUntilBeaten(float seconds = 40.0f) {
+        const float until = Time::time + seconds;
+        while (!Monster()->IsDead() && Time::time < until) Frames(1);
+        ASSERT_TRUE(Monster()->IsDead()) << "standing still near the monster fights it to its knees";
+        EXPECT_FALSE(Hero().HeroStats->IsDead) << "a fresh hero beats a first monster";
+    }
+    /// Steps onto the finishing zone (the hero may be standing in it already), waits for the
+    /// swipe panel and swipes.
+    void FinishWithASwipe() {
+        BarEventZone* zone = Monster()->eventZone.get();
+        ASSERT_NE(zone, nullptr);
+        ASSERT_TRUE(zone->gameObject().activeInHierarchy()) << "a beaten monster offers its finishing zone";
+        const std::size_t before = panels.size();
+        Hero().transform().SetPosition(zone->transform().position());
+        const auto asked = [&] {
+            for (std::size_t i = before; i < panels.size(); ++i) {
+                if (panels[i] == UIPanelType::MiniGame) return true;
+            }
+            return false;
+        };
+        const float until = Time::time + 5.0f;
+        while (!asked() && Time::time < until) Frames(1);
+        ASSERT_TRUE(asked()) << "standing in the zone asks for the swipe";
+        EXPECT_FALSE(zone->gameObject().activeInHierarchy()) << "the zone is used up";
+        UIMiniGameEvents::SwipedSucceffulyAction.Raise();
+    }
+
+    MemoryPrefsStore store;
+    std::unique_ptr<GameSession> session;
+    StartupScene::Built built;
+    std::vector<UIPanelType> panels;
+    std::vector<float> panelTimes;
+};
+
+TEST_F(FightTest, TheLastTasksMonsterIsFoughtFinishedAndItsHeadGoesHomeInTheBag) {
+    TakeTask(MonsterType::Wolf);
+    PlayerWorld& world = Record().PlayerWorld;
+    const int levelBefore = world.GetResourceLevel(ResourceType::Wolf_Head);
+    const int priceAtLevel = session->gameStorage.GameParameters().Balance.ResourcesBalance.GetResourcePrice(
+        ResourceType::Wolf_Head, levelBefore + 1);
+    std::shared_ptr<CurrencyTaskData> task = world.GetCurrencyTaskData();
+    ASSERT_NE(task, nullptr);
+    Travel();
+    FollowTheTracks();
+    FightUntilBeaten();
+    FinishWithASwipe();
+    const float swiped = Time::time;
+    Seconds(2.0f);
+
+    const InventoryItem* heads = Record().PlayerInventory.GetInventoryItem(ResourceType::Wolf_Head);
+    ASSERT_NE(heads, nullptr) << "the head flew into the bag";
+    EXPECT_EQ(heads->Count, 1);
+    EXPECT_EQ(heads->TotalPrice, priceAtLevel) << "priced at the level the kill raised it to";
+    EXPECT_EQ(world.GetResourceLevel(ResourceType::Wolf_Head), levelBefore + 1);
+    EXPECT_TRUE(task->IsCompleted);
+    EXPECT_EQ(world.GetCurrencyTaskData(), nullptr);
+    EXPECT_TRUE(Monster()->ExecutedHead());
+
+    // Home: the result panel, the change screen, then the hub.
+    Seconds(6.0f);
+    const auto shown = [&](UIPanelType type) {
+        for (std::size_t i = 0; i < panels.size(); ++i) {
+            if (panels[i] == type && panelTimes[i] > swiped) return panelTimes[i] - swiped;
+        }
+        return -1.0f;
+    };
+    // Counted from the swipe, the head's flight comes first: the result panel follows it by 2.5 s,
+    // the change screen 2 s later.
+    const float result = shown(UIPanelType::LevelResult);
+    EXPECT_GT(result, 2.5f);
+    EXPECT_LT(result, 4.5f);
+    EXPECT_NEAR(shown(UIPanelType::ChangeLocation) - result, 2.0f, 0.05f);
+    EXPECT_EQ(Hero().CurrencyWorld, WorldType::Hub) << "after the last task the hero goes home";
+    EXPECT_EQ(Record().PlayerInventory.GetResourceCount(ResourceType::Wolf_Head), 1) << "with the head";
+}
+
+TEST_F(FightTest, AfterATaskWithMoreToDoTheNextMonsterWaitsAtTheEndOfNewTracks) {
+    TakeTask(MonsterType::Wolf);
+    TakeTask(MonsterType::Deer);
+    Travel();
+    FollowTheTracks();
+    EnemyMonster* first = Monster();
+    FightUntilBeaten();
+    FinishWithASwipe();
+    Seconds(3.0f);
+
+    EXPECT_EQ(Record().PlayerWorld.GetCurrencyTaskData()->MonsterType, MonsterType::Deer);
+    EnemyMonster* next = Monster();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, first) << "the next task's monster is placed";
+    EXPECT_EQ(next->TypeMonster, MonsterType::Deer);
+    EXPECT_TRUE(next->gameObject().activeInHierarchy()) << "visible at once, not tied to the old tracks";
+    StepTracesMonster* tracks = first->stepTracesMonster.get();
+    ASSERT_NE(tracks, nullptr);
+    EXPECT_TRUE(tracks->IsGenerated) << "tracks lead from the dead monster";
+    EXPECT_LT(glm::distance(tracks->monsterPosition, next->transform().position()), 4.0f) << "to the new monster";
+    EXPECT_EQ(Hero().CurrencyWorld, WorldType::Level_01) << "the hunt goes on";
+    ASSERT_FALSE(panels.empty());
+    EXPECT_EQ(panels.back(), UIPanelType::Game);
+}
+
+}  // namespace
+}  // namespace hunt
