@@ -69,8 +69,22 @@ Vector3 ZonePoint(const HubLayout::Station& station) {
     return Vector3(station.position.x, 0.0f, station.position.y) + offset;
 }
 
+// --start-at with a species: beside that monster in the --start-world location. Decided before
+// the scene is built, since the trip there is made with it. False (reported): no world given.
+bool StartBesideMonster(GameSession& session, const std::string& name) {
+    const std::optional<MonsterType> monster = EnumTraits<MonsterType>::FromName(name);
+    if (!monster) return true;
+    if (!session.startWorld) {
+        std::fprintf(stderr, "hunt: --start-at %s needs --start-world (the world the monster is hunted in)\n",
+                     name.c_str());
+        return false;
+    }
+    session.startMonster = *monster;
+    return true;
+}
+
 bool PlaceHeroAt(GameSession& session, const std::string& name) {
-    if (name.empty()) return true;
+    if (name.empty() || session.startMonster) return true;
     for (const auto& station : session.hubLayout.stations) {
         if (station.name != name) continue;
         // Once the loading screen has handed over to the game panel, so the station's own panel is
@@ -121,6 +135,7 @@ int RunHeadless(const CommandLine& cl) {
     {
         Scene scene;
         StartupReporter reporter(session);
+        if (!StartBesideMonster(session, cl.startAt)) return kExitUsage;
         session.BuildScene(scene);
         if (!PlaceHeroAt(session, cl.startAt)) return kExitUsage;
         AutoPlayer* bot = nullptr;
@@ -164,6 +179,7 @@ int RunWindow(const CommandLine& cl) {
         // The scene goes before the window: its renderer lets go of the window's GPU objects.
         Scene scene;
         scene.GetSystem<AudioDevice>().OpenOutput();
+        if (!StartBesideMonster(session, cl.startAt)) return kExitUsage;
         session.BuildScene(scene);
         if (!PlaceHeroAt(session, cl.startAt)) return kExitUsage;
         // The bot plays in the window as it does headless: the player watches it walk.

@@ -49,6 +49,9 @@ public:
     LocationsStorage locationsStorage;
     /// When set, the run starts with a trip to this hunting world (--start-world).
     std::optional<WorldType> startWorld;
+    /// With startWorld: the trip's task hunts this species and the hero starts beside the monster,
+    /// its tracks taken as followed (--start-at Wolf|Deer|Demon|Cyclop).
+    std::optional<MonsterType> startMonster;
     /// Filled when the scene is built (its templates point at the registry).
     InterestPointStorage interestPointStorage;
     DependencyContainer dependencyContainer;

@@ -304,6 +304,8 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
     if (session.startWorld && built.teleport != nullptr) {
         auto& trip = scene.CreateGameObject("StartWorldTrip").AddComponent<StartWorldTrip>();
         trip.world = *session.startWorld;
+        trip.besideMonster = session.startMonster;
+        trip.locations = built.locations;
         trip.playerStorageSO = &session.playerStorage;
         trip.teleport = built.teleport;
     }
