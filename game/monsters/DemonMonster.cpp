@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/math/Rotation.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
@@ -61,6 +62,11 @@ void DemonMonster::DashStep() {
 Routine DemonMonster::Attack() {
     isDamaged = false;
     TweenManager::KillTarget(scene(), &transform());
+    // Stopping the tweens cut the turn towards the hero short: the dash is aimed at him at once.
+    if (const PlayerController* target = Target()) {
+        const Vector3 toward = target->transform().position() - transform().position();
+        if (glm::length(Vector3(toward.x, 0.0f, toward.z)) > 1e-3f) transform().SetForward({toward.x, 0.0f, toward.z});
+    }
     const Vector3 start = transform().position();
     Vector3 forward = transform().forward();
     forward.y = 0.0f;
@@ -96,11 +102,17 @@ Routine DemonMonster::Attack() {
     AttackInProgress = false;
 }
 
+void DemonMonster::OnDestroy() {
+    // The strip lies in the location, not under the demon: it goes with the demon.
+    if (AttackZoneSlider* zone = attackZone.get(); zone != nullptr && !scene().IsTearingDown()) {
+        scene().Destroy(zone->gameObject());
+    }
+}
+
 void DemonMonster::ResetAttack() {
     if (AttackZoneSlider* zone = attackZone.get()) zone->HideAtOnce();
-    // Cut short mid-dash: the dash tween is stopped and the body and agent come back.
+    // Cut short mid-dash: the dash stops here (readying the demon brings its body and agent back).
     TweenManager::KillTarget(scene(), &transform());
-    if (!IsDead()) SetActiveAgent(true);
 }
 
 }  // namespace hunt

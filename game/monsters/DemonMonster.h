@@ -1,6 +1,6 @@
-// The demon: a strip on the ground along its heading fills during the wind-up, then it dashes
-// down the strip. The dash hits the hero once, at the first moment he is within the demon's reach.
-// The dash stops short where the walkable ground does, so a demon never leaves the mesh.
+// The demon: it turns to the hero, a strip on the ground along its heading fills during the
+// wind-up, then it dashes down the strip. The dash hits the hero once, at the first moment he is within the demon's
+// reach. The dash stops short where the walkable ground does, so a demon never leaves the mesh.
 //
 // Lifecycle: as EnemyMonster. When created it moves its strip under the current location, so the
 // strip stays where it was laid while the demon runs. Durations seconds, distances metres, >= 0.
@@ -35,6 +35,7 @@ public:
 
     void PlayAttack() override;
     void Awake() override;
+    void OnDestroy() override;
     const char* TypeName() const override { return "DemonMonster"; }
 
 protected:

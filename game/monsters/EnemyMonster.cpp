@@ -153,9 +153,10 @@ void EnemyMonster::OnEnable() {
 void EnemyMonster::OnDisable() {
     subscriptions_.Clear();
     swipeSubscription_.Clear();
-    // Hidden: the attack routine stopped with the object, so the attack is over.
-    if (!gameObject().activeInHierarchy() && !scene().IsTearingDown()) {
-        AttackInProgress = false;
+    // Hidden or going: the attack routine stops with the object, so the attack is over, and a
+    // warning left on the ground would warn of nothing.
+    if (!scene().IsTearingDown()) {
+        if (!gameObject().activeInHierarchy()) AttackInProgress = false;
         ResetAttack();
     }
 }

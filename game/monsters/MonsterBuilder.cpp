@@ -113,8 +113,9 @@ void Edge(Scene& scene, Transform& parent, const char* name, Vector2 anchorMin, 
     Picture(rect.gameObject(), "", kOutlineAlpha);
 }
 
-void AddSpeciesBehaviour(Scene& scene, GameObject& root, MonsterType type, bool helper, const MonsterFigure& figure,
-                         float reach, EnemyMonster*& made) {
+// The species' behaviour with its authored timings and its telegraph, `reach` metres across.
+EnemyMonster& AddSpeciesBehaviour(Scene& scene, GameObject& root, MonsterType type, bool helper,
+                                  const MonsterFigure& figure, float reach) {
     Transform& t = root.transform();
     switch (type) {
         case MonsterType::Wolf: {
@@ -123,8 +124,7 @@ void AddSpeciesBehaviour(Scene& scene, GameObject& root, MonsterType type, bool 
             wolf.delayToAttack = 0.3f;
             wolf.attackDuration = 0.9f;
             wolf.zoneCircle = &MonsterBuilder::CircleTelegraph(scene, t, reach);
-            made = &wolf;
-            break;
+            return wolf;
         }
         case MonsterType::Deer: {
             auto& deer = root.AddComponent<DeerMonster>();
@@ -135,8 +135,7 @@ void AddSpeciesBehaviour(Scene& scene, GameObject& root, MonsterType type, bool 
             circle.transform().localPosition =
                 Vector3(0.0f, 0.0f, helper ? kDeerStrikeAhead * kHelperReach : kDeerStrikeAhead);
             deer.zoneCircle = &circle;
-            made = &deer;
-            break;
+            return deer;
         }
         case MonsterType::Demon: {
             auto& demon = root.AddComponent<DemonMonster>();
@@ -148,8 +147,7 @@ void AddSpeciesBehaviour(Scene& scene, GameObject& root, MonsterType type, bool 
             // The dash hits within reach of the demon anywhere along its run, first step included.
             demon.attackZone =
                 &MonsterBuilder::StripTelegraph(scene, t, 2.0f * reach, demon.strafeDistance + reach, reach);
-            made = &demon;
-            break;
+            return demon;
         }
         case MonsterType::Cyclop: {
             auto& cyclop = root.AddComponent<MonsterCyclop>();
@@ -158,10 +156,11 @@ void AddSpeciesBehaviour(Scene& scene, GameObject& root, MonsterType type, bool 
             cyclop.attackDuration = 2.0f;
             cyclop.cyclopRock = figure.rock != nullptr ? &figure.rock->transform() : nullptr;
             cyclop.zoneCircle = &MonsterBuilder::CircleTelegraph(scene, t, reach);
-            made = &cyclop;
-            break;
+            return cyclop;
         }
     }
+    HUNT_ASSERT(false, "AddSpeciesBehaviour needs one of the four species (MonsterType)");
+    return root.AddComponent<WolfMonster>();
 }
 
 }  // namespace
@@ -178,9 +177,7 @@ EnemyMonster& MonsterBuilder::Build(Scene& scene, Transform* parent, MonsterType
     const Species species = SpeciesOf(type);
     const float reach = helper ? species.rangeAttack * kHelperReach : species.rangeAttack;
 
-    EnemyMonster* made = nullptr;
-    AddSpeciesBehaviour(scene, root, type, helper, figure, reach, made);
-    EnemyMonster& monster = *made;
+    EnemyMonster& monster = AddSpeciesBehaviour(scene, root, type, helper, figure, reach);
     monster.dependencyContainerSO = assets.dependencyContainer;
     monster.playerStorageSO = assets.playerStorage;
     monster.resourcesStorageSO = assets.resources;

@@ -1,6 +1,7 @@
 #include "game/monsters/MonsterCyclop.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/hero/PlayerController.h"
@@ -80,6 +81,13 @@ void MonsterCyclop::RockLanded() {
         if (glm::distance(targetPositionThrow, target->transform().position()) < RangeAttack) HitTarget(*target);
     }
     if (hunt::Transform* rock = cyclopRock.get()) rock->gameObject().SetActive(false);
+}
+
+void MonsterCyclop::OnDestroy() {
+    // The circle lies in the location and a thrown rock too: they go with the cyclops.
+    if (scene().IsTearingDown()) return;
+    if (AttackZoneCircle* zone = zoneCircle.get()) scene().Destroy(zone->gameObject());
+    if (hunt::Transform* rock = cyclopRock.get()) scene().Destroy(rock->gameObject());
 }
 
 void MonsterCyclop::ResetAttack() {

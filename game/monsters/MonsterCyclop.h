@@ -41,6 +41,7 @@ public:
 
     void PlayAttack() override;
     void Awake() override;
+    void OnDestroy() override;
     const char* TypeName() const override { return "MonsterCyclop"; }
 
 protected:

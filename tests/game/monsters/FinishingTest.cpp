@@ -217,32 +217,37 @@ TEST_F(FinishingTest, TheLastTasksHeadIsBookedAndTheHeroGoesHomeAfterTheResultAn
     EXPECT_LT(glm::distance(hero->transform().position(), container.Hub->HeroSpawnPoint->position()), 0.01f);
 }
 
-TEST_F(FinishingTest, AnotherTaskBringsItsMonsterInAnotherZoneWithTracksFromTheBody) {
-    Level& level = Hunt({MonsterType::Wolf, MonsterType::Deer});
-    EnemyMonster& wolf = MonsterOf(level);
-    LevelZone* firstZone = level.GetLevelZoneByType(LevelZone::Type::Monster);
-    BeatAndFinish(wolf);
-    ASSERT_FALSE(panels.empty());
-    EXPECT_EQ(panels.back(), UIPanelType::Game) << "the game panel is back at once";
-    ASSERT_EQ(World().GetCurrencyTaskData()->MonsterType, MonsterType::Deer);
+TEST_F(FinishingTest, EachNextTaskBringsItsMonsterInAnotherZoneWithTracksFromTheLastBody) {
+    const std::vector<MonsterType> chain = {MonsterType::Wolf,   MonsterType::Deer, MonsterType::Demon,
+                                            MonsterType::Cyclop, MonsterType::Wolf, MonsterType::Deer};
+    Level& level = Hunt(chain);
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+        SCOPED_TRACE(std::string("after the ") + ToString(chain[i]));
+        EnemyMonster& beaten = MonsterOf(level);
+        ASSERT_EQ(beaten.TypeMonster, chain[i]);
+        LevelZone* before = level.GetLevelZoneByType(LevelZone::Type::Monster);
+        BeatAndFinish(beaten);
+        ASSERT_FALSE(panels.empty());
+        EXPECT_EQ(panels.back(), UIPanelType::Game) << "the game panel is back at once";
+        Seconds(0.5f);
 
-    Seconds(0.5f);
-    EnemyMonster& deer = MonsterOf(level);
-    ASSERT_NE(&deer, &wolf);
-    EXPECT_EQ(deer.TypeMonster, MonsterType::Deer);
-    EXPECT_TRUE(deer.gameObject().activeInHierarchy()) << "visible at once, not tied to any tracks";
-    LevelZone* secondZone = level.GetLevelZoneByType(LevelZone::Type::Monster);
-    ASSERT_NE(secondZone, nullptr);
-    EXPECT_NE(secondZone, firstZone);
-    EXPECT_EQ(level.GetFreeZones().size(), level.levelZones.size() - 1) << "only the new monster's zone is in use";
-    EXPECT_LT(glm::distance(deer.transform().position(), secondZone->RandomPoint), 0.5f);
+        EnemyMonster& next = MonsterOf(level);
+        ASSERT_NE(&next, &beaten);
+        EXPECT_EQ(next.TypeMonster, chain[i + 1]);
+        EXPECT_TRUE(next.gameObject().activeInHierarchy()) << "visible at once, not tied to any tracks";
+        LevelZone* zone = level.GetLevelZoneByType(LevelZone::Type::Monster);
+        ASSERT_NE(zone, nullptr);
+        EXPECT_NE(zone, before) << "another zone than the last monster's";
+        EXPECT_EQ(level.GetFreeZones().size(), level.levelZones.size() - 1) << "only the new monster's zone is used";
+        EXPECT_LT(glm::distance(next.transform().position(), zone->RandomPoint), 0.5f);
 
-    StepTracesMonster& tracks = *wolf.stepTracesMonster;
-    EXPECT_TRUE(tracks.IsGenerated) << "the tracks start at the wolf's body";
-    EXPECT_EQ(tracks.monsterPosition, secondZone->RandomPoint);
-    ASSERT_FALSE(tracks.path.empty());
-    EXPECT_LT(glm::distance(tracks.path.back(), secondZone->RandomPoint), 0.5f);
-    EXPECT_TRUE(wolf.gameObject().activeInHierarchy()) << "the body stays";
+        StepTracesMonster& tracks = *beaten.stepTracesMonster;
+        EXPECT_TRUE(tracks.IsGenerated) << "the tracks start at the body";
+        EXPECT_EQ(tracks.monsterPosition, zone->RandomPoint);
+        ASSERT_FALSE(tracks.path.empty());
+        EXPECT_LT(glm::distance(tracks.path.back(), zone->RandomPoint), 0.5f);
+        EXPECT_TRUE(beaten.gameObject().activeInHierarchy()) << "the body stays";
+    }
     EXPECT_FALSE(std::count(panels.begin(), panels.end(), UIPanelType::LevelResult));
 }
 

@@ -30,6 +30,8 @@
 #include "game/player/PlayerStorage.h"
 #include "game/resources/ResourcePoolController.h"
 #include "game/resources/ResourcesBuilder.h"
+#include "game/world/Level.h"
+#include "game/world/LocationController.h"
 #include "support/SceneFixture.h"
 
 namespace hunt::test {
@@ -131,6 +133,17 @@ protected:
         T* typed = dynamic_cast<T*>(monster);
         EXPECT_NE(typed, nullptr);
         return *typed;
+    }
+
+    /// A bare location as the current one (the registry's), for monsters that lay their
+    /// warnings in it.
+    Level& MakeLocation() {
+        Scene::BuildScope scope(*scene);
+        auto& controller = Make("LocationController").AddComponent<LocationController>();
+        controller.dependencyContainerSO = &container;
+        Level& level = Make("Location").AddComponent<Level>();
+        controller.CurrencyLevel = &level;
+        return level;
     }
 
     static void Kill(EnemyMonster& monster) { monster.Stats().Damage(monster.Stats().GetHealth()); }

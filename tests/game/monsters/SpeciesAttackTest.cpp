@@ -17,6 +17,7 @@
 #include "game/monsters/MonsterCyclop.h"
 #include "game/monsters/MonsterDetector.h"
 #include "game/monsters/WolfMonster.h"
+#include "game/world/Level.h"
 
 #include "MonsterFixture.h"
 
@@ -121,6 +122,7 @@ TEST_F(SpeciesAttackTest, TheHitLandsOnlyWhereTheTelegraphLies) {
         {"demon, the hero stays in the dash", MonsterType::Demon, {0, 0, 1.2f}, {}, 1},
         {"demon, the hero waits further down the strip", MonsterType::Demon, {0, 0, 1.2f}, {{0.3f, {0, 0, 4.0f}}}, 1},
         {"demon, the hero steps off the strip", MonsterType::Demon, {0, 0, 1.2f}, {{0.3f, {3.5f, 0, 3.0f}}}, 0},
+        {"demon, the dash is aimed at a hero beside it", MonsterType::Demon, {1.2f, 0, 0}, {{0.3f, {4.0f, 0, 0}}}, 1},
         {"cyclops, the hero stays on the spot", MonsterType::Cyclop, {0, 0, 2.0f}, {}, 1},
         {"cyclops, the hero leaves the spot", MonsterType::Cyclop, {0, 0, 2.0f}, {{0.5f, {5.0f, 0, 2.0f}}}, 0},
         {"cyclops, the hero leaves and walks back in before the rock lands",
@@ -185,6 +187,32 @@ TEST_F(SpeciesAttackTest, TheTelegraphFillsOverTheWindUpAndTheMonsterStandsForTh
             checks.insert(checks.begin(), {0.5f * t.showAt, [&] { EXPECT_FALSE(TelegraphOf(monster).shown); }});
         }
         RunAttack(monster, 0.0f, std::move(checks));
+        scene->Destroy(hero.gameObject());
+        scene->Destroy(monster.gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(SpeciesAttackTest, AMonsterHiddenMidAttackLeavesNoWarningOnTheGroundAndAttacksAfreshWhenShown) {
+    Level& location = MakeLocation();
+    for (MonsterType type : {MonsterType::Demon, MonsterType::Cyclop}) {
+        SCOPED_TRACE(ToString(type));
+        PlayerController& hero = AddHero(Vector3(0.0f, 0.0f, 1.2f));
+        EnemyMonster& monster = AddMonster(type, Vector3(0.0f), false, &location.transform());
+        ASSERT_TRUE(RunUntil([&] { return TelegraphOf(monster).shown; }, 2.0f));
+        monster.gameObject().SetActive(false);
+        EXPECT_FALSE(TelegraphOf(monster).shown) << "the warning lies in the location, not under the monster";
+        EXPECT_FALSE(monster.AttackInProgress);
+        Seconds(1.0f);
+        // What the location does when the tracks show the monster again.
+        monster.gameObject().SetActive(true);
+        monster.PrepareToLevel();
+        int hits = 0;
+        Subscriptions heard(this);
+        heard.Add(hero.HeroStats->OnDamagedAction, [&] { ++hits; });
+        RunAttack(monster, TimingOf(monster).length, {});
+        EXPECT_EQ(hits, 1);
+        heard.Clear();
         scene->Destroy(hero.gameObject());
         scene->Destroy(monster.gameObject());
         Frames(1);
