@@ -20,6 +20,7 @@
 #include "game/enemies/EnemiesStorage.h"
 #include "game/frame/Tags.h"
 #include "game/hero/BodyGlow.h"
+#include "game/hero/HealthBarBuilder.h"
 #include "game/hero/HeroStats.h"
 #include "game/kit/MonsterFigure.h"
 #include "game/kit/Palette.h"
@@ -52,6 +53,8 @@ constexpr float kLift = 0.03f;
 // Centimetres: the strip's outline.
 constexpr float kEdge = 8.0f;
 
+// Metres above the figure's top: the bar floats clear of horns and antlers.
+constexpr float kHealthBarLift = 0.4f;
 // A beaten body goes grey and dull once its head is taken.
 constexpr Color kDeathColor{0.26f, 0.24f, 0.24f, 1.0f};
 // Helpers are smaller and reach less far.
@@ -190,6 +193,11 @@ EnemyMonster& MonsterBuilder::Build(Scene& scene, Transform* parent, MonsterType
 
     auto& stats = root.AddComponent<HeroStats>();
     stats.gameStorageSO = assets.gameStorage;
+    // The balance gives the health when the enemy is readied. SetHealth only ever raises the
+    // maximum, so the authored one starts below any balance value: readied, the enemy is whole.
+    stats.MaxHealth = 1;
+    stats.Health = 1;
+    HealthBarBuilder::Build(scene, stats, figure.height + kHealthBarLift, assets.dependencyContainer);
     monster.stats = &stats;
 
     GameObject& model = figure.model != nullptr ? *figure.model : root;

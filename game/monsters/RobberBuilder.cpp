@@ -53,6 +53,10 @@ EnemyRobber& RobberBuilder::BuildRobber(Scene& scene, CampfireRobbers& camp, con
 
     auto& stats = root.AddComponent<HeroStats>();
     stats.gameStorageSO = assets.gameStorage;
+    // The balance gives the health when the enemy is readied. SetHealth only ever raises the
+    // maximum, so the authored one starts below any balance value: readied, the enemy is whole.
+    stats.MaxHealth = 1;
+    stats.Health = 1;
     robber.stats = &stats;
     HealthBarBuilder::Build(scene, stats, figure.height + kHealthBarLift, assets.dependencyContainer);
 

@@ -17,6 +17,19 @@ protected:
     static float Flat(const Vector3& a, const Vector3& b) { return glm::length(Vector3(a.x - b.x, 0.0f, a.z - b.z)); }
 };
 
+TEST_F(MonsterBehaviourTest, EverySpeciesReadiedIsWholeWithItsBarFull) {
+    for (MonsterType type : AllMonsterTypes) {
+        for (bool helper : {false, true}) {
+            EnemyMonster& monster = AddMonster(type, Vector3(0.0f), helper);
+            EXPECT_EQ(monster.Stats().Health,
+                      gameStorage.GameParameters().Balance.EnemiesBalance.GetCurrencyMonsterHealth(HeadOf(type)))
+                << ToString(type);
+            EXPECT_EQ(monster.Stats().MaxHealth, monster.Stats().Health)
+                << ToString(type) << ": a fresh monster must not read as wounded";
+        }
+    }
+}
+
 TEST_F(MonsterBehaviourTest, StandsWhileItsAttackRunsAndChasesAgainTheFrameItEnds) {
     PlayerController& hero = AddHero(Vector3(0.0f, 0.0f, 1.5f));
     WolfMonster& wolf = AddMonster<WolfMonster>(MonsterType::Wolf, Vector3(0.0f));
