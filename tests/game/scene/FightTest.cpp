@@ -16,7 +16,9 @@
 #include "game/hero/AnimationController.h"
 #include "game/hero/HeroStats.h"
 #include "game/hero/PlayerController.h"
+#include "game/monsters/CampfireRobbers.h"
 #include "game/monsters/EnemyMonster.h"
+#include "game/monsters/EnemyRobber.h"
 #include "game/scene/GameSession.h"
 #include "game/scene/StartupScene.h"
 #include "game/tasks/Board.h"
@@ -211,6 +213,42 @@ TEST_F(FightTest, AfterATaskWithMoreToDoTheNextMonsterWaitsAtTheEndOfNewTracks) 
     EXPECT_EQ(Hero().CurrencyWorld, WorldType::Level_01) << "the hunt goes on";
     ASSERT_FALSE(panels.empty());
     EXPECT_EQ(panels.back(), UIPanelType::Game);
+}
+
+TEST_F(FightTest, AHeroWhoStandsByACampBeatsItsRobbersAndPicksUpTheirCoins) {
+    TakeTask(MonsterType::Wolf);
+    Travel();
+    Level& level = *CurrentLevel();
+    ASSERT_FALSE(level.campfireRobbers.empty()) << "a location has robber camps";
+    CampfireRobbers* camp = level.campfireRobbers.front()->GetComponent<CampfireRobbers>();
+    ASSERT_NE(camp, nullptr);
+    ASSERT_FALSE(camp->enemies.empty());
+    const int coinsBefore = Record().PlayerInventory.GetResourceCount(ResourceType::Coin);
+    const int levelBefore = Record().PlayerWorld.RobbersLevel;
+    std::vector<EnemyRobber*> robbers;
+    for (const CampfireRobbers::Entry& entry : camp->enemies) {
+        robbers.push_back(ComponentCast<EnemyRobber>(entry.object.get()));
+    }
+
+    // Beside the camp, stick at rest: the robbers come at him and he fights them on his own.
+    Hero().transform().SetPosition(camp->transform().position() + Vector3(3.0f, 0.0f, 0.0f));
+    const auto allDead = [&] {
+        for (EnemyRobber* robber : robbers) {
+            if (!robber->IsDead()) return false;
+        }
+        return true;
+    };
+    const float until = Time::time + 40.0f;
+    while (!allDead() && Time::time < until) Frames(1);
+    ASSERT_TRUE(allDead()) << "standing by the camp clears it";
+    EXPECT_FALSE(Hero().HeroStats->IsDead);
+    EXPECT_EQ(Record().PlayerWorld.RobbersLevel, levelBefore + static_cast<int>(robbers.size()));
+
+    // The coins land around the bodies and come to the hero standing near them.
+    Seconds(6.0f);
+    const int perRobber = EnemyRobber::kCoinCount * robbers.front()->CoinsPerPickUp();
+    EXPECT_EQ(Record().PlayerInventory.GetResourceCount(ResourceType::Coin) - coinsBefore,
+              perRobber * static_cast<int>(robbers.size()));
 }
 
 }  // namespace
