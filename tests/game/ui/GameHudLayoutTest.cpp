@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/app/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/events/StationNoticeEvents.h"
 #include "game/frame/UIController.h"
+#include "game/player/CurrencyTaskData.h"
 #include "game/ui/EscapeKey.h"
 #include "game/ui/InfoBarController.h"
 #include "game/ui/StationNotice.h"
@@ -41,6 +47,63 @@ TEST_F(GameHudLayoutTest, EveryButtonIsOnTheReferenceScreenAndBigEnoughToTouch) 
     }
     EXPECT_EQ(buttons, 5) << "settings, three switches and home, all on screen with the drawer open in a level";
 }
+
+Rect ScreenRectOf(const WidgetDrawItem& item) {
+    Vector2 low(item.corners[0]), high(item.corners[0]);
+    for (const Vector3& corner : item.corners) {
+        low = glm::min(low, Vector2(corner));
+        high = glm::max(high, Vector2(corner));
+    }
+    return Rect::MinMax(low, high);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.xMin() >= outer.xMin() && inner.xMax() <= outer.xMax() && inner.yMin() >= outer.yMin() &&
+           inner.yMax() <= outer.yMax();
+}
+
+// The open drawer hides what lies under it (the tasks badge with its count, and in a location the
+// home button) completely: opaque, drawn after them, and wider and taller than each, so no edge
+// peeks out.
+class DrawerCoverTest : public test::HudFixture, public ::testing::WithParamInterface<WorldType> {};
+
+TEST_P(DrawerCoverTest, OpenDrawerCoversEverythingDrawnUnderIt) {
+    AddHero(GetParam(), {}, {});
+    Record().PlayerWorld.PlayerTasks.push_back(std::make_shared<CurrencyTaskData>());
+    panel->Show();
+    UIController::ShowUIPanelAloneAction.Raise(UIPanelType::Game);
+    hud.infoBar->settingsButton->Click();
+    Seconds(1.0f);
+    Canvas::UpdateCanvases(*scene);
+
+    std::vector<WidgetDrawItem> drawn;
+    for (Canvas* canvas : Canvas::SortedCanvases(*scene)) canvas->CollectDrawList(drawn);
+    const Graphic* drawerPicture = hud.infoBar->settingsPanel->gameObject().GetComponent<Image>();
+    auto drawer = std::find_if(drawn.begin(), drawn.end(),
+                               [&](const WidgetDrawItem& item) { return item.graphic == drawerPicture; });
+    ASSERT_NE(drawer, drawn.end()) << "the drawer is not drawn";
+    EXPECT_GE(drawer->color.a, 0.999f) << "see-through";
+    const Rect cover = ScreenRectOf(*drawer);
+    std::vector<std::string> under;
+    for (auto item = drawn.begin(); item != drawer; ++item) {
+        const Rect rect = ScreenRectOf(*item);
+        if (!Overlap(rect, cover)) continue;
+        const std::string& name = item->graphic->gameObject().name;
+        EXPECT_TRUE(Inside(rect, cover)) << name << " peeks out from under the drawer";
+        under.push_back(name);
+    }
+    EXPECT_NE(std::find(under.begin(), under.end(), "Count"), under.end()) << "the badge's count lies under the drawer";
+    if (GetParam() != WorldType::Hub) {
+        EXPECT_NE(std::find(under.begin(), under.end(), "HomeButton"), under.end()) << "so does the home button";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HubAndLocation, DrawerCoverTest, ::testing::Values(WorldType::Hub, WorldType::Level_01),
+                         [](const ::testing::TestParamInfo<WorldType>& param) { return ToString(param.param); });
 
 }  // namespace
 }  // namespace hunt
