@@ -215,9 +215,11 @@ SelectedTasks& BuildTasksBadge(Scene& scene, Transform& panelContainer, PlayerSt
 
 }  // namespace
 
-// The station notice: a dark band above the hero with the icon and a large line of text.
+// The station notice: a dark band with the icon and a large line of text just below the hero's
+// ring. Not above him: that is where a station's own floating words rise (the buyer's "BAG
+// EMPTY" over the stall), and the band would hide half of them.
 static StationNotice& BuildNotice(Scene& scene, Transform& canvas) {
-    RectTransform& band = WidgetFactory::Widget(scene, canvas, "StationNotice", {0, 330}, {820, 150});
+    RectTransform& band = WidgetFactory::Widget(scene, canvas, "StationNotice", {0, -240}, {820, 150});
     CanvasGroup& group = band.gameObject().AddComponent<CanvasGroup>();
     group.alpha = 0.0f;
     group.blocksRaycasts = false;
