@@ -33,6 +33,7 @@
 #include "game/ui/UpgradeWindowBuilder.h"
 #include "game/world/BarEventZone.h"
 
+#include "tests/game/ui/DrawList.h"
 #include "tests/game/ui/HudFixture.h"
 #include "tests/game/ui/UpgradeWindowFixture.h"
 
@@ -62,23 +63,9 @@ TEST_F(GameHudLayoutTest, EveryButtonIsOnTheReferenceScreenAndBigEnoughToTouch) 
     EXPECT_EQ(buttons, 5) << "settings, three switches and home, all on screen with the drawer open in a level";
 }
 
-Rect ScreenRectOf(const WidgetDrawItem& item) {
-    Vector2 low(item.corners[0]), high(item.corners[0]);
-    for (const Vector3& corner : item.corners) {
-        low = glm::min(low, Vector2(corner));
-        high = glm::max(high, Vector2(corner));
-    }
-    return Rect::MinMax(low, high);
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    return inner.xMin() >= outer.xMin() && inner.xMax() <= outer.xMax() && inner.yMin() >= outer.yMin() &&
-           inner.yMax() <= outer.yMax();
-}
+using test::Inside;
+using test::Overlap;
+using test::ScreenRectOf;
 
 // The open drawer hides what lies under it (the tasks badge with its count, and in a location the
 // home button) completely: opaque, drawn after them, and wider and taller than each, so no edge
@@ -92,10 +79,8 @@ TEST_P(DrawerCoverTest, OpenDrawerCoversEverythingDrawnUnderIt) {
     UIController::ShowUIPanelAloneAction.Raise(UIPanelType::Game);
     hud.infoBar->settingsButton->Click();
     Seconds(1.0f);
-    Canvas::UpdateCanvases(*scene);
 
-    std::vector<WidgetDrawItem> drawn;
-    for (Canvas* canvas : Canvas::SortedCanvases(*scene)) canvas->CollectDrawList(drawn);
+    const std::vector<WidgetDrawItem> drawn = test::DrawList(*scene);
     const Graphic* drawerPicture = hud.infoBar->settingsPanel->gameObject().GetComponent<Image>();
     auto drawer = std::find_if(drawn.begin(), drawn.end(),
                                [&](const WidgetDrawItem& item) { return item.graphic == drawerPicture; });
