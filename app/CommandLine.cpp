@@ -45,7 +45,7 @@ std::string CommandLine::Usage() {
            "  --seed N            seed of the run's random generator (0..2^64-1)\n"
            "  --data-dir DIR      where saves live (default: $XDG_DATA_HOME/hunt or ~/.local/share/hunt)\n"
            "  --screenshot FILE   write a PNG of the window after --seconds and quit\n"
-           "  --start-at STATION  start with the hero in a station's zone (TaskBoard, Buyer_1,\n"
+           "  --start-at STATION  start with the hero in a station's zone (TaskBoard, Buyer_01,\n"
            "                      SmithyConstructionSite, Smithy, ...); with --start-world, a\n"
            "                      species (Wolf, Deer, Demon, Cyclop) starts beside its monster\n"
            "  --start-world W     start with a trip to hunting world W (Level_01..Level_04, Tutorial)\n"

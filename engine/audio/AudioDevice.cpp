@@ -1,6 +1,9 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +19,40 @@ namespace {
 
 constexpr int kChannels = 2;
 
-bool TryOpen(std::uint32_t& device, std::string& driver, std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
-        return false;
+#if defined(__linux__)
+extern "C" void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                                const char* /*format*/, ...) {}
+
+// ALSA writes every step of its failed search for a card straight to stderr (nine lines when
+// there is none), through a process-wide handler. SDL loads the same library, so the handler set
+// here is the one SDL's driver reports through. Held while the output opens; without the library
+// (another sound system) it does nothing.
+class QuietAlsa {
+public:
+    QuietAlsa() {
+        library_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (library_ == nullptr) return;
+        setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+        if (setHandler_ != nullptr) setHandler_(IgnoreAlsaError);
     }
+    ~QuietAlsa() {
+        if (setHandler_ != nullptr) setHandler_(nullptr);  // ALSA's own handler again
+        if (library_ != nullptr) dlclose(library_);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* library_ = nullptr;
+    SetHandler setHandler_ = nullptr;
+};
+#else
+class QuietAlsa {};
+#endif
+
+std::uint32_t OpenDevice(std::string& error) {
     SDL_AudioSpec want{};
     want.freq = AudioClip::kSampleRate;
     want.format = AUDIO_F32SYS;
@@ -28,15 +60,14 @@ bool TryOpen(std::uint32_t& device, std::string& driver, std::string& error) {
     want.samples = 1024;
     want.callback = nullptr;  // queued
     SDL_AudioSpec have{};
-    device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device == 0) {
-        error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
+    const std::uint32_t device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device == 0) error = SDL_GetError();
+    return device;
+}
+
+std::string CurrentDriver() {
     const char* name = SDL_GetCurrentAudioDriver();
-    driver = name != nullptr ? name : "?";
-    return true;
+    return name != nullptr ? name : "?";
 }
 
 }  // namespace
@@ -49,20 +80,36 @@ bool AudioDevice::OpenOutput() {
     if (opener_.joinable() || device_ != 0) return true;
     openDone_ = false;
     opener_ = std::thread([this] {
+        const QuietAlsa quiet;
         std::string error;
         std::uint32_t device = 0;
         std::string driver;
-        if (!TryOpen(device, driver, error)) {
-            // No sound card: the default driver initialises but cannot open a device. The dummy
-            // driver still paces a real device, so the rest of the program cannot tell the difference.
-            openedWarnings_.push_back("audio: no output device (" + error + "); using the dummy driver");
-            SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-            if (!TryOpen(device, driver, error)) {
-                openedWarnings_.push_back("audio: dummy driver failed too (" + error + "); sound stays silent");
-                device = 0;
-                driver.clear();
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            // Only a driver named in SDL_AUDIODRIVER that does not exist gets here.
+            openedWarnings_.push_back(std::string("audio: SDL audio did not start (") + SDL_GetError() +
+                                      "); sound stays silent");
+        } else {
+            // A driver that lists no output at all means there is no sound card: nothing to say
+            // about that. One that lists some (or cannot tell) and still fails is worth a line.
+            const int outputs = SDL_GetNumAudioDevices(0);
+            device = OpenDevice(error);
+            if (device == 0) {
+                if (outputs != 0) {
+                    openedWarnings_.push_back("audio: the output did not open (" + error + "); using the dummy driver");
+                }
+                // The dummy driver paces a device as a real one does, so the rest of the program
+                // cannot tell the difference. Started by name: SDL_AUDIODRIVER, even set empty,
+                // would outweigh a hint.
+                SDL_AudioQuit();
+                if (SDL_AudioInit("dummy") == 0) device = OpenDevice(error);
+            }
+            if (device == 0) {
+                openedWarnings_.push_back("audio: the dummy driver failed too (" + std::string(SDL_GetError()) +
+                                          "); sound stays silent");
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
             }
         }
+        if (device != 0) driver = CurrentDriver();
         openedDevice_ = device;
         openedDriver_ = driver;
         openDone_.store(true, std::memory_order_release);

@@ -4,7 +4,10 @@
 // Without OpenOutput() (headless runs, tests) it is a silent device: play heads still run on frame
 // time, so isPlaying and clip lengths stay true. OpenOutput() tries the system's audio driver and,
 // when that cannot open a device (no sound card: ALSA initialises but opening fails), SDL's dummy
-// driver; if even that fails it stays silent and says why in the log.
+// driver; if even that fails it stays silent and says why in the log. A machine without a sound
+// card starts without a word on the terminal: ALSA's own error lines are held back while the
+// output opens, and the fall back to the dummy driver is logged only when the driver did list an
+// output that then would not open.
 //
 // Lifecycle: created by Scene::GetSystem on the first AudioSource's OnEnable (or by the window app,
 // which calls OpenOutput before building the scene); closes its device when the scene goes.

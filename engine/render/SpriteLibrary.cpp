@@ -7,7 +7,6 @@
 #include <set>
 
 #include "engine/core/Debug.h"
-#include "engine/render/IconArt.h"
 
 namespace hunt {
 
@@ -107,7 +106,6 @@ std::map<std::string, SpriteArt, std::less<>> MakeBuiltIns() {
     art["gradient_down"] = SpriteArt{Paint("gradient_down", S, [&](float, float y) { return y / S; })};
     art[""] = art["white"] = SpriteArt{};
     art["panel"] = art["rounded"];
-    for (NamedIcon& icon : IconArt::PaintAll()) art[icon.name] = SpriteArt{std::move(icon.texture)};
     return art;
 }
 

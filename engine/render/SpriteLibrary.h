@@ -5,10 +5,10 @@
 // Built-in names: "" / "white" (plain rectangle), "rounded" / "panel_rounded" / "panel" / "button"
 // (rounded rectangle),
 // "pill" (fully rounded ends), "circle", "ring", "coin", "heart", "star", "arrow", "check", "cross",
-// "gradient_down", "joystick_background", "joystick_handle", and the full-colour icons of
-// IconArt (monster heads, property icons, the hand). Unknown names draw as a plain rectangle (logged
-// once); content names are checked against Has when the content loads, so a typo stops the game.
-// Games may Register their own.
+// "gradient_down", "joystick_background", "joystick_handle". A game Registers its own pictures
+// (full-colour icons painted on an IconCanvas) at start-up, before its content names them.
+// Unknown names draw as a plain rectangle (logged once); content names are checked against Has
+// when the content loads, so a typo stops the game.
 //
 // Lifecycle: process-wide and lazy; textures are made on first use and kept for the run.
 #pragma once

@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/store/FileRead.h"
+#include "game/frame/GameIcons.h"
 
 namespace hunt {
 
@@ -168,6 +169,8 @@ std::string ContentNode::String(const char* key, bool allowEmpty) const {
 
 std::string ContentNode::SpriteName(const char* key) const {
     std::string name = String(key);
+    // The game's own pictures join the library before the first name is checked against it.
+    GameIcons::Register();
     if (!SpriteLibrary::Has(name)) Member(key).Fail("no sprite named '" + name + "' in the sprite library");
     return name;
 }

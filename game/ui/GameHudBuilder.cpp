@@ -55,10 +55,12 @@ Button& PressButton(Scene& scene, Transform& parent, const char* name, Vector2 p
     return rect.gameObject().AddComponent<Button>();
 }
 
+const Vector2 kSwitchSize{200.0f, 120.0f};
+
 /// A drawer switch with its "off" picture: a shade over the button and a red cross in its corner.
-Image& SettingSwitch(Scene& scene, Transform& drawer, const char* name, float y, const char* caption,
+Image& SettingSwitch(Scene& scene, Transform& drawer, const char* name, Vector2 position, const char* caption,
                      Ref<Button>& button) {
-    Button& made = PressButton(scene, drawer, name, {15, y}, {140, 120}, caption, 30, kTopLeft, kTopLeft);
+    Button& made = PressButton(scene, drawer, name, position, kSwitchSize, caption, 30, kTopLeft, kTopLeft);
     button = &made;
     RectTransform& off = WidgetFactory::Stretch(scene, made.transform(), "Off");
     Image& shade = WidgetFactory::Picture(off, "button", Palette::OffShade);
@@ -84,14 +86,19 @@ InfoBarController& BuildTopBar(Scene& scene, Transform& canvas, PlayerStorage* p
     Button& settings =
         PressButton(scene, strip, "SettingsButton", {25, 0}, {130, 120}, "\u2261", 80, {0.0f, 0.5f}, {0.0f, 0.5f});
 
-    // The drawer hangs under the settings button and slides out from the left edge.
-    RectTransform& drawer = WidgetFactory::Widget(
-        scene, strip, "SettingsPanel", {InfoBarController::kDrawerClosedX, -20}, {170, 435}, {0.0f, 0.0f}, kTopLeft);
-    WidgetFactory::Picture(drawer, "panel_rounded", Palette::WithAlpha(Palette::PanelGreen, 0.78f), true);
+    // The drawer hangs under the settings button and slides out from the left edge, over the
+    // tasks badge and the home button. Unlike the glass of the bar it is opaque: the badge's
+    // count showing through would read as part of the drawer.
+    RectTransform& drawer =
+        WidgetFactory::Widget(scene, strip, "SettingsPanel", {InfoBarController::kDrawerClosedX, -20},
+                              {InfoBarController::kDrawerWidth, 435}, {0.0f, 0.0f}, kTopLeft);
+    WidgetFactory::Picture(drawer, "panel_rounded", Palette::PanelGreen, true);
     RectTransform& switches = WidgetFactory::Stretch(scene, drawer, "SettingsContainer");
-    Image& musicOff = SettingSwitch(scene, switches, "MusicButton", -15, "Music", bar.musicButton);
-    Image& soundOff = SettingSwitch(scene, switches, "SoundButton", -150, "Sounds", bar.soundButton);
-    Image& vibrationOff = SettingSwitch(scene, switches, "VibrationButton", -285, "Vibrate", bar.vibrationButton);
+    const float switchX = (InfoBarController::kDrawerWidth - kSwitchSize.x) * 0.5f;
+    Image& musicOff = SettingSwitch(scene, switches, "MusicButton", {switchX, -15}, "Music", bar.musicButton);
+    Image& soundOff = SettingSwitch(scene, switches, "SoundButton", {switchX, -150}, "Sounds", bar.soundButton);
+    Image& vibrationOff =
+        SettingSwitch(scene, switches, "VibrationButton", {switchX, -285}, "Vibrate", bar.vibrationButton);
     drawer.gameObject().SetActive(false);
 
     bar.container = &container.gameObject();
@@ -208,9 +215,11 @@ SelectedTasks& BuildTasksBadge(Scene& scene, Transform& panelContainer, PlayerSt
 
 }  // namespace
 
-// The station notice: a dark band above the hero with the icon and a large line of text.
+// The station notice: a dark band with the icon and a large line of text just below the hero's
+// ring. Not above him: that is where a station's own floating words rise (the buyer's "BAG
+// EMPTY" over the stall), and the band would hide half of them.
 static StationNotice& BuildNotice(Scene& scene, Transform& canvas) {
-    RectTransform& band = WidgetFactory::Widget(scene, canvas, "StationNotice", {0, 330}, {820, 150});
+    RectTransform& band = WidgetFactory::Widget(scene, canvas, "StationNotice", {0, -240}, {820, 150});
     CanvasGroup& group = band.gameObject().AddComponent<CanvasGroup>();
     group.alpha = 0.0f;
     group.blocksRaycasts = false;

@@ -30,9 +30,12 @@ public:
     static constexpr float kBarStartY = 200.0f;
     static constexpr float kBarOvershootY = -50.0f;
     static constexpr float kBarRestY = -52.0f;
-    /// Anchored X of the drawer closed and open.
-    static constexpr float kDrawerClosedX = -200.0f;
-    static constexpr float kDrawerOpenX = 45.0f;
+    /// Width of the drawer and its anchored X closed (wholly off the left edge) and open. Open,
+    /// it reaches past the tasks badge and the home button on both sides (they are 200 wide at
+    /// 45 from the screen's edge, the bar starts at 20), so nothing under it peeks out.
+    static constexpr float kDrawerWidth = 240.0f;
+    static constexpr float kDrawerClosedX = -kDrawerWidth - 40.0f;
+    static constexpr float kDrawerOpenX = 5.0f;
 
     PlayerStorage* playerStorageSO = nullptr;
     GameStorage* gameStorageSO = nullptr;

@@ -1,10 +1,10 @@
 // The notice banner: a station's short line ("BAG EMPTY", "NO COINS") in large letters with its
-// icon, across the screen just above the hero, where the player is looking while standing in the
-// station's ring. A new notice replaces the one showing; each stays kShowSeconds, then fades out
+// icon, across the screen just below the hero's feet, where the player is looking while standing
+// in the station's ring. A new notice replaces the one showing; each stays kShowSeconds, then fades out
 // over kFadeSeconds.
 //
-// Lifecycle: one scene component on its own screen canvas above the HUD (so it shows whichever
-// panel is open); listens to StationNoticeEvents while enabled.
+// Lifecycle: one scene component on the game canvas beside the game panel, not under it (so it
+// shows while another panel hides the game panel); listens to StationNoticeEvents while enabled.
 #pragma once
 
 #include <string>

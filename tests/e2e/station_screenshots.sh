@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The stations in a virtual X display at the game's own 540 x 960 window: the hero starts in the
-# task board's zone, then (on a record with the smithy built) in the smithy's; a screenshot of
-# each open station is checked and kept in the build folder (board.png, upgrade.png).
+# task board's zone, then (on a record with the smithy built and coins to spend) in the smithy's;
+# then, on fresh records, in the buyer's ring with an empty bag and in the construction site's
+# with no coins. A screenshot of each is checked and kept in the build folder (board.png,
+# upgrade.png, bag_empty.png, no_coins.png).
 #   usage: station_screenshots.sh <path-to-hunt> <build-dir>
 set -euo pipefail
 hunt="$1"
@@ -20,16 +22,24 @@ shoot() {  # picture data-dir station seconds
 }
 # Generous times: under the sanitizers a window runs several times slower than the clock it keeps.
 shoot "$build/board.png" "$data/board" TaskBoard 20
-# A record with the smithy built: the game's own export, the one flag turned, imported back.
+# A record with the smithy built and 120 coins: the game's own export, turned, imported back.
 "$hunt" --data-dir "$data/board" save export >"$data/record.json"
-sed -i 's/"<IsBuyed>k__BackingField":false/"<IsBuyed>k__BackingField":true/' "$data/record.json"
+coins='{"<ResourceType>k__BackingField":0,"<Count>k__BackingField":120,"<Total>k__BackingField":120,"<TotalPrice>k__BackingField":0}'
+sed -i -e 's/"<IsBuyed>k__BackingField":false/"<IsBuyed>k__BackingField":true/' \
+    -e "s/\"inventoryItems\":\[\]/\"inventoryItems\":[$coins]/" "$data/record.json"
+grep -q '"<Count>k__BackingField":120' "$data/record.json" || { echo "station_screenshots: no coins in the record" >&2; exit 1; }
 "$hunt" --data-dir "$data/smithy" save import "$data/record.json" >/dev/null
 shoot "$build/upgrade.png" "$data/smithy" Smithy 16
-output="$(HUNT_BOARD_PNG="$build/board.png" HUNT_UPGRADE_PNG="$build/upgrade.png" "$checker" \
+# The warnings show for two seconds once the ring has filled (about 3.4 s of game time into the
+# run, --seconds counts game time too): the shot falls in the middle of them.
+shoot "$build/bag_empty.png" "$data/buyer" Buyer_01 4.4
+shoot "$build/no_coins.png" "$data/site" SmithyConstructionSite 4.4
+output="$(HUNT_BOARD_PNG="$build/board.png" HUNT_UPGRADE_PNG="$build/upgrade.png" \
+    HUNT_BAG_EMPTY_PNG="$build/bag_empty.png" HUNT_NO_COINS_PNG="$build/no_coins.png" "$checker" \
     --gtest_filter='StationScreenshot.*' 2>&1)" || { echo "$output" >&2; exit 1; }
 echo "$output"
 if grep -q "SKIPPED" <<<"$output" || ! grep -q "PASSED" <<<"$output"; then
   echo "station_screenshots: the picture checks did not run" >&2
   exit 1
 fi
-echo "station_screenshots: $build/board.png and $build/upgrade.png show the stations"
+echo "station_screenshots: board.png, upgrade.png, bag_empty.png and no_coins.png in $build show the stations"

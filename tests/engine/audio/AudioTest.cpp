@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
 #include "support/SceneFixture.h"
 
 namespace hunt {
@@ -151,6 +157,76 @@ TEST_F(AudioTest, OpenOutputFallsBackToADriverThatWorks) {
     EXPECT_FALSE(s.isPlaying());
     device.CloseOutput();
     EXPECT_FALSE(device.hasOutput());
+}
+
+/// What the process writes to stderr (the file descriptor, where ALSA and SDL write) while alive.
+class StderrCapture {
+public:
+    StderrCapture() {
+        std::fflush(stderr);
+        file_ = std::tmpfile();
+        saved_ = dup(2);
+        dup2(fileno(file_), 2);
+    }
+    ~StderrCapture() { Release(); }
+    std::string Release() {
+        if (file_ == nullptr) return text_;
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+        std::rewind(file_);
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file_)) > 0;) text_.append(buffer, n);
+        std::fclose(file_);
+        file_ = nullptr;
+        return text_;
+    }
+
+private:
+    std::FILE* file_ = nullptr;
+    int saved_ = -1;
+    std::string text_;
+};
+
+// A start on a machine without a sound card (CI, a container, a server) prints nothing: whatever
+// SDL_AUDIODRIVER says, an output opens (the real one, or the dummy driver in its place) and
+// neither ALSA's error lines nor a warning reach the terminal. Where a card is, it simply opens.
+TEST_F(AudioTest, OpeningTheOutputPrintsNothingWhateverTheDriverSetting) {
+    struct Setting {
+        const char* name;
+        const char* value;  // null: unset
+    };
+    const Setting settings[] = {{"unset", nullptr}, {"empty", ""}, {"alsa", "alsa"}, {"dummy", "dummy"}};
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string kept = before != nullptr ? before : "";
+    std::vector<std::string> warnings;
+    const Debug::Sink sink = Debug::SetSink([&warnings](LogLevel level, std::string_view message) {
+        if (level != LogLevel::Info) warnings.emplace_back(message);
+    });
+    for (const Setting& setting : settings) {
+        SCOPED_TRACE(setting.name);
+        if (setting.value != nullptr) {
+            setenv("SDL_AUDIODRIVER", setting.value, 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+        auto& device = scene->GetSystem<AudioDevice>();
+        StderrCapture capture;
+        device.OpenOutput();
+        const bool opened = device.hasOutput();
+        const std::string printed = capture.Release();
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(printed, "");
+        EXPECT_TRUE(warnings.empty()) << warnings.front();
+        device.CloseOutput();
+        warnings.clear();
+    }
+    Debug::SetSink(sink);
+    if (before != nullptr) {
+        setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
 }
 
 TEST(SoundDescriptionTest, SynthesisFollowsTheDescription) {

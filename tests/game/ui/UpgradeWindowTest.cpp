@@ -1,9 +1,17 @@
 // The upgrade window: opening beside the game panel, pages and rows, buying levels, closing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/DrawList.h"
+#include "game/ui/GameHudBuilder.h"
+#include "game/ui/InventoryItemView.h"
+#include "game/ui/InventoryList.h"
 #include "game/ui/UpgradeWindowFixture.h"
 
 namespace hunt::test {
@@ -144,6 +152,58 @@ TEST_F(UpgradeWindowTest, CloseReturnsToTheGamePanel) {
     Seconds(Window().animationDuration + 0.1f);
     EXPECT_FALSE(WindowOpen());
     EXPECT_FLOAT_EQ(Window().windowTransform->anchoredPosition.y, UIUpgradeBuild::kHiddenY);
+}
+
+// The coin counter of the HUD while the player shops: in sight beside the window (nothing but the
+// light dim drawn over it) and counting down when a level is bought.
+class UpgradeWindowWithHudTest : public UpgradeWindowFixture {
+protected:
+    void SetUp() override {
+        UpgradeWindowFixture::SetUp();
+        auto& container = static_cast<RectTransform&>(gamePanel->panelContainer->transform());
+        container.StretchToParent();
+        hud = GameHudBuilder::Build(Context(), *gamePanel, container);
+    }
+
+    InventoryItemView& CoinRow() {
+        for (const Ref<InventoryItemView>& row : hud.inventoryList->inventoryItems) {
+            if (row->ResourceType == ResourceType::Coin) return *row;
+        }
+        throw std::logic_error("the list has no coin row");
+    }
+
+    /// Names of what is drawn over the coin row's icon, with more than a faint alpha.
+    std::vector<std::string> DrawnOverTheCoins() {
+        const std::vector<WidgetDrawItem> drawn = DrawList(*scene);
+        const Graphic* icon = CoinRow().iconImage.get();
+        auto at = std::find_if(drawn.begin(), drawn.end(), [&](const WidgetDrawItem& i) { return i.graphic == icon; });
+        if (at == drawn.end()) return {"(the coins are not drawn)"};
+        const Rect coins = ScreenRectOf(*at);
+        std::vector<std::string> over;
+        for (auto item = at + 1; item != drawn.end(); ++item) {
+            if (Overlap(ScreenRectOf(*item), coins) && item->color.a > 0.5f) {
+                over.push_back(item->graphic->gameObject().name);
+            }
+        }
+        return over;
+    }
+
+    GameHudBuilder::Built hud;
+};
+
+TEST_F(UpgradeWindowWithHudTest, CoinCounterStaysInSightAndCountsDownWhenALevelIsBought) {
+    SetCoins(100);
+    Open();
+    ASSERT_TRUE(CoinRow().gameObject().activeInHierarchy());
+    EXPECT_EQ(CoinRow().countText->text, CoinRow().FormatCount(100));
+    EXPECT_EQ(DrawnOverTheCoins(), std::vector<std::string>{}) << "the window covers the coins";
+
+    ASSERT_TRUE(Row(PlayerPropertyType::AttackForce)->buttonUpgrade->Click());
+    Seconds(InventoryItemView::kCountSeconds + 0.5f);
+    ASSERT_TRUE(CoinRow().gameObject().activeInHierarchy());
+    EXPECT_EQ(CoinRow().countText->text, CoinRow().FormatCount(75)) << "25 paid";
+    EXPECT_TRUE(WindowOpen()) << "still shopping";
+    EXPECT_EQ(DrawnOverTheCoins(), std::vector<std::string>{});
 }
 
 }  // namespace

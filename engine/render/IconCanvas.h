@@ -1,10 +1,6 @@
-// The game's picture icons, drawn in code as layered vector shapes (discs, ellipses, strokes,
-// polygons) in their own colours, anti-aliased by signed distance. The sprite library serves them
-// by name beside its white shapes; an image showing one should be tinted white.
-//
-// Names: monster_wolf / monster_deer / monster_demon / monster_cyclop (a species' head, used for
-// both the task cards and the head a hunter carries), icon_attack_force (sword), icon_find_range
-// (radar rings), icon_bag_size (sack), hand (pointing hand of the tutorial).
+// Full-colour pictures drawn in code as layered vector shapes (discs, ellipses, strokes, polygons)
+// in their own colours, anti-aliased by signed distance. A game paints its icons on an IconCanvas
+// and registers the finished textures with the SpriteLibrary under the names its content uses.
 #pragma once
 
 #include <functional>
@@ -39,17 +35,6 @@ public:
 private:
     int size_;
     std::vector<Color> pixels_;  // premultiplied
-};
-
-struct NamedIcon {
-    std::string name;
-    std::shared_ptr<Texture> texture;
-};
-
-class IconArt {
-public:
-    /// Every icon, painted at `pixels` square.
-    static std::vector<NamedIcon> PaintAll(int pixels = 128);
 };
 
 }  // namespace hunt
