@@ -102,7 +102,7 @@ GamePanelController& BuildGamePanel(Scene& scene, GameSession& session) {
     panel.panelContainer = &container.gameObject();
     panel.dependencyContainerSO = &session.dependencyContainer;
     FloatingJoystick::Create(scene, canvas.transform());
-    GameHudBuilder::Build(session.Context(scene), panel, container);
+    GameHudBuilder::Build(session.Context(scene), panel, container, &session.enemiesStorage);
     return panel;
 }
 

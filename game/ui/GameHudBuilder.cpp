@@ -1,5 +1,6 @@
 #include "game/ui/GameHudBuilder.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -14,10 +15,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/frame/GameStorage.h"
 #include "game/frame/ResourcesStorage.h"
 #include "game/kit/Palette.h"
 #include "game/kit/WidgetFactory.h"
 #include "game/resources/ResourcesBuilder.h"
+#include "game/tasks/SelectedTaskCard.h"
 #include "game/tasks/SelectedTasks.h"
 #include "game/types/ResourceType.h"
 #include "game/ui/EscapeKey.h"
@@ -195,6 +198,42 @@ FindProgress& BuildFindProgress(Scene& scene, Transform& canvas) {
     return progress;
 }
 
+// One accepted task beside the badge: the monster's icon on the left, its head's price and its
+// difficulty on the right.
+SelectedTaskCard& BuildTaskCard(Scene& scene, Transform& panelContainer, int index, PlayerStorage* playerStorage,
+                                const GameStorage* gameStorage, const EnemiesStorage* enemies) {
+    // Clear of the open settings drawer, which covers the badge's column.
+    const float x = InfoBarController::kDrawerOpenX + InfoBarController::kDrawerWidth + 50.0f +
+                    static_cast<float>(index) * (GameHudBuilder::kTaskCardWidth + 12.0f);
+    const std::string name = "TaskCard_" + std::to_string(index + 1);
+    RectTransform& rect =
+        WidgetFactory::Widget(scene, panelContainer, name.c_str(), {x, -230},
+                              {GameHudBuilder::kTaskCardWidth, GameHudBuilder::kTaskCardHeight}, kTopLeft, kTopLeft);
+    auto& group = rect.gameObject().AddComponent<CanvasGroup>();
+    group.alpha = 0.0f;
+    group.blocksRaycasts = false;
+    RectTransform& content = WidgetFactory::Stretch(scene, rect, "ContainerTask");
+    WidgetFactory::Picture(content, "panel_rounded", Palette::WithAlpha(Palette::PanelGreen, 0.78f));
+    auto& card = rect.gameObject().AddComponent<SelectedTaskCard>();
+    card.playerStorageSO = playerStorage;
+    card.gameStorageSO = gameStorage;
+    card.enemiesStorageSO = enemies;
+    card.canvasGroup = &group;
+    card.containerTask = &content.gameObject();
+    RectTransform& icon = WidgetFactory::Widget(scene, content, "Icon", {10, 0}, {76, 76}, {0.0f, 0.5f}, {0.0f, 0.5f});
+    card.monsterIcon = &WidgetFactory::Picture(icon, "circle", Palette::Text);
+    card.monsterIcon->type = ImageType::Simple;
+    card.monsterIcon->preserveAspect = true;
+    RectTransform& coin = WidgetFactory::Widget(scene, content, "Coin", {94, 20}, {34, 34}, {0.0f, 0.5f}, {0.0f, 0.5f});
+    WidgetFactory::Picture(coin, "coin", Palette::Gold).type = ImageType::Simple;
+    card.priceText = &Label(scene, content, "Price", {132, 20}, {56, 44}, 32, "0", TextAnchor::MiddleLeft, {0.0f, 0.5f},
+                            {0.0f, 0.5f});
+    card.difficultyText = &Label(scene, content, "Difficulty", {92, -22}, {108, 40}, 26, "", TextAnchor::MiddleLeft,
+                                 {0.0f, 0.5f}, {0.0f, 0.5f});
+    content.gameObject().SetActive(false);
+    return card;
+}
+
 SelectedTasks& BuildTasksBadge(Scene& scene, Transform& panelContainer, PlayerStorage* playerStorage) {
     RectTransform& rect =
         WidgetFactory::Widget(scene, panelContainer, "SelectedTasks", {45, -230}, {200, 96}, kTopLeft, kTopLeft);
@@ -255,7 +294,7 @@ static EscapeKey& BuildEscapeKey(Scene& scene, InfoBarController& infoBar) {
 }
 
 GameHudBuilder::Built GameHudBuilder::Build(const BuildContext& context, GamePanelController& panel,
-                                            Transform& panelContainer) {
+                                            Transform& panelContainer, const EnemiesStorage* enemies) {
     Scene& scene = context.scene;
     PlayerStorage* playerStorage = &context.playerStorage;
     GameStorage* gameStorage = &context.gameStorage;
@@ -268,6 +307,14 @@ GameHudBuilder::Built GameHudBuilder::Build(const BuildContext& context, GamePan
 
     // On the panel: the tasks badge, the in-level elements with the home button, the attack hint.
     built.selectedTasks = &BuildTasksBadge(scene, panelContainer, playerStorage);
+    if (enemies != nullptr) {
+        // A card for every task the board lets the player take.
+        const int cards = std::max(1, gameStorage->gameParameters.Balance.MaxTasksCount);
+        for (int i = 0; i < cards; ++i) {
+            built.selectedTasks->cards.emplace_back(
+                &BuildTaskCard(scene, panelContainer, i, playerStorage, gameStorage, enemies));
+        }
+    }
     RectTransform& inLevel = WidgetFactory::Stretch(scene, panelContainer, "InLevelContainer");
     built.homeButton =
         &PressButton(scene, inLevel, "HomeButton", {45, -345}, {200, 130}, "HOME", 40, kTopLeft, kTopLeft);

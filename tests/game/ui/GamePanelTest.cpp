@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/frame/UIController.h"
 #include "game/player/CurrencyTaskData.h"
+#include "game/tasks/SelectedTaskCard.h"
 #include "game/tasks/SelectedTasks.h"
+#include "game/tasks/TaskPrice.h"
 
 #include "tests/game/ui/HudFixture.h"
 
@@ -90,6 +92,28 @@ TEST_F(GamePanelTest, ShowRefreshesInventoryOnceAndTheTasksBadge) {
     EXPECT_EQ(hud.selectedTasks->countTaskText->text, "0");
     EXPECT_FALSE(hud.selectedTasks->notifyContainer->activeSelf()) << "no badge without a task";
     InventoryList::UpdatePlayerInventoryAction.UnsubscribeAll(this);
+}
+
+TEST_F(GamePanelTest, EveryAcceptedTaskShowsAsACardWithItsMonsterPriceAndDifficulty) {
+    ASSERT_GE(hud.selectedTasks->cards.size(),
+              static_cast<std::size_t>(gameStorage.gameParameters.Balance.MaxTasksCount))
+        << "a card for every task the board lets the player take";
+    Record().PlayerWorld.AddPlayerTask(WorldType::Level_01, InterestType::Chest, MonsterType::Cyclop);
+    Record().PlayerWorld.AddPlayerTask(WorldType::Level_02, InterestType::Chest, MonsterType::Deer);
+    panel->Show();
+    Seconds(1.0f);
+    const auto& cards = hud.selectedTasks->cards;
+    const MonsterSet& cyclop = *enemies.GetMonsterSet(MonsterType::Cyclop);
+    EXPECT_EQ(cards[0]->monsterIcon->sprite, cyclop.Icon);
+    EXPECT_EQ(cards[0]->difficultyText->text, ToString(cyclop.MonsterDifficultyLevel));
+    EXPECT_EQ(cards[0]->priceText->text,
+              std::to_string(TaskPrice::NextHeadPrice(playerStorage.get(), &gameStorage, MonsterType::Cyclop)));
+    EXPECT_EQ(cards[1]->monsterIcon->sprite, enemies.GetMonsterSet(MonsterType::Deer)->Icon);
+    EXPECT_TRUE(cards[0]->containerTask->activeInHierarchy());
+    EXPECT_TRUE(cards[1]->containerTask->activeInHierarchy());
+    EXPECT_FALSE(cards[2]->containerTask->activeSelf()) << "no card for a task not taken";
+    // Readable at 540 x 960: the smallest text on a card is 13 px or more there.
+    EXPECT_GE(cards[0]->difficultyText->fontSize * 0.5f, 13.0f);
 }
 
 TEST_F(GamePanelTest, AttackHintFadesInAndOutOnlyWhileThePanelShows) {

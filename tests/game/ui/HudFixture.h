@@ -4,12 +4,14 @@
 // switches back.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/enemies/EnemiesStorage.h"
 #include "game/frame/DependencyContainer.h"
 #include "game/frame/GameStorage.h"
 #include "game/frame/VibrationController.h"
@@ -40,9 +42,10 @@ protected:
         static_cast<RectTransform&>(container.transform()).StretchToParent();
         container.SetActive(false);
         panel->panelContainer = &container;
+        enemies = EnemiesStorage::Load(std::filesystem::path(HUNT_SOURCE_DIR) / "content");
         hud = GameHudBuilder::Build(
             BuildContext{*scene, dependencies, gameStorage, *playerStorage, ResourcesBuilder::BuiltInStorage()}, *panel,
-            container.transform());
+            container.transform(), &enemies);
     }
 
     void TearDown() override {
@@ -80,6 +83,7 @@ protected:
 
     MemoryPrefsStore store;
     GameStorage gameStorage;
+    EnemiesStorage enemies;
     DependencyContainer dependencies;
     std::unique_ptr<PlayerStorage> playerStorage;
     GamePanelController* panel = nullptr;
