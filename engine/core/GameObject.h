@@ -139,6 +139,10 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    /// `visit(T&)` for each component GetComponentsInChildren would list, in the same order, without
+    /// building the list (for per-frame code that must not allocate).
+    template <class T, class F>
+    void ForEachComponentInChildren(F&& visit, bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
 
@@ -192,6 +196,16 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
         for (T* c : ChildAt(i).GetComponentsInChildren<T>(includeInactive)) found.push_back(c);
     }
     return found;
+}
+
+template <class T, class F>
+void GameObject::ForEachComponentInChildren(F&& visit, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& c : components_) {
+        if (auto* typed = ComponentCast<T>(c.get()); typed != nullptr && IsUsable(*c)) visit(*typed);
+    }
+    for (std::size_t i = 0, n = ChildCount(); i < n; ++i)
+        ChildAt(i).ForEachComponentInChildren<T>(visit, includeInactive);
 }
 
 template <class T>

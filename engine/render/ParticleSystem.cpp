@@ -26,7 +26,8 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& act) {
         act(*this);
         return;
     }
-    for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(true)) act(*ps);
+    // Stopping a track point's puff happens mid-frame: walk the children without building a list.
+    gameObject().ForEachComponentInChildren<ParticleSystem>(act, true);
 }
 
 void ParticleSystem::OnEnable() {

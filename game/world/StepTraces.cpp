@@ -146,11 +146,15 @@ void StepTraces::UpdateLineRendererColor() {
     if (p > kEndProgress) EndFinding();
     FindProgressEvents::SetProgressFindAction.Raise(p, resultDistance);
     if (line == nullptr) return;
-    std::vector<GradientAlphaKey> alphas = line->colorGradient.alphaKeys;
+    // In place: a found point changes two key times, and a copy of the keys each time would
+    // allocate on every step along the tracks.
+    std::vector<GradientAlphaKey>& alphas = line->colorGradient.alphaKeys;
+    if (p >= kFullShowProgress) {
+        alphas = fullShowGradient.alphaKeys;
+        return;
+    }
     if (alphas.size() > 1) alphas[1].time = p;
     if (alphas.size() > 2) alphas[2].time = p + kFadeLength;
-    if (p >= kFullShowProgress) alphas = fullShowGradient.alphaKeys;
-    ApplyAlphaKeys(std::move(alphas));
 }
 
 void StepTraces::ApplyAlphaKeys(std::vector<GradientAlphaKey> alphas) {
