@@ -8,15 +8,15 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ui/DrawList.h"
-#include "game/ui/GameHudBuilder.h"
-#include "game/ui/InventoryItemView.h"
-#include "game/ui/InventoryList.h"
 #include "game/frame/GameManager.h"
 #include "game/tutorial/TutorialArrow.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialTarget.h"
 #include "game/tutorial/UpgradeTutorialControl.h"
+#include "game/ui/DrawList.h"
+#include "game/ui/GameHudBuilder.h"
+#include "game/ui/InventoryItemView.h"
+#include "game/ui/InventoryList.h"
 #include "game/ui/UpgradeWindowFixture.h"
 
 namespace hunt::test {
