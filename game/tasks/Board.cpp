@@ -145,12 +145,10 @@ void Board::PlayerTaskChanged() {
         world.PlayerTasksCount() < MaxTasksCount() && !world.AvialableTasks.empty() && TutorialAllowsBoard();
     if (eventZone) eventZone->gameObject().SetActive(show);
     TutorialTarget* target = tutorialTarget.get();
-    if (world.PlayerTasksCount() >= 1 && target != nullptr && !target->IsCompleted) {
+    if (world.PlayerTasksCount() >= 1 && (target == nullptr || !target->IsCompleted)) {
         world.SetCompletedSelectTask();
-        // Last: completing the step re-enters this function through the tutorial's channels.
-        target->SetCompleted(true);
-    } else if (world.PlayerTasksCount() >= 1 && target == nullptr) {
-        world.SetCompletedSelectTask();
+        // Last: completing the step comes back here through the tutorial's channels.
+        if (target != nullptr) target->SetCompleted(true);
     }
 }
 

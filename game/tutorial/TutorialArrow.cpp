@@ -62,7 +62,7 @@ void TutorialArrow::OnDisable() { subscriptions_.Clear(); }
 void TutorialArrow::Prepare() {
     const PlayerController* player =
         dependencyContainerSO != nullptr ? dependencyContainerSO->PlayerController.get() : nullptr;
-    hero_ = player != nullptr ? &const_cast<PlayerController*>(player)->transform() : nullptr;
+    hero_ = player != nullptr ? &player->transform() : nullptr;
     transform().SetParent(nullptr, true);
     UpdateTarget();
 }
@@ -103,7 +103,7 @@ void TutorialArrow::LateUpdate() {
         targetTransform = nullptr;
         if (marker != nullptr) marker->Hide();
     } else {
-        targetTransform = &const_cast<hunt::TutorialTarget*>(target)->transform();
+        targetTransform = &target->transform();
         if (marker != nullptr) {
             if (target->UseAdditionalArrow) {
                 marker->Set(target->transform().position() + target->AdditionalArrowOffset);

@@ -169,6 +169,8 @@ TEST_F(TutorialTest, AFreshRecordIsLedFromTheBoardToTheFirstUpgrade) {
     Seconds(2.0f);
     StepTracesInterestPoint& traces = *point->StepTraces;
     ASSERT_TRUE(traces.IsGenerated);
+    // The first hunt is short: the point of interest and the monster are a few steps apart.
+    EXPECT_LT(traces.resultDistance, 30.0f);
     std::vector<Vector3> trail{pointZone->position()};
     trail.insert(trail.end(), traces.allPoints.begin(), traces.allPoints.end() - 6);
     WalkAlong(trail);
@@ -235,6 +237,30 @@ TEST_F(TutorialTest, AFreshRecordIsLedFromTheBoardToTheFirstUpgrade) {
     EXPECT_EQ(Current(), "");
     EXPECT_EQ(Tutorial().GetTutorialTarget(), nullptr);
     EXPECT_TRUE(Tutorial().IsTutorialCompleted());
+}
+
+// A record saved after the trip (task taken, teleport used, nothing sold): the game resumes at the
+// buyers, with the board closed until the sale.
+class TutorialResumeTest : public TutorialTest {
+protected:
+    void SetUp() override {
+        PlayerStorage saved(store);
+        ASSERT_TRUE(saved.LoadPlayer());  // an empty store: a first start
+        saved.ConcretePlayerData->PlayerWorld.IsCompletedSelectTask = true;
+        saved.ConcretePlayerData->PlayerWorld.IsUsedTeleportToWitches = true;
+        ASSERT_TRUE(saved.SavePlayer());
+        saved.ConcretePlayerData.reset();
+        TutorialTest::SetUp();
+    }
+};
+
+TEST_F(TutorialResumeTest, ARecordAfterTheTripResumesAtTheBuyers) {
+    EXPECT_TRUE(StepAt("TaskBoard")->IsCompleted);
+    EXPECT_TRUE(StepAt("Teleport")->IsCompleted);
+    EXPECT_EQ(Current(), "Buyer_01");
+    EXPECT_TRUE(ZoneOpen("Buyer_01"));
+    EXPECT_FALSE(ZoneOpen("TaskBoard"));
+    EXPECT_FALSE(Arrow().IsBodyShown()) << "no head to sell: nothing to point at";
 }
 
 }  // namespace
