@@ -200,6 +200,17 @@ void BuildStations(Scene& scene, GameSession& session, Transform& hub, const Tut
     }
 }
 
+// The zones the tutorial leads to pulse while nobody stands in them, so a newcomer sees where to
+// step. Call inside the build scope: a zone starts its pulse when it wakes.
+void PulseTutorialZones(Transform& hub, const TutorialParts& tutorial) {
+    for (const auto& [station, step] : tutorial.targets) {
+        Transform* zone = hub.Find(station + "/Zone");
+        if (BarEventZone* bar = zone != nullptr ? zone->gameObject().GetComponent<BarEventZone>() : nullptr) {
+            bar->pulsation = true;
+        }
+    }
+}
+
 // Every species gets its hunted monster and helper; robber camps come later, so until then every
 // location gets a stand-in camp in their places.
 void FillEnemyTemplates(GameSession& session) {
@@ -311,6 +322,7 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
     VisitorsBuilder::Build(scene, session.dependencyContainer, hub.root->transform(), VisitorsSettings{});
     built.locations = &BuildLocations(scene, session);
     built.teleport = BuildTeleport(scene, session, hub.root->transform(), tutorial);
+    PulseTutorialZones(hub.root->transform(), tutorial);
     BuildLoadingScene(scene);
     if (session.startWorld && built.teleport != nullptr) {
         auto& trip = scene.CreateGameObject("StartWorldTrip").AddComponent<StartWorldTrip>();

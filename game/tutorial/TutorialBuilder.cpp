@@ -28,7 +28,7 @@ GameObject& ArrowBody(Scene& scene, Transform& parent) {
     GameObject& body = scene.CreateGameObject("ArrowBody", &parent);
     CreateMeshPart(scene, body.transform(), "Shaft", Mesh::Box(Vector3(0.35f, 0.12f, 1.1f)), Palette::Gold,
                    {0.0f, 0.0f, 0.15f});
-    CreateMeshPart(scene, body.transform(), "Head", Mesh::Cone(0.55f, 0.8f, 12), Palette::Gold, {0.0f, 0.0f, 1.05f},
+    CreateMeshPart(scene, body.transform(), "Head", Mesh::Cone(0.55f, 0.8f, 12), Palette::Gold, {0.0f, 0.0f, 0.65f},
                    {90.0f, 0.0f, 0.0f});
     return body;
 }

@@ -3,6 +3,7 @@
 // smithy and buy the first upgrade, checking at every step which step the tutorial points at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <string>
 #include <vector>
@@ -131,6 +132,18 @@ TEST_F(TutorialTest, AFreshRecordIsLedFromTheBoardToTheFirstUpgrade) {
     EXPECT_FALSE(ZoneOpen("Buyer_02"));
     EXPECT_FALSE(ZoneOpen("Teleport"));
     EXPECT_FALSE(ZoneOpen("SmithyConstructionSite"));
+    {
+        // The board's ring pulses while nobody stands in it.
+        auto* ring = ZoneOf("TaskBoard").gameObject().GetComponent<BarEventZoneCircle>();
+        ASSERT_NE(ring, nullptr);
+        float smallest = 10.0f, largest = 0.0f;
+        for (int frame = 0; frame < 60; ++frame) {
+            Frames(1);
+            smallest = std::min(smallest, ring->canvasContainer->localScale.x);
+            largest = std::max(largest, ring->canvasContainer->localScale.x);
+        }
+        EXPECT_GT(largest - smallest, 0.1f);
+    }
 
     // The board: stand in its zone, tap the tutorial's card, accept it.
     StandIn("TaskBoard", 1.0f);
