@@ -21,9 +21,10 @@ LOCATIONS = [
     ("Snowfield", "Level_04", 150, [0.86, 0.89, 0.93],
      ["SnowPine"], [("SnowPine", 5), ("IceRock", 2), ("Rock", 1), ("Log", 1)], 170,
      [(-60, -57), (58, -59), (-57, 60), (60, 58)], 41),
-    ("Glade", "Tutorial", 60, [0.45, 0.64, 0.34],
-     ["Oak", "Bush"], [("Oak", 2), ("Bush", 2), ("Stump", 1)], 14,
-     [(-18, -16), (18, -14), (0, 18)], 5),
+    # The first hunt: a small open glade, every zone in sight of the others, a short trail.
+    ("Glade", "Tutorial", 48, [0.45, 0.64, 0.34],
+     ["Oak", "Bush"], [("Oak", 2), ("Bush", 2), ("Stump", 1)], 8,
+     [(-10, -9), (11, -7), (0, 11)], 5),
 ]
 
 ZONE_RANGE = 6.0

@@ -7,12 +7,14 @@
 #include "game/resources/ResourcesBuilder.h"
 #include "game/scene/HubLayoutLoader.h"
 #include "game/scene/StartupScene.h"
+#include "game/tutorial/TutorialStepsLoader.h"
 
 namespace hunt {
 
 GameSession::GameSession(const std::filesystem::path& contentDirectory, PrefsStore& store)
     : gameStorage(BalanceLoader::Load(contentDirectory)),
       hubLayout(HubLayoutLoader::Load(contentDirectory)),
+      tutorialSteps(TutorialStepsLoader::Load(contentDirectory, StationNames(hubLayout))),
       soundsStorage(SoundsStorage::Load(contentDirectory)),
       enemiesStorage(EnemiesStorage::Load(contentDirectory)),
       locationsStorage(LocationsStorage::Load(contentDirectory)),
@@ -43,9 +45,16 @@ std::filesystem::path GameSession::DefaultContentDirectory() {
     return ContentLoader::FindContentDirectory(error ? std::filesystem::current_path() : executable.parent_path());
 }
 
+std::vector<std::string> GameSession::StationNames(const HubLayout& layout) {
+    std::vector<std::string> names;
+    for (const auto& station : layout.stations) names.push_back(station.name);
+    return names;
+}
+
 void GameSession::CheckContent(const std::filesystem::path& contentDirectory) {
     BalanceLoader::Load(contentDirectory);
-    HubLayoutLoader::Load(contentDirectory);
+    const HubLayout hub = HubLayoutLoader::Load(contentDirectory);
+    TutorialStepsLoader::Load(contentDirectory, StationNames(hub));
     SoundsStorage::Load(contentDirectory);
     EnemiesStorage::Load(contentDirectory);
     LocationsStorage::Load(contentDirectory);

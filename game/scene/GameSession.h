@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/store/PrefsStore.h"
@@ -19,6 +21,7 @@
 #include "game/kit/BuildContext.h"
 #include "game/player/PlayerStorage.h"
 #include "game/scene/HubLayout.h"
+#include "game/tutorial/TutorialSteps.h"
 #include "game/world/InterestPointStorage.h"
 #include "game/world/LocationsStorage.h"
 
@@ -40,9 +43,13 @@ public:
     static std::filesystem::path DefaultContentDirectory();
     /// Loads every content file and throws ContentError at the first problem.
     static void CheckContent(const std::filesystem::path& contentDirectory);
+    /// The names of the hub's stations, which the tutorial's steps may name.
+    static std::vector<std::string> StationNames(const HubLayout& layout);
 
     GameStorage gameStorage;
     HubLayout hubLayout;
+    /// The hub tutorial's steps, on the stations of hubLayout.
+    TutorialSteps tutorialSteps;
     SoundsStorage soundsStorage;
     EnemiesStorage enemiesStorage;
     /// The hunting locations; loading builds (and caches) their navigation meshes once per run.

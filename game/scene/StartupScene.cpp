@@ -32,10 +32,14 @@
 #include "game/scene/HeroBuilder.h"
 #include "game/scene/HubScene.h"
 #include "game/scene/StartWorldTrip.h"
+#include "game/tasks/Board.h"
 #include "game/tasks/TasksBuilder.h"
 #include "game/tasks/TeleportToLevel.h"
+#include "game/trade/Buyer.h"
 #include "game/trade/BuyerBuilder.h"
+#include "game/trade/SmithyBuild.h"
 #include "game/trade/SmithyBuilder.h"
+#include "game/tutorial/TutorialBuilder.h"
 #include "game/tutorial/TutorialTarget.h"
 #include "game/ui/GameHudBuilder.h"
 #include "game/ui/GamePanelController.h"
@@ -169,25 +173,41 @@ float ZoneRadiusOf(const HubLayout& layout, const std::string& station) {
 }
 
 // The hub's stations with their behaviour: the task board with its panel, the smithy's
-// construction site and the built smithy with the upgrade window.
-void BuildStations(Scene& scene, GameSession& session, Transform& hub) {
+// construction site and the built smithy with the upgrade window; each gets its tutorial step.
+void BuildStations(Scene& scene, GameSession& session, Transform& hub, const TutorialParts& tutorial) {
     const BuildContext context = session.Context(scene);
     if (Transform* board = hub.Find("TaskBoard")) {
-        TasksBuilder::BuildBoard(context, *board, session.enemiesStorage, ZoneRadiusOf(session.hubLayout, "TaskBoard"));
+        Board& built = TasksBuilder::BuildBoard(context, *board, session.enemiesStorage,
+                                                ZoneRadiusOf(session.hubLayout, "TaskBoard"));
+        built.tutorialTarget = tutorial.For("TaskBoard");
         Canvas& canvas = ScreenCanvas(scene, "TasksCanvas", 15);
         TasksBuilder::BuildSelectTasksPanel(context, canvas.transform(), session.enemiesStorage);
     }
     for (const auto& station : session.hubLayout.stations) {
         if (station.kind != HubStationKind::Buyer) continue;
         if (Transform* stall = hub.Find(station.name)) {
-            BuyerBuilder::Build(context, *stall, BuyerBuilder::AllHeads(), station.zoneRadius);
+            Buyer& buyer = BuyerBuilder::Build(context, *stall, BuyerBuilder::AllHeads(), station.zoneRadius);
+            buyer.tutorialTarget = tutorial.For(station.name);
         }
     }
     Transform* site = hub.Find("SmithyConstructionSite");
     Transform* smithy = hub.Find("Smithy");
     if (site != nullptr && smithy != nullptr) {
-        SmithyBuilder::Build(context, *site, *smithy, ZoneRadiusOf(session.hubLayout, "SmithyConstructionSite"));
+        const SmithyStations built =
+            SmithyBuilder::Build(context, *site, *smithy, ZoneRadiusOf(session.hubLayout, "SmithyConstructionSite"));
+        built.build->tutorialTarget = tutorial.For("SmithyConstructionSite");
         UpgradeWindowBuilder::Build(context);
+    }
+}
+
+// The zones the tutorial leads to pulse while nobody stands in them, so a newcomer sees where to
+// step. Call inside the build scope: a zone starts its pulse when it wakes.
+void PulseTutorialZones(Transform& hub, const TutorialParts& tutorial) {
+    for (const auto& [station, step] : tutorial.targets) {
+        Transform* zone = hub.Find(station + "/Zone");
+        if (BarEventZone* bar = zone != nullptr ? zone->gameObject().GetComponent<BarEventZone>() : nullptr) {
+            bar->pulsation = true;
+        }
     }
 }
 
@@ -221,7 +241,7 @@ LocationController& BuildLocations(Scene& scene, GameSession& session) {
     return controller;
 }
 
-TeleportToLevel* BuildTeleport(Scene& scene, GameSession& session, Transform& hub) {
+TeleportToLevel* BuildTeleport(Scene& scene, GameSession& session, Transform& hub, const TutorialParts& tutorial) {
     Transform* station = hub.Find("Teleport");
     if (station == nullptr) return nullptr;
     Transform* zoneObject = station->Find("Zone");
@@ -233,7 +253,7 @@ TeleportToLevel* BuildTeleport(Scene& scene, GameSession& session, Transform& hu
     teleport.playerStorageSO = &session.playerStorage;
     teleport.gameStorageSO = &session.gameStorage;
     teleport.eventZone = &zone;
-    teleport.tutorialTarget = &station->gameObject().AddComponent<TutorialTarget>();
+    teleport.tutorialTarget = tutorial.For("Teleport");
     return &teleport;
 }
 
@@ -296,10 +316,13 @@ StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
     hubComponent.HeroSpawnPoint = hub.heroSpawnPoint;
     built.hero = &HeroBuilder::Build(session.Context(scene), *hub.heroSpawnPoint);
     BuildCameraRig(scene, session, &built.hero->transform(), hub.root->transform());
-    BuildStations(scene, session, hub.root->transform());
+    const TutorialParts tutorial =
+        TutorialBuilder::Build(session.Context(scene), hub.root->transform(), session.tutorialSteps);
+    BuildStations(scene, session, hub.root->transform(), tutorial);
     VisitorsBuilder::Build(scene, session.dependencyContainer, hub.root->transform(), VisitorsSettings{});
     built.locations = &BuildLocations(scene, session);
-    built.teleport = BuildTeleport(scene, session, hub.root->transform());
+    built.teleport = BuildTeleport(scene, session, hub.root->transform(), tutorial);
+    PulseTutorialZones(hub.root->transform(), tutorial);
     BuildLoadingScene(scene);
     if (session.startWorld && built.teleport != nullptr) {
         auto& trip = scene.CreateGameObject("StartWorldTrip").AddComponent<StartWorldTrip>();

@@ -22,6 +22,7 @@
 #include "game/tasks/TaskView.h"
 #include "game/tasks/TaskViewPool.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialTarget.h"
 #include "game/world/BarEventZone.h"
 
 namespace hunt {
@@ -52,7 +53,9 @@ void Board::PlayerLoaded() {
     if (viewPool) viewPool->Init();
     UpdateBoard();
     if (playerStorageSO != nullptr && playerStorageSO->ConcretePlayerData != nullptr) {
-        SetTutorialTargetCompleted(playerStorageSO->ConcretePlayerData->PlayerWorld.IsCompletedSelectTask);
+        if (TutorialTarget* target = tutorialTarget.get()) {
+            target->SetCompleted(playerStorageSO->ConcretePlayerData->PlayerWorld.IsCompletedSelectTask);
+        }
     }
 }
 
@@ -129,9 +132,10 @@ void Board::SetShowedTask(TaskView* _view) {
 bool Board::TutorialAllowsBoard() const {
     const TutorialController* tutorial =
         dependencyContainerSO != nullptr ? dependencyContainerSO->TutorialController.get() : nullptr;
-    // No controller: no tutorial is running. The controller does not yet tell whether it is
-    // completed or which target is current, so a running one lets the board be used as well.
-    return tutorial == nullptr || true;
+    // No controller: no tutorial is running.
+    if (tutorial == nullptr || tutorial->IsTutorialCompleted()) return true;
+    const TutorialTarget* target = tutorialTarget.get();
+    return target != nullptr && tutorial->GetTutorialTarget() == target;
 }
 
 void Board::PlayerTaskChanged() {
@@ -140,9 +144,11 @@ void Board::PlayerTaskChanged() {
     const bool show =
         world.PlayerTasksCount() < MaxTasksCount() && !world.AvialableTasks.empty() && TutorialAllowsBoard();
     if (eventZone) eventZone->gameObject().SetActive(show);
-    if (world.PlayerTasksCount() >= 1 && !TutorialTargetCompleted()) {
-        SetTutorialTargetCompleted(true);
+    TutorialTarget* target = tutorialTarget.get();
+    if (world.PlayerTasksCount() >= 1 && (target == nullptr || !target->IsCompleted)) {
         world.SetCompletedSelectTask();
+        // Last: completing the step comes back here through the tutorial's channels.
+        if (target != nullptr) target->SetCompleted(true);
     }
 }
 

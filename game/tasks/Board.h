@@ -31,6 +31,7 @@ class GameStorage;
 class PlayerStorage;
 class TaskView;
 class TaskViewPool;
+class TutorialTarget;
 
 class Board : public Component, public BoardEvents {
 public:
@@ -55,6 +56,8 @@ public:
     Ref<CustomGrid> grid;
     Ref<TaskViewPool> viewPool;
     Ref<BoardButtonClose> buttonClose;
+    /// The tutorial's step of taking a task; none: the board is never held back by the tutorial.
+    Ref<TutorialTarget> tutorialTarget;
 
     /// The card at the front, or null.
     TaskView* ShowedTask() const { return showedTask_.get(); }
@@ -84,13 +87,9 @@ private:
     /// Whether the tutorial lets the player use the board now: no tutorial running, or the board
     /// is its current step.
     bool TutorialAllowsBoard() const;
-    bool TutorialTargetCompleted() const { return tutorialTargetCompleted_; }
-    void SetTutorialTargetCompleted(bool _completed) { tutorialTargetCompleted_ = _completed; }
 
     Ref<TaskView> showedTask_;
     Subscriptions subscriptions_{this};
-    /// Stands for the board's tutorial target until the tutorial has its targets.
-    bool tutorialTargetCompleted_ = false;
 };
 
 }  // namespace hunt

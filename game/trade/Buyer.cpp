@@ -22,6 +22,7 @@
 #include "game/resources/PickUpsPoolController.h"
 #include "game/resources/ResourcePoolController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialTarget.h"
 #include "game/world/BarEventZone.h"
 
 namespace hunt {
@@ -50,12 +51,25 @@ void Buyer::Trade() {
 }
 
 void Buyer::PlayerLoaded() {
-    // Without a tutorial nobody else will announce a target change, so the zone is shown here.
+    TutorialTarget* target = tutorialTarget.get();
+    if (target != nullptr && playerStorageSO != nullptr && playerStorageSO->ConcretePlayerData) {
+        // A player who has sold once before has this step done.
+        target->SetCompleted(playerStorageSO->ConcretePlayerData->PlayerWorld.IsCompletedSellResources);
+    }
+    // The tutorial announces its current step only from the level start on; until then (and
+    // with no tutorial at all) the zone follows the step as it stands.
     TutorialTargetChanged();
 }
 
 void Buyer::TutorialTargetChanged() {
-    if (BarEventZone* zone = eventZone.get()) zone->gameObject().SetActive(true);
+    BarEventZone* zone = eventZone.get();
+    if (zone == nullptr) return;
+    const TutorialTarget* target = tutorialTarget.get();
+    const TutorialController* tutorial =
+        dependencyContainerSO != nullptr ? dependencyContainerSO->TutorialController.get() : nullptr;
+    const bool show =
+        target == nullptr || tutorial == nullptr || target->IsCompleted || tutorial->GetTutorialTarget() == target;
+    zone->gameObject().SetActive(show);
 }
 
 PlayerInventory* Buyer::Inventory() const {
@@ -117,6 +131,7 @@ Routine Buyer::TradeProcess() {
     if (dropped == 0) co_return;
     HitPointController::PlayHitPointAction.Raise(HeroPosition() + Vector3(0.0f, 1.5f, 0.0f), -dropped, warning, bagIcon,
                                                  1.5f);
+    if (TutorialTarget* target = tutorialTarget.get()) target->SetCompleted(true);
     if (playerStorageSO != nullptr && playerStorageSO->ConcretePlayerData) {
         playerStorageSO->ConcretePlayerData->PlayerWorld.SetCompletedSellResources();
     }

@@ -22,6 +22,7 @@
 namespace hunt {
 
 class BarEventZone;
+class TutorialTarget;
 class DependencyContainer;
 class GameStorage;
 class PlayerInventory;
@@ -52,11 +53,14 @@ public:
     /// Kinds of heads this buyer takes.
     std::vector<ResourceType> resourceTypesBuy;
     Ref<BarEventZone> eventZone;
+    /// The tutorial's step of selling heads (shared by the hub's buyers); none: the zone is
+    /// never held back by the tutorial.
+    Ref<TutorialTarget> tutorialTarget;
 
     /// Starts a trade afresh.
     void Trade();
     void PlayerLoaded();
-    /// Shows the zone. The tutorial (when there is one) may later keep it hidden until its step.
+    /// The zone is shown once the selling step is done or while it is the tutorial's current step.
     void TutorialTargetChanged();
     bool IsTrading() const { return IsRoutineRunning(tradeRoutine_); }
     /// Coins on pick-up `index` (0-based) of `pickUps` paying `price`: an even split with the

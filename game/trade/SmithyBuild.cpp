@@ -17,6 +17,7 @@
 #include "game/player/PlayerStorage.h"
 #include "game/resources/ResourcePoolController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialTarget.h"
 #include "game/world/BarEventZone.h"
 
 namespace hunt {
@@ -53,6 +54,7 @@ void SmithyBuild::LoadBuild() {
     if (playerStorageSO == nullptr || !playerStorageSO->ConcretePlayerData) return;
     loaded_ = true;
     SetPrice(price - buildData()->CollectedCoins);
+    if (TutorialTarget* target = tutorialTarget.get()) target->SetCompleted(buildData()->IsBuyed);
     CheckBuildVisible();
 }
 
@@ -72,11 +74,15 @@ void SmithyBuild::CheckBuildVisible() {
     const SmithyData* data = buildData();
     if (data == nullptr) return;
     // The site waits for its tutorial step; while no tutorial runs it is always on offer.
+    const TutorialTarget* target = tutorialTarget.get();
+    const TutorialController* tutorial =
+        dependencyContainerSO != nullptr ? dependencyContainerSO->TutorialController.get() : nullptr;
+    const bool onOffer = target == nullptr || tutorial == nullptr || tutorial->GetTutorialTarget() == target;
     if (GameObject* built = buildContainer.get()) built->SetActive(data->IsBuyed);
-    if (GameObject* site = buyZoneContainer.get()) site->SetActive(!data->IsBuyed);
-    if (BarEventZone* zone = eventZone.get()) zone->gameObject().SetActive(!data->IsBuyed);
-    // The building step is done once bought: the inventory tick has nothing more to tell us.
-    if (data->IsBuyed) ListenInventory(false);
+    if (GameObject* site = buyZoneContainer.get()) site->SetActive(!data->IsBuyed && onOffer);
+    if (BarEventZone* zone = eventZone.get()) zone->gameObject().SetActive(!data->IsBuyed && onOffer);
+    // The building step is done: the inventory tick has nothing more to tell us.
+    if (target != nullptr ? target->IsCompleted : data->IsBuyed) ListenInventory(false);
 }
 
 void SmithyBuild::BuyBuild() {

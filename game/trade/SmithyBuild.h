@@ -26,6 +26,7 @@ class PlayerStorage;
 class SmithyData;
 class Text;
 class Transform;
+class TutorialTarget;
 
 class SmithyBuild : public Component {
 public:
@@ -51,6 +52,8 @@ public:
     Ref<GameObject> buyZoneContainer;
     /// Shows the price still to pay as "x{0}".
     Ref<Text> priceBuildText;
+    /// The tutorial's step of building the smithy; none: the site is always on offer.
+    Ref<TutorialTarget> tutorialTarget;
 
     /// The number the label shows (counts towards the remaining price).
     int savePrice = 0;

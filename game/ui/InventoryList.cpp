@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WidgetTweens.h"
 #include "game/player/PlayerStorage.h"
+#include "game/tutorial/TutorialTarget.h"
 
 namespace hunt {
 
@@ -30,7 +31,8 @@ void InventoryList::StartUpdateList() {
 }
 
 bool InventoryList::IsCurrentTutorialTarget(const void* owner) const {
-    return !tutorialGate || tutorialGate(owner, dependencyContainerSO);
+    if (tutorialGate) return tutorialGate(owner, dependencyContainerSO);
+    return TutorialTarget::IsTickAllowed(owner, dependencyContainerSO);
 }
 
 bool InventoryList::CallIfSubscribed(const Subscriber& subscriber) {

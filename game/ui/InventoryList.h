@@ -31,7 +31,7 @@ class InventoryList : public Component, public InventoryListEvents {
 public:
     /// Answers, for a subscriber's owner, whether the tick may call it: false for a plain tutorial
     /// step (exact class TutorialTarget, not a subclass) that is not the tutorial arrow's current
-    /// step. Set by the tutorial, which alone can tell its steps apart; unset, every subscriber
+    /// step. Tests may replace the rule; unset, the tutorial's own rule (TutorialTarget::IsTickAllowed)
     /// is called.
     static inline std::function<bool(const void* owner, const DependencyContainer* dependencies)> tutorialGate;
 

@@ -16,6 +16,7 @@
 #include "game/hero/AnimationController.h"
 #include "game/hero/PlayerController.h"
 #include "game/player/PlayerStorage.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/ui/PageNotifields.h"
 
 namespace hunt {
@@ -197,11 +198,22 @@ bool UIUpgradeBuild::AvialableTutorialHandByPage(ItemView::UpgradeType page) {
     return false;
 }
 
-bool UIUpgradeBuild::AvialableTutorialHandByProperty(PlayerPropertyType /*p*/) {
+bool UIUpgradeBuild::AvialableTutorialHandByProperty(PlayerPropertyType p) {
     showTutorial = false;
-    // The hand follows the tutorial's upgrade step. No tutorial controller means no tutorial is
-    // running, and the controller cannot name a target property yet, so no row is pointed at.
-    if (dependencyContainerSO == nullptr || !dependencyContainerSO->TutorialController) return showTutorial;
+    // The hand follows the tutorial's upgrade step; no tutorial controller means no tutorial.
+    const TutorialController* tutorial =
+        dependencyContainerSO != nullptr ? dependencyContainerSO->TutorialController.get() : nullptr;
+    if (tutorial == nullptr) return showTutorial;
+    const auto [active, property] = tutorial->GetCurrencyTargetProperty();
+    if (!active || property != p) return showTutorial;
+    const Balance* balance = gameStorageSO != nullptr ? &gameStorageSO->GameParameters().Balance : nullptr;
+    const PlayerPropertySet* set = balance != nullptr ? balance->GetPropertySet(p) : nullptr;
+    if (set == nullptr || playerStorageSO == nullptr || !playerStorageSO->ConcretePlayerData) return showTutorial;
+    const PlayerData& record = *playerStorageSO->ConcretePlayerData;
+    const int level = record.PlayerPropertiesValues.GetPropertyLevel(p);
+    // Coins, whatever the row names as payment: the tutorial's step is bought with coins.
+    showTutorial = record.PlayerInventory.GetResourceCount(ResourceType::Coin) >=
+                   DependencyContainer::Round(static_cast<float>(set->GetPrice(level + 1)));
     return showTutorial;
 }
 

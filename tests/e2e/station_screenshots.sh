@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The stations in a virtual X display at the game's own 540 x 960 window: the hero starts in the
 # task board's zone, then (on a record with the smithy built and coins to spend) in the smithy's;
-# then, on fresh records, in the buyer's ring with an empty bag and in the construction site's
-# with no coins. A screenshot of each is checked and kept in the build folder (board.png,
+# then, on records whose tutorial has come to those stations, in the buyer's ring with an empty
+# bag and in the construction site's with no coins (the tutorial keeps both closed before). A screenshot of each is checked and kept in the build folder (board.png,
 # upgrade.png, bag_empty.png, no_coins.png).
 #   usage: station_screenshots.sh <path-to-hunt> <build-dir>
 set -euo pipefail
@@ -32,6 +32,22 @@ grep -q '"<Count>k__BackingField":120' "$data/record.json" || { echo "station_sc
 shoot "$build/upgrade.png" "$data/smithy" Smithy 16
 # The warnings show for two seconds once the ring has filled (about 3.4 s of game time into the
 # run, --seconds counts game time too): the shot falls in the middle of them.
+# The tutorial's steps as a record stores them: the task taken and the teleport used open the
+# buyers; a sale as well opens the construction site.
+step_record() {  # data-dir flag...
+  local dir="$1" flag
+  shift
+  cp "$data/record.json" "$data/step.json"
+  sed -i -e 's/"<IsBuyed>k__BackingField":true/"<IsBuyed>k__BackingField":false/' \
+      -e "s/\"inventoryItems\":\[[^]]*\]/\"inventoryItems\":[]/" "$data/step.json"
+  for flag in "$@"; do
+    sed -i -e "s/\"\(<\)\{0,1\}$flag\([^\"]*\)\":false/\"\1$flag\2\":true/" "$data/step.json"
+    grep -q "$flag[^\"]*\":true" "$data/step.json" || { echo "station_screenshots: no $flag in the record" >&2; exit 1; }
+  done
+  "$hunt" --data-dir "$dir" save import "$data/step.json" >/dev/null
+}
+step_record "$data/buyer" IsCompletedSelectTask IsUsedTeleportToWitches
+step_record "$data/site" IsCompletedSelectTask IsUsedTeleportToWitches IsCompletedSellResources
 shoot "$build/bag_empty.png" "$data/buyer" Buyer_01 4.4
 shoot "$build/no_coins.png" "$data/site" SmithyConstructionSite 4.4
 output="$(HUNT_BOARD_PNG="$build/board.png" HUNT_UPGRADE_PNG="$build/upgrade.png" \

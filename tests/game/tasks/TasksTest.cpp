@@ -31,6 +31,9 @@
 #include "game/tasks/TaskView.h"
 #include "game/tasks/TaskViewPool.h"
 #include "game/tasks/TasksBuilder.h"
+#include "game/tutorial/TutorialArrow.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialTarget.h"
 #include "game/world/BarEventZone.h"
 
 #include "tests/support/SceneFixture.h"
@@ -276,6 +279,74 @@ TEST_F(TasksTest, SelectedTasksFollowTheTaskList) {
     EXPECT_FALSE(list.cards[1]->IsBusy);
     Seconds(0.4f);
     EXPECT_FALSE(list.cards[1]->containerTask->activeSelf());
+}
+
+// The board during the tutorial: it opens only while taking a task is the step to do, or once
+// the tutorial is over, and taking the first task does the step.
+class BoardTutorialTest : public TasksTest {
+protected:
+    void SetUp() override {
+        TasksTest::SetUp();
+        Scene::BuildScope scope(*scene);
+        GameObject& root = Make("Tutorial");
+        controller = &root.AddComponent<TutorialController>();
+        controller->dependencyContainerSO = &container;
+        arrow = &Make("TutorialArrow").AddComponent<TutorialArrow>();
+        arrow->dependencyContainerSO = &container;
+        boardStep = &MakeStep("BoardStep", 0);
+        nextStep = &MakeStep("NextStep", 1);
+    }
+    TutorialTarget& MakeStep(const char* name, int priority) {
+        TutorialTarget& step = Make(name).AddComponent<TutorialTarget>();
+        step.dependencyContainerSO = &container;
+        step.Priority = priority;
+        return step;
+    }
+    Board& BuildTutorialBoard() {
+        GameObject& station = Make("TaskBoard");
+        GameObject& zone = Make("Zone", &station.transform());
+        zone.SetActive(false);
+        Board& board = TasksBuilder::BuildBoard(Context(), station.transform(), enemies);
+        board.tutorialTarget = boardStep;
+        GameManager::PlayerLoadedAction.Raise();
+        GameManager::LevelStartAction.Raise();
+        return board;
+    }
+
+    TutorialController* controller = nullptr;
+    TutorialArrow* arrow = nullptr;
+    TutorialTarget* boardStep = nullptr;
+    TutorialTarget* nextStep = nullptr;
+};
+
+TEST_F(BoardTutorialTest, TheZoneOpensOnlyForTheBoardsStepOrAfterTheTutorial) {
+    Offer(2);
+    Board& board = BuildTutorialBoard();
+    const GameObject& zone = board.eventZone->gameObject();
+    EXPECT_TRUE(zone.activeSelf()) << "the board's step is current";
+    boardStep->SetCompleted(true);
+    EXPECT_FALSE(zone.activeSelf()) << "another step is current";
+    nextStep->Necessary = false;
+    nextStep->SetCompleted(false);  // any report makes the stations look again
+    EXPECT_TRUE(zone.activeSelf()) << "only an optional step is left: the tutorial is over";
+}
+
+TEST_F(BoardTutorialTest, TakingTheFirstTaskDoesTheStepAndALoadRestoresIt) {
+    Offer(2);
+    Board& board = BuildTutorialBoard();
+    Accept(*PinnedCards(board).front());
+    EXPECT_TRUE(boardStep->IsCompleted);
+    EXPECT_TRUE(World().IsCompletedSelectTask);
+    EXPECT_EQ(arrow->TutorialTarget.get(), nextStep);
+    EXPECT_FALSE(board.eventZone->gameObject().activeSelf()) << "the next step is elsewhere";
+
+    boardStep->IsCompleted = false;
+    GameManager::PlayerLoadedAction.Raise();
+    EXPECT_TRUE(boardStep->IsCompleted) << "restored from the record";
+    players.ConcretePlayerData = std::make_unique<PlayerData>();  // a fresh record, no task held
+    GameManager::PlayerLoadedAction.Raise();
+    EXPECT_FALSE(boardStep->IsCompleted) << "a record without it sets it back";
+    EXPECT_TRUE(board.eventZone->gameObject().activeSelf());
 }
 
 }  // namespace

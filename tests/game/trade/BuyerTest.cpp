@@ -10,6 +10,9 @@
 #include "game/resources/TradeFixture.h"
 #include "game/trade/Buyer.h"
 #include "game/trade/BuyerBuilder.h"
+#include "game/tutorial/TutorialArrow.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialTargetBuyer.h"
 #include "game/world/BarEventZone.h"
 
 namespace hunt::test {
@@ -129,6 +132,61 @@ TEST_F(BuyerTest, MovingAwayStopsSellingAfterTheCurrentHead) {
         if (m.count < 0) sold.push_back(m.count);
     }
     EXPECT_EQ(sold, std::vector<int>{-1});
+}
+
+// During the tutorial the buyers open for the selling step (shared by both) and stay open once
+// it is done; a sale does the step, and a load sets it from the record.
+class BuyerTutorialTest : public BuyerTest {
+protected:
+    void SetUp() override {
+        BuyerTest::SetUp();
+        Scene::BuildScope scope(*scene);
+        controller = &Make("Tutorial").AddComponent<TutorialController>();
+        controller->dependencyContainerSO = &container;
+        Make("TutorialArrow").AddComponent<TutorialArrow>().dependencyContainerSO = &container;
+        earlier = &Make("BoardStep").AddComponent<TutorialTarget>();
+        earlier->dependencyContainerSO = &container;
+        sell = &Make("SellStep").AddComponent<TutorialTargetBuyer>();
+        sell->dependencyContainerSO = &container;
+        sell->Priority = 1;
+        buyer->tutorialTarget = sell;
+    }
+    void Start() {
+        GameManager::PlayerLoadedAction.Raise();
+        GameManager::LevelStartAction.Raise();
+    }
+    bool ZoneShown() const { return buyer->eventZone->gameObject().activeSelf(); }
+
+    TutorialController* controller = nullptr;
+    TutorialTarget* earlier = nullptr;
+    TutorialTargetBuyer* sell = nullptr;
+};
+
+TEST_F(BuyerTutorialTest, TheZoneWaitsForTheSellingStepAndStaysOpenAfterIt) {
+    Start();
+    EXPECT_FALSE(ZoneShown()) << "an earlier step is current";
+    earlier->SetCompleted(true);
+    EXPECT_TRUE(ZoneShown());
+    AddHead(ResourceType::Wolf_Head, 10);
+    Fire();
+    Seconds(1.0f);
+    EXPECT_TRUE(sell->IsCompleted) << "the sale did the step";
+    EXPECT_TRUE(ZoneShown()) << "a done step keeps the zone open";
+}
+
+TEST_F(BuyerTutorialTest, AnEmptyBagDoesNotDoTheStep) {
+    Start();
+    earlier->SetCompleted(true);
+    Fire();
+    Seconds(1.0f);
+    EXPECT_FALSE(sell->IsCompleted);
+}
+
+TEST_F(BuyerTutorialTest, ALoadRestoresTheStepFromTheRecord) {
+    playerStorage->ConcretePlayerData->PlayerWorld.IsCompletedSellResources = true;
+    Start();
+    EXPECT_TRUE(sell->IsCompleted);
+    EXPECT_TRUE(ZoneShown()) << "open although an earlier step is still current";
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "game/trade/Smithy.h"
 #include "game/trade/SmithyBuild.h"
 #include "game/trade/SmithyBuilder.h"
+#include "game/tutorial/TutorialArrow.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialTarget.h"
 #include "game/ui/UpgradeWindowFixture.h"
 #include "game/world/BarEventZone.h"
 
@@ -190,6 +193,56 @@ TEST_F(SmithyTest, BuiltSmithyOpensTheWindowBesideTheGamePanel) {
     Seconds(1.0f);
     EXPECT_FALSE(WindowOpen());
     EXPECT_TRUE(arrow.gameObject().activeSelf());
+}
+
+// During the tutorial the construction site is on offer only while building it is the step to
+// do; buying it does the step, and a load sets the step from the stored building.
+class SmithyTutorialTest : public SmithyTest {
+protected:
+    void SetUp() override {
+        SmithyTest::SetUp();
+        Scene::BuildScope scope(*scene);
+        auto& controller = Make("Tutorial").AddComponent<TutorialController>();
+        controller.dependencyContainerSO = &dependencies;
+        Make("TutorialArrow").AddComponent<TutorialArrow>().dependencyContainerSO = &dependencies;
+        earlier = &Make("SellStep").AddComponent<TutorialTarget>();
+        earlier->dependencyContainerSO = &dependencies;
+        build = &Make("BuildStep").AddComponent<TutorialTarget>();
+        build->dependencyContainerSO = &dependencies;
+        build->Priority = 1;
+        stations.build->tutorialTarget = build;
+    }
+    void Start() {
+        GameManager::PlayerLoadedAction.Raise();
+        GameManager::LevelStartAction.Raise();
+    }
+
+    TutorialTarget* earlier = nullptr;
+    TutorialTarget* build = nullptr;
+};
+
+TEST_F(SmithyTutorialTest, TheSiteWaitsForItsStepAndBuyingItDoesTheStep) {
+    SetCoins(200);
+    Start();
+    EXPECT_FALSE(site->activeSelf()) << "an earlier step is current";
+    EXPECT_FALSE(SiteZone().gameObject().activeSelf());
+    earlier->SetCompleted(true);
+    ASSERT_TRUE(site->activeSelf());
+    ASSERT_TRUE(SiteZone().gameObject().activeSelf());
+    PayAll();
+    EXPECT_TRUE(Data().IsBuyed);
+    EXPECT_TRUE(build->IsCompleted);
+    EXPECT_TRUE(smithy->activeSelf());
+    EXPECT_FALSE(site->activeSelf());
+}
+
+TEST_F(SmithyTutorialTest, ALoadSetsTheStepFromTheStoredBuilding) {
+    Data().SetBuyed(true);
+    Start();
+    EXPECT_TRUE(build->IsCompleted);
+    Data() = SmithyData{};
+    GameManager::PlayerLoadedAction.Raise();
+    EXPECT_FALSE(build->IsCompleted);
 }
 
 }  // namespace

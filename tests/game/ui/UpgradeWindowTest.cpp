@@ -8,6 +8,11 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/frame/GameManager.h"
+#include "game/tutorial/TutorialArrow.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialTarget.h"
+#include "game/tutorial/UpgradeTutorialControl.h"
 #include "game/ui/DrawList.h"
 #include "game/ui/GameHudBuilder.h"
 #include "game/ui/InventoryItemView.h"
@@ -87,6 +92,51 @@ TEST_F(UpgradeWindowTest, PersonalPageListsItsOwnRowsAndMarksWhatCanBePaid) {
     ASSERT_NE(Row(PlayerPropertyType::BagSize), nullptr);
     EXPECT_TRUE(Row(PlayerPropertyType::BagSize)->buttonUpgrade->interactable) << "30 coins pay the rounded 30";
     EXPECT_EQ(Row(PlayerPropertyType::AttackForce), nullptr);
+}
+
+// While the tutorial's step is an upgrade the player can pay, its row alone can be bought.
+class UpgradeWindowTutorialTest : public UpgradeWindowFixture {
+protected:
+    void SetUp() override {
+        UpgradeWindowFixture::SetUp();
+        Scene::BuildScope scope(*scene);
+        controller = &Make("Tutorial").AddComponent<TutorialController>();
+        controller->dependencyContainerSO = &dependencies;
+        Make("TutorialArrow").AddComponent<TutorialArrow>().dependencyContainerSO = &dependencies;
+        step = &Make("UpgradeStep").AddComponent<TutorialTarget>();
+        step->dependencyContainerSO = &dependencies;
+        auto& control = Make("UpgradeControl").AddComponent<UpgradeTutorialControl>();
+        control.dependencyContainerSO = &dependencies;
+        control.playerStorageSO = playerStorage.get();
+        control.TargetProperty = PlayerPropertyType::AttackForce;
+        control.TutorialTarget = step;
+    }
+    bool Hand(PlayerPropertyType type) { return Row(type)->tutorialHand->activeSelf(); }
+    bool Buyable(PlayerPropertyType type) { return Row(type)->buttonUpgrade->interactable; }
+
+    TutorialController* controller = nullptr;
+    TutorialTarget* step = nullptr;
+};
+
+TEST_F(UpgradeWindowTutorialTest, OnlyTheStepsRowCanBeBoughtOnceItIsAffordable) {
+    GameManager::LevelStartAction.Raise();
+    SetCoins(20);  // attack costs 25, find range 15
+    Open();
+    EXPECT_FALSE(Hand(PlayerPropertyType::AttackForce)) << "not affordable yet: no hand";
+    EXPECT_TRUE(Buyable(PlayerPropertyType::FindRange)) << "and nothing is held back";
+
+    UIController::ShowUIPanelAloneAction.Raise(UIPanelType::Game);
+    SetCoins(45);  // enough for both, one after the other
+    Open();
+    EXPECT_TRUE(Hand(PlayerPropertyType::AttackForce));
+    EXPECT_TRUE(Buyable(PlayerPropertyType::AttackForce));
+    EXPECT_FALSE(Hand(PlayerPropertyType::FindRange));
+    EXPECT_FALSE(Buyable(PlayerPropertyType::FindRange)) << "affordable, but not the tutorial's row";
+
+    ASSERT_TRUE(Row(PlayerPropertyType::AttackForce)->buttonUpgrade->Click());
+    Seconds(0.5f);
+    EXPECT_TRUE(step->IsCompleted) << "level 2 bought";
+    EXPECT_TRUE(Buyable(PlayerPropertyType::FindRange)) << "the step is done: every affordable row again";
 }
 
 struct BuyCase {
