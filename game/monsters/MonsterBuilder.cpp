@@ -61,7 +61,9 @@ constexpr Color kDeathColor{0.26f, 0.24f, 0.24f, 1.0f};
 constexpr float kHelperReach = 0.8f;
 
 // Authored per species. Wind-ups (the telegraph's fill) run about a second, so a player who sees
-// the warning has time to step out; every species walks slower than the hero's 5 m/s run.
+// the warning has time to step out; every species walks slower than the hero's 5 m/s run. A
+// monster stands while it strikes at `rangeAttack`, so every reach is kept inside the hero's own
+// (EnemiesDetector::AttackRange, 2 m): a hero who stands still can always strike back.
 struct Species {
     float speed;
     float rangeAttack;
@@ -70,13 +72,13 @@ struct Species {
 Species SpeciesOf(MonsterType type) {
     switch (type) {
         case MonsterType::Wolf:
-            return {4.0f, 2.0f};
+            return {4.0f, 1.8f};
         case MonsterType::Deer:
-            return {4.2f, 2.2f};
+            return {4.2f, 1.9f};
         case MonsterType::Demon:
             return {3.6f, 1.6f};
         case MonsterType::Cyclop:
-            return {3.0f, 2.5f};
+            return {3.0f, 1.9f};
     }
     return {3.5f, 2.0f};
 }

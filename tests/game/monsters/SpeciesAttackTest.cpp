@@ -118,7 +118,7 @@ TEST_F(SpeciesAttackTest, TheHitLandsOnlyWhereTheTelegraphLies) {
          0},
         {"deer, the hero stays", MonsterType::Deer, {0, 0, 1.5f}, {}, 1},
         {"deer, behind the deer but away from the circle", MonsterType::Deer, {0, 0, 1.5f}, {{0.5f, {0, 0, -1.5f}}}, 0},
-        {"deer, beyond the deer's reach but in the circle", MonsterType::Deer, {0, 0, 1.5f}, {{0.5f, {0, 0, 3.3f}}}, 1},
+        {"deer, beyond the deer's reach but in the circle", MonsterType::Deer, {0, 0, 1.5f}, {{0.5f, {0, 0, 2.9f}}}, 1},
         {"demon, the hero stays in the dash", MonsterType::Demon, {0, 0, 1.2f}, {}, 1},
         {"demon, the hero waits further down the strip", MonsterType::Demon, {0, 0, 1.2f}, {{0.3f, {0, 0, 4.0f}}}, 1},
         {"demon, the hero steps off the strip", MonsterType::Demon, {0, 0, 1.2f}, {{0.3f, {3.5f, 0, 3.0f}}}, 0},

@@ -215,6 +215,25 @@ TEST_F(FightTest, AfterATaskWithMoreToDoTheNextMonsterWaitsAtTheEndOfNewTracks) 
     EXPECT_EQ(panels.back(), UIPanelType::Game);
 }
 
+// Standing still must be enough against a first monster of any species: every one of them must
+// come within the hero's reach while it fights, and a fresh hero must outlast it.
+class FightEverySpeciesTest : public FightTest, public ::testing::WithParamInterface<MonsterType> {};
+
+TEST_P(FightEverySpeciesTest, AFreshHeroWhoStandsStillBeatsTheMonster) {
+    TakeTask(GetParam());
+    Travel();
+    FollowTheTracks();
+    // He stops a few metres off, in its sight: the monster has to come to him.
+    const Vector3 monster = Monster()->transform().position();
+    Vector3 away = Hero().transform().position() - monster;
+    away.y = 0.0f;
+    Hero().transform().SetPosition(monster + glm::normalize(away) * 4.0f);
+    FightUntilBeaten();
+}
+
+INSTANTIATE_TEST_SUITE_P(Species, FightEverySpeciesTest, ::testing::ValuesIn(AllMonsterTypes),
+                         [](const ::testing::TestParamInfo<MonsterType>& info) { return ToString(info.param); });
+
 TEST_F(FightTest, AHeroWhoStandsByACampBeatsItsRobbersAndPicksUpTheirCoins) {
     TakeTask(MonsterType::Wolf);
     Travel();
