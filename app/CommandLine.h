@@ -1,7 +1,8 @@
 // The `hunt` command line: what the user asked for, checked before anything starts.
 //
 //   hunt [--headless] [--autoplay] [--seconds S] [--seed N] [--data-dir DIR]
-//        [--screenshot FILE] [--start-at STATION] [--sample]
+//        [--screenshot FILE] [--start-at STATION] [--sample] [--record-input FILE]
+//   hunt --replay FILE [--headless] [--data-dir DIR]
 //   hunt save show|export|import FILE|reset
 //   hunt content check
 // Options may stand before or after the sub-command (`hunt --data-dir X save show`).
@@ -45,6 +46,8 @@ struct CommandLine {
     std::filesystem::path importFile;   ///< `save import FILE`
     std::string startAt;                ///< a hub station whose zone the hero starts in; empty: the spawn
     std::string startWorld;             ///< --start-world: a hunting world's name; empty: the hub
+    std::filesystem::path recordInput;  ///< --record-input: where the run's input is written at its end
+    std::filesystem::path replay;       ///< --replay: a recorded run to play back (always headless)
 
     /// Parses argv. On failure returns nullopt and fills `error` with a message for the user.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
