@@ -59,17 +59,23 @@ public:
         const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
         line = text_.substr(pos_, stop - pos_);
         pos_ = end == std::string_view::npos ? text_.size() : end + 1;
+        unterminated_ = end == std::string_view::npos;
         ++number_;
         return true;
     }
 
-    std::string Error(const std::string& what) const { return "line " + std::to_string(number_) + ": " + what; }
+    std::string Error(const std::string& what) const {
+        // Every line the game writes ends in a newline: one that does not is where the file was cut.
+        return "line " + std::to_string(number_) + ": " + what +
+               (unterminated_ ? " (the file ends inside this line: cut short?)" : "");
+    }
     int number() const { return number_; }
 
 private:
     std::string_view text_;
     std::size_t pos_ = 0;
     int number_ = 0;
+    bool unterminated_ = false;
 };
 
 std::string Quoted(std::string_view line) {
