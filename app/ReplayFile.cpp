@@ -221,6 +221,9 @@ ReplayFile::ReadResult ReplayFile::Parse(std::string_view text) {
     }
     Reader reader(text);
     std::string_view line;
+    // A line with a control character is refused before it is looked at: text values are kept
+    // as they are, and such bytes would not come back the way they went in.
+    std::string badLine;
     auto fail = [&](const std::string& what) {
         result.error = reader.Error(what);
         return result;
@@ -228,6 +231,13 @@ ReplayFile::ReadResult ReplayFile::Parse(std::string_view text) {
     auto next = [&]() -> bool {
         if (!reader.Next(line)) return false;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        for (const char c : line) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+                badLine = c == '\r' ? "a carriage return inside the line" : "a control character in the line";
+                return true;
+            }
+        }
+        badLine.clear();
         return true;
     };
 
@@ -254,6 +264,7 @@ ReplayFile::ReadResult ReplayFile::Parse(std::string_view text) {
             return result;
         }
         if (line.size() > kMaxLineBytes) return fail("line longer than " + std::to_string(kMaxLineBytes) + " bytes");
+        if (!badLine.empty()) return fail(badLine);
         const std::string_view name(key);
         if (line.substr(0, name.size()) != name || line.size() < name.size() + 1 || line[name.size()] != ' ') {
             return fail(std::string("expected '") + key + " ...', got " + Quoted(line));
@@ -293,6 +304,7 @@ ReplayFile::ReadResult ReplayFile::Parse(std::string_view text) {
     std::int64_t frame = 0;  // of the last frame line; feeds before any are refused
     while (next()) {
         if (line.size() > kMaxLineBytes) return fail("line longer than " + std::to_string(kMaxLineBytes) + " bytes");
+        if (!badLine.empty()) return fail(badLine);
         const std::vector<std::string_view> w = Words(line);
         if (w.empty()) return fail("empty line");
         if (w[0] == "end") {

@@ -70,6 +70,13 @@ TEST(ReplayFileTest, TextReadsBackToTheSameRun) {
     EXPECT_EQ(read.file->ToText(), text);
     EXPECT_EQ(read.file->FrameSeconds(7), 1.0f / 3.0f);
     EXPECT_EQ(read.file->FrameSeconds(8), file.step);
+
+    // The same file after an editor gave it Windows line ends.
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const ReplayFile::ReadResult windows = ReplayFile::Parse(crlf);
+    ASSERT_TRUE(windows.file) << windows.error;
+    EXPECT_EQ(windows.file->ToText(), text);
 }
 
 TEST(ReplayFileTest, AFirstStartWithoutOptionsReadsBack) {
@@ -133,6 +140,9 @@ TEST(ReplayFileTest, BrokenFilesAreRefusedWithTheirLine) {
         {replace("r\n", "r r\n"), "expected 'r'"},
         {replace("\nend\n", "\nend\nf 41\n"), "text after 'end'"},
         {replace("f 2\n", "\n"), "line 11: empty line"},
+        // A text value must come back as it went in: no byte the writer would not write.
+        {replace("version 1.2.3-dev", "version 1.2.3\r-dev"), "line 2: a carriage return inside the line"},
+        {replace("start-at Wolf", "start-at Wo\tlf"), "line 7: a control character"},
         {replace("version 1.2.3-dev", "version 1.2.3" + std::string(2000, 'x')), "line 2: line longer than"},
     };
     for (const Case& c : cases) {
