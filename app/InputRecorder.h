@@ -18,7 +18,8 @@ public:
     ~InputRecorder() override;
 
     /// `header` holds what the run is made from; its step is the frame time taken as nominal.
-    void Start(ReplayFile header);
+    /// `windowed`: a window sets the screen size, so it is recorded as it changes.
+    void Start(ReplayFile header, bool windowed = false);
     ReplayFile Finish();
 
     void Step(FrameStep step) override;
@@ -27,6 +28,7 @@ public:
 private:
     ReplayFile file_;
     bool recording_ = false;
+    bool windowed_ = false;
 };
 
 }  // namespace hunt

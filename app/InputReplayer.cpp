@@ -1,7 +1,9 @@
 #include "app/InputReplayer.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 
 namespace hunt {
 
@@ -26,6 +28,17 @@ float InputReplayer::BeginFrame(std::int64_t frame) {
             case InputFeed::Kind::ReleaseAll:
                 Input::ReleaseAll();
                 break;
+        }
+    }
+    for (; size_ < file_.screenSizes.size() && file_.screenSizes[size_].frame <= frame; ++size_) {
+        screen_ = &file_.screenSizes[size_];
+    }
+    if (screen_ != nullptr) {
+        // Every frame, as the window does: a camera made during the last frame gets the size too.
+        Canvas::SetScreenSize(screen_->width, screen_->height);
+        for (Camera* camera : Camera::allCameras()) {
+            camera->pixelWidth = screen_->width;
+            camera->pixelHeight = screen_->height;
         }
     }
     return file_.FrameSeconds(frame);

@@ -16,12 +16,15 @@ class InputReplayer {
 public:
     explicit InputReplayer(const ReplayFile& file) : file_(file) {}
 
-    /// Feeds frame `frame`'s input (call when Time::frameCount is frame - 1) and returns its time.
+    /// Feeds frame `frame`'s input (call when Time::frameCount is frame - 1), sizes the screen and
+    /// the cameras as the recording's window was, and returns the frame's time.
     float BeginFrame(std::int64_t frame);
 
 private:
     const ReplayFile& file_;
     std::size_t next_ = 0;
+    std::size_t size_ = 0;  // next screen size to take
+    const ReplayScreenSize* screen_ = nullptr;
 };
 
 }  // namespace hunt

@@ -93,6 +93,15 @@ bool DescribeStart(const CommandLine& cl, PrefsStore& store, std::uint64_t seed,
     return true;
 }
 
+// The run's last word on where the hero stands, to the millimetre: two runs that went apart
+// anywhere on the way are seldom in the same spot at the end.
+void PrintHeroAt(GameSession& session) {
+    if (PlayerController* hero = session.dependencyContainer.PlayerController.get()) {
+        const Vector3 at = hero->transform().position();
+        std::printf("hunt: the run ends with the hero at %.3f %.3f %.3f\n", at.x, at.y, at.z);
+    }
+}
+
 // Writes the recording of a finished run. False (reported): it could not be written.
 bool SaveRecording(InputRecorder* recorder, const CommandLine& cl) {
     if (recorder == nullptr) return true;
@@ -225,6 +234,7 @@ int RunHeadless(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store =
             return line;
         };
         frames = HeadlessRunner::Run(scene, options);
+        PrintHeroAt(session);
         recorded = SaveRecording(recorder, cl);
     }
     std::fflush(stdout);
@@ -302,7 +312,7 @@ int RunWindow(const CommandLine& cl) {
             // A window's frames last what they took; the recorder keeps each one that is not 1/60 s.
             recorder = &scene.GetSystem<InputRecorder>();
             start.step = 1.0f / 60.0f;
-            recorder->Start(start);
+            recorder->Start(start, true);
         }
         scene.GetSystem<AudioDevice>().OpenOutput();
         if (!StartBesideMonster(session, cl.startAt)) return kExitUsage;
@@ -320,6 +330,7 @@ int RunWindow(const CommandLine& cl) {
         loop.screenshot = cl.screenshot;
         code = WindowLoop::Run(scene, *window, loop);
         frames = Time::frameCount;
+        PrintHeroAt(session);
         recorded = SaveRecording(recorder, cl);
         DebugOverlay::ClearPanels();
     }

@@ -141,7 +141,7 @@ std::string ParseFeed(const std::vector<std::string_view>& w, InputFeed& feed) {
         }
         return {};
     }
-    return "unknown line " + Quoted(w[0]) + " (expected f, p, k, b, a, r or end)";
+    return "unknown line " + Quoted(w[0]) + " (expected f, p, k, b, a, r, s or end)";
 }
 
 }  // namespace
@@ -181,13 +181,19 @@ std::string ReplayFile::ToText() const {
     out += "\nframes " + std::to_string(frames) + "\n";
     std::size_t t = 0;
     std::size_t f = 0;
-    while (t < frameTimes.size() || f < feeds.size()) {
+    std::size_t z = 0;
+    while (t < frameTimes.size() || f < feeds.size() || z < screenSizes.size()) {
         const std::int64_t nextTime = t < frameTimes.size() ? frameTimes[t].frame : INT64_MAX;
         const std::int64_t nextFeed = f < feeds.size() ? feeds[f].frame : INT64_MAX;
-        const std::int64_t frame = std::min(nextTime, nextFeed);
+        const std::int64_t nextSize = z < screenSizes.size() ? screenSizes[z].frame : INT64_MAX;
+        const std::int64_t frame = std::min({nextTime, nextFeed, nextSize});
         out += "f " + std::to_string(frame);
         if (nextTime == frame) out += " " + FloatText(frameTimes[t++].seconds);
         out += "\n";
+        if (nextSize == frame) {
+            out += "s " + std::to_string(screenSizes[z].width) + " " + std::to_string(screenSizes[z].height) + "\n";
+            ++z;
+        }
         for (; f < feeds.size() && feeds[f].frame == frame; ++f) {
             const InputFeed& feed = feeds[f];
             switch (feed.kind) {
@@ -333,6 +339,20 @@ ReplayFile::ReadResult ReplayFile::Parse(std::string_view text) {
             continue;
         }
         if (frame == 0) return fail("a feed before the first frame line: " + Quoted(line));
+        if (w[0] == "s") {
+            ReplayScreenSize size{frame};
+            if (w.size() != 3) return fail("expected 's WIDTH HEIGHT'");
+            if (!ParseNumber(w[1], size.width) || !ParseNumber(w[2], size.height) || size.width < 1 ||
+                size.height < 1 || size.width > kMaxScreenPixels || size.height > kMaxScreenPixels) {
+                return fail("screen size must be two whole numbers of pixels from 1 to " +
+                            std::to_string(kMaxScreenPixels));
+            }
+            if (!file.screenSizes.empty() && file.screenSizes.back().frame == frame) {
+                return fail("a second screen size for frame " + std::to_string(frame));
+            }
+            file.screenSizes.push_back(size);
+            continue;
+        }
         InputFeed feed;
         if (const std::string error = ParseFeed(w, feed); !error.empty()) return fail(error);
         feed.frame = frame;

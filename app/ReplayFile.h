@@ -9,7 +9,8 @@
 //   start-record <16 hex digits | none>  start-world <name | ->       start-at <name | ->
 //   step <seconds>                       frames <count>
 //   then per frame with something to say, in rising order: `f FRAME [SECONDS]`, followed by
-//   its feeds: `p ID X Y 0|1` (pointer), `k KEY 0|1`, `b BUTTON 0|1`, `a AXIS VALUE`, `r` (all let go)
+//   its feeds: `p ID X Y 0|1` (pointer), `k KEY 0|1`, `b BUTTON 0|1`, `a AXIS VALUE`, `r` (all let go),
+//   and `s WIDTH HEIGHT` when a window's size changed (pointer pixels and camera aspect follow it)
 //   end
 // Floats are written shortest-exact, so they read back bit for bit.
 //
@@ -35,6 +36,14 @@ struct ReplayFrameTime {
     bool operator==(const ReplayFrameTime&) const = default;
 };
 
+/// From `frame` on, the screen (and every camera) was `width` x `height` pixels.
+struct ReplayScreenSize {
+    std::int64_t frame = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const ReplayScreenSize&) const = default;
+};
+
 struct ReplayReadResult;
 
 struct ReplayFile {
@@ -48,6 +57,7 @@ struct ReplayFile {
     static constexpr float kMaxPointerPixels = 1.0e6f;
     /// Frame times the frame loop can be given: up to a second (Time clamps long frames anyway).
     static constexpr float kMaxFrameSeconds = 1.0f;
+    static constexpr int kMaxScreenPixels = 32768;
 
     std::string version;
     std::uint64_t content = 0;  ///< ContentFingerprint of the content it ran on
@@ -59,6 +69,8 @@ struct ReplayFile {
     std::int64_t frames = 0;                   ///< frames the run lasted
     std::vector<ReplayFrameTime> frameTimes;   ///< rising frame order
     std::vector<InputFeed> feeds;              ///< in feed order; frames never fall
+    /// Rising frame order; empty for a headless run, whose screen no one sets.
+    std::vector<ReplayScreenSize> screenSizes;
 
     /// Seconds frame `frame` (1-based) ran for.
     float FrameSeconds(std::int64_t frame) const;

@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string saved = file.ToText();
     const hunt::ReplayFile::ReadResult again = hunt::ReplayFile::Parse(saved);
     if (!again.file) Fail("a written run does not read back");
-    if (again.file->feeds != file.feeds || again.file->frameTimes != file.frameTimes || again.file->seed != file.seed ||
+    if (again.file->feeds != file.feeds || again.file->frameTimes != file.frameTimes ||
+        again.file->screenSizes != file.screenSizes || again.file->seed != file.seed ||
         again.file->content != file.content || again.file->startRecord != file.startRecord ||
         again.file->version != file.version || again.file->step != file.step || again.file->frames != file.frames ||
         again.file->startWorld != file.startWorld || again.file->startAt != file.startAt) {

@@ -38,6 +38,7 @@ ReplayFile Sample() {
     file.step = 1.0f / 60.0f;
     file.frames = 40;
     file.frameTimes = {{1, 0.0173911f}, {7, 1.0f / 3.0f}};
+    file.screenSizes = {{1, 720, 1280}, {12, 1280, 720}};
     using K = InputFeed::Kind;
     file.feeds = {
         Feed(K::Axis, 2, static_cast<int>(GamepadAxis::LeftX), false, 0.70710677f),
@@ -67,6 +68,7 @@ TEST(ReplayFileTest, TextReadsBackToTheSameRun) {
     EXPECT_EQ(read.file->frames, file.frames);
     EXPECT_EQ(read.file->frameTimes, file.frameTimes);
     EXPECT_EQ(read.file->feeds, file.feeds);
+    EXPECT_EQ(read.file->screenSizes, file.screenSizes);
     EXPECT_EQ(read.file->ToText(), text);
     EXPECT_EQ(read.file->FrameSeconds(7), 1.0f / 3.0f);
     EXPECT_EQ(read.file->FrameSeconds(8), file.step);
@@ -92,7 +94,8 @@ TEST(ReplayFileTest, AFirstStartWithoutOptionsReadsBack) {
 }
 
 // Each broken file is refused with what is wrong and the line it is on. The sample's lines:
-// 1 magic, 2 version, ... 9 frames, then "f 1 <t>" is line 10, "f 2" line 11 and its first feed 12.
+// 1 magic, 2 version, ... 9 frames, then "f 1 <t>" is line 10, its screen size 11,
+// "f 2" line 12 and its first feed 13.
 TEST(ReplayFileTest, BrokenFilesAreRefusedWithTheirLine) {
     const std::string good = Sample().ToText();
     auto replace = [&](const std::string& from, const std::string& to) {
@@ -110,7 +113,7 @@ TEST(ReplayFileTest, BrokenFilesAreRefusedWithTheirLine) {
         {"PK\x03\x04 zip", "line 1: not a hunt replay"},
         {replace("hunt-replay 1", "hunt-replay 2"), "line 1: not a hunt replay"},
         {good.substr(0, good.find("seed")), "the file ends after line 3, before 'seed'"},
-        {good.substr(0, good.size() - 4), "after line 22 without 'end' (cut short?)"},
+        {good.substr(0, good.size() - 4), "after line 25 without 'end' (cut short?)"},
         {good.substr(0, good.find("p 0 12.5 1079.25 1") + 5),
          "expected 'p ID X Y 0|1' (the file ends inside this line"},
         {replace("content 0123456789abcdef", "content 0123456789abcdeg"), "line 3: content must be 16 hex digits"},
@@ -122,13 +125,13 @@ TEST(ReplayFileTest, BrokenFilesAreRefusedWithTheirLine) {
         {replace("step ", "step nan"), "line 8: step must be"},
         {replace("frames 40", "frames 0"), "line 9: frames must be a count from 1"},
         {replace("frames 40", "frames 100000001"), "line 9: frames must be a count from 1"},
-        {replace("f 2\n", "x 0\n"), "line 11: unknown line 'x'"},
+        {replace("f 2\n", "x 0\n"), "line 12: unknown line 'x'"},
         {replace("f 1 ", "a 0 0.5\nf 1 "), "line 10: a feed before the first frame line"},
-        {replace("f 2\n", "f 1\n"), "line 11: frame 1 is out of order"},
-        {replace("f 40\n", "f 41\n"), "frame 41 is out of order (after frame 9, of 40)"},
+        {replace("f 2\n", "f 1\n"), "line 12: frame 1 is out of order"},
+        {replace("f 40\n", "f 41\n"), "line 24: frame 41 is out of order (after frame 12, of 40)"},
         {replace("f 1 ", "f 1 2"), "line 10: frame seconds must be above 0 and at most 1"},
         {replace("f 1 ", "f 1 0 "), "line 10: expected 'f FRAME [SECONDS]'"},
-        {replace("a 0 0.70710677", "a 6 0.5"), "line 12: axis must be 0..5"},
+        {replace("a 0 0.70710677", "a 6 0.5"), "line 13: axis must be 0..5"},
         {replace("a 0 0.70710677", "a 0 1.5"), "axis value must be a number from -1 to 1"},
         {replace("a 0 0.70710677", "a 0 inf"), "axis value must be a number from -1 to 1"},
         {replace("p 0 12.5 1079.25 1", "p 256 12.5 1079.25 1"), "pointer id must be 0..255"},
@@ -138,8 +141,12 @@ TEST(ReplayFileTest, BrokenFilesAreRefusedWithTheirLine) {
         {replace("k 39 1", "k 0 1"), "key must be 1.."},
         {replace("b 0 1", "b 15 1"), "button must be 0..14"},
         {replace("r\n", "r r\n"), "expected 'r'"},
+        {replace("s 1280 720", "s 1280 0"), "screen size must be two whole numbers of pixels from 1 to 32768"},
+        {replace("s 1280 720", "s 1280 40000"), "screen size must be"},
+        {replace("s 1280 720", "s 1280"), "expected 's WIDTH HEIGHT'"},
+        {replace("s 1280 720", "s 1280 720\ns 1 1"), "a second screen size for frame 12"},
         {replace("\nend\n", "\nend\nf 41\n"), "text after 'end'"},
-        {replace("f 2\n", "\n"), "line 11: empty line"},
+        {replace("f 2\n", "\n"), "line 12: empty line"},
         // A text value must come back as it went in: no byte the writer would not write.
         {replace("version 1.2.3-dev", "version 1.2.3\r-dev"), "line 2: a carriage return inside the line"},
         {replace("start-at Wolf", "start-at Wo\tlf"), "line 7: a control character"},
