@@ -42,7 +42,7 @@ std::string CommandLine::Usage() {
            "  --headless          run without a window\n"
            "  --autoplay          let the bot play (in the window too, where it is seen walking)\n"
            "  --seconds S         stop after S seconds of game time (0.001 to 1000000)\n"
-           "  --seed N            seed of the run's random generator (0..2^64-1)\n"
+           "  --seed N            seed of the run's random generator (0..2^64-1, default 0)\n"
            "  --data-dir DIR      where saves live (default: $XDG_DATA_HOME/hunt or ~/.local/share/hunt)\n"
            "  --screenshot FILE   write a PNG of the window after --seconds and quit\n"
            "  --start-at STATION  start with the hero in a station's zone (TaskBoard, Buyer_01,\n"

@@ -35,12 +35,14 @@ struct CommandLine {
     /// time, far more than any test or balance run needs and well inside what a frame count holds.
     static constexpr double kMinSeconds = 0.001;
     static constexpr double kMaxSeconds = 1000000.0;
+    /// The seed of a run that names none. Fixed, so a run is always repeatable from its arguments.
+    static constexpr std::uint64_t kDefaultSeed = 0;
 
     ProgramMode mode = ProgramMode::Play;
     bool headless = false;
     bool autoplay = false;
     std::optional<float> seconds;       ///< run length, kMinSeconds..kMaxSeconds. Unset: until quit.
-    std::optional<std::uint64_t> seed;  ///< random seed of the run; unset: from the clock
+    std::optional<std::uint64_t> seed;  ///< random seed of the run; unset: kDefaultSeed
     std::filesystem::path dataDir;      ///< where saves live; empty until resolved
     std::filesystem::path screenshot;   ///< PNG written after `seconds` (window modes)
     std::filesystem::path importFile;   ///< `save import FILE`

@@ -2,7 +2,6 @@
 
 #include <imgui.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -63,10 +62,8 @@ std::unique_ptr<SqlitePrefsStore> OpenStore(const CommandLine& cl) {
 }
 
 std::uint64_t SeedOf(const CommandLine& cl) {
-    if (cl.seed) return *cl.seed;
-    // Only the choice of a seed for a run that names none; the run is printed with it (and a
-    // recording keeps it), so it can be run again.
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    // No clock: the same arguments give the same run, --seed or not.
+    return cl.seed.value_or(CommandLine::kDefaultSeed);
 }
 
 // What a run is made from besides its input: the seed, the content, the stored record it begins

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: two headless autoplay runs with the same seed are the same run. Their stored
 # records are byte for byte the same once the wall-clock dates are blanked, and the hero stands
-# on the same spot at every progress line.
+# on the same spot at every progress line. A run that names no seed is repeatable as well: its
+# seed is a fixed default, never the clock.
 # Usage: same_seed_same_run.sh <path-to-hunt> <build-dir>
 set -euo pipefail
 hunt="$1"
@@ -22,4 +23,10 @@ done
 grep -q "autoplay: reached" "$work/a.log" || fail "the bot reached no station: $(tail -5 "$work/a.log")"
 cmp -s "$work/a.json" "$work/b.json" || fail "the records differ: $(diff <(tr ',' '\n' <"$work/a.json") <(tr ',' '\n' <"$work/b.json") | head -10)"
 diff -q "$work/a.steps" "$work/b.steps" >/dev/null || fail "the runs went apart: $(diff "$work/a.steps" "$work/b.steps" | head -6)"
+for run in c d; do
+  "$hunt" --headless --autoplay --seconds 30 --data-dir "$work/$run" >"$work/$run.log"
+  grep -o 'frame [0-9]*.*hero at [-0-9. ]*' "$work/$run.log" >"$work/$run.steps"
+done
+grep -q "seed 0," "$work/c.log" || fail "a run without --seed did not use seed 0: $(head -1 "$work/c.log")"
+diff -q "$work/c.steps" "$work/d.steps" >/dev/null || fail "two runs without --seed went apart"
 echo "ok: same seed, same record and the same steps"
