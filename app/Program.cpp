@@ -275,7 +275,17 @@ int RunReplay(const CommandLine& cl) {
                      describe(here.startRecord).c_str());
         return kExitFailure;
     }
-    return RunHeadless(cl, std::move(store), &file);
+    if (!file.startWorld.empty()) {
+        const std::optional<WorldType> world = EnumTraits<WorldType>::FromName(file.startWorld);
+        if (!world || *world == WorldType::Hub) {
+            std::fprintf(stderr, "hunt: --replay: %s starts in '%s', which is no hunting world of this game\n",
+                         name.c_str(), file.startWorld.c_str());
+            return kExitFailure;
+        }
+    }
+    // A start the file names that this hub lacks is the file's fault, not the command line's.
+    const int code = RunHeadless(cl, std::move(store), &file);
+    return code == kExitUsage ? kExitFailure : code;
 }
 
 int RunWindow(const CommandLine& cl) {

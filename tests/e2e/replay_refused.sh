@@ -45,6 +45,12 @@ expect 1 "was recorded with other content (fingerprint $content; the content in 
 expect 1 "began from no player record (a first start), but $work/rec holds the player record" -- \
   "$hunt" --replay "$work/good.replay" --data-dir "$work/rec"
 
+# Start options this game does not have.
+sed "s/^start-world .*/start-world Level_99/" "$work/good.replay" >"$work/world.replay"
+expect 1 "starts in 'Level_99', which is no hunting world" -- "$hunt" --replay "$work/world.replay" --data-dir "$work/d9"
+sed "s/^start-at .*/start-at Nowhere/" "$work/good.replay" >"$work/station.replay"
+expect 1 "no station 'Nowhere'" -- "$hunt" --replay "$work/station.replay" --data-dir "$work/d10"
+
 lines="$(wc -l <"$work/good.replay")"
 head -n $((lines / 2)) "$work/good.replay" >"$work/cut.replay"
 expect 1 "without 'end' (cut short?)" -- "$hunt" --replay "$work/cut.replay" --data-dir "$work/d4"
@@ -61,7 +67,7 @@ expect 1 "missing.replay: " -- "$hunt" --replay "$work/missing.replay" --data-di
 expect 2 "drop --seed" -- "$hunt" --replay "$work/good.replay" --seed 3 --data-dir "$work/d8"
 
 # Nothing refused ran the game: none of those data folders holds a record.
-for d in d1 d2 d3 d4 d5 d6 d7 d8; do
+for d in d1 d2 d3 d4 d5 d6 d7 d8 d9; do
   if "$hunt" save export --data-dir "$work/$d" >/dev/null 2>&1; then fail "a refused replay stored a record in $d"; fi
 done
 echo "ok: replays of other runs are refused"
