@@ -42,13 +42,16 @@ std::string CommandLine::Usage() {
            "  --headless          run without a window\n"
            "  --autoplay          let the bot play (in the window too, where it is seen walking)\n"
            "  --seconds S         stop after S seconds of game time (0.001 to 1000000)\n"
-           "  --seed N            seed of the run's random generator (0..2^64-1)\n"
+           "  --seed N            seed of the run's random generator (0..2^64-1, default 0)\n"
            "  --data-dir DIR      where saves live (default: $XDG_DATA_HOME/hunt or ~/.local/share/hunt)\n"
            "  --screenshot FILE   write a PNG of the window after --seconds and quit\n"
            "  --start-at STATION  start with the hero in a station's zone (TaskBoard, Buyer_01,\n"
            "                      SmithyConstructionSite, Smithy, ...); with --start-world, a\n"
            "                      species (Wolf, Deer, Demon, Cyclop) starts beside its monster\n"
            "  --start-world W     start with a trip to hunting world W (Level_01..Level_04, Tutorial)\n"
+           "  --record-input FILE write the run's input, seed and start to FILE when it ends\n"
+           "  --replay FILE       play a recorded run back headless: its seed, start and input on the\n"
+           "                      frames they came (refused for another version or other content)\n"
            "  --sample            show the engine sample scene\n"
            "  --help              this text\n"
            "  --version           the version\n";
@@ -126,6 +129,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             const std::string* v = value(arg);
             if (v == nullptr) return std::nullopt;
             cl.screenshot = *v;
+        } else if (arg == "--record-input" || arg == "--replay") {
+            const std::string* v = value(arg);
+            if (v == nullptr) return std::nullopt;
+            (arg == "--replay" ? cl.replay : cl.recordInput) = *v;
         } else if (arg == "--start-at") {
             const std::string* v = value(arg);
             if (v == nullptr) return std::nullopt;
@@ -191,6 +198,28 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     if (!cl.screenshot.empty() && cl.headless) {
         error = "--screenshot needs a window; drop --headless";
         return std::nullopt;
+    }
+    if (!cl.replay.empty() || !cl.recordInput.empty()) {
+        const std::string flag = cl.replay.empty() ? "--record-input" : "--replay";
+        if (cl.mode != ProgramMode::Play && !helpOrVersion) {
+            error = flag + " goes with a game run, not with a sub-command or --sample";
+            return std::nullopt;
+        }
+    }
+    if (!cl.replay.empty()) {
+        // Everything that shapes the run comes from the file; a second source could only disagree.
+        const char* clash = !cl.recordInput.empty()  ? "--record-input"
+                            : cl.autoplay            ? "--autoplay"
+                            : cl.seed                ? "--seed"
+                            : cl.seconds             ? "--seconds"
+                            : !cl.startAt.empty()    ? "--start-at"
+                            : !cl.startWorld.empty() ? "--start-world"
+                            : !cl.screenshot.empty() ? "--screenshot"
+                                                     : nullptr;
+        if (clash != nullptr) {
+            error = std::string("--replay takes the run from its file; drop ") + clash;
+            return std::nullopt;
+        }
     }
     if (cl.dataDir.empty()) cl.dataDir = DefaultDataDir();
     return cl;

@@ -14,7 +14,9 @@ namespace hunt {
 long HeadlessRunner::Run(Scene& scene, const HeadlessOptions& options) {
     FrameLoop loop(scene);
     // -1: no limit. FramesIn counts in double and refuses a count that would not fit.
-    const std::int64_t maxFrames = options.seconds ? Time::FramesIn(*options.seconds, options.frameSeconds) : -1;
+    const std::int64_t maxFrames = options.frames    ? *options.frames
+                                   : options.seconds ? Time::FramesIn(*options.seconds, options.frameSeconds)
+                                                     : -1;
     long frames = 0;
     double nextReport = options.progressEverySeconds;
     const auto started = std::chrono::steady_clock::now();
@@ -25,7 +27,8 @@ long HeadlessRunner::Run(Scene& scene, const HeadlessOptions& options) {
                 started + std::chrono::duration<double>(static_cast<double>(frames) * options.frameSeconds);
             std::this_thread::sleep_until(due);
         }
-        loop.RunFrame(options.frameSeconds);
+        const float seconds = options.beginFrame ? options.beginFrame(frames + 1) : options.frameSeconds;
+        loop.RunFrame(seconds);
         Application::Deliver(scene);
         ++frames;
         if (Time::unscaledTimeAsDouble + 1e-4 >= nextReport) {

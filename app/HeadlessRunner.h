@@ -5,6 +5,7 @@
 // the quit notification so the game saves, and returns.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -13,12 +14,16 @@
 namespace hunt {
 
 struct HeadlessOptions {
-    std::optional<float> seconds;       ///< game seconds to run, at least one frame; unset = until quit
-    float frameSeconds = 1.0f / 60.0f;  ///< fixed frame time
-    float progressEverySeconds = 5.0f;  ///< how often a progress line is printed
+    std::optional<float> seconds;        ///< game seconds to run, at least one frame; unset = until quit
+    std::optional<std::int64_t> frames;  ///< frames to run instead of `seconds` (a replay's length)
+    float frameSeconds = 1.0f / 60.0f;   ///< fixed frame time
+    float progressEverySeconds = 5.0f;   ///< how often a progress line is printed
     /// Keep pace with the wall clock (a person watching); off = as fast as the machine goes
     /// (tests, balance runs, benchmarks).
     bool realTime = false;
+    /// Called just before frame `frame` (1-based) runs, to feed its input; returns the frame's time,
+    /// which then replaces `frameSeconds` (a replay's recorded frames). Unset: the fixed time.
+    std::function<float(std::int64_t frame)> beginFrame;
     /// Extra words for the progress line (e.g. the game's state); may be empty.
     std::function<std::string()> describe;
 };

@@ -2,14 +2,17 @@
 
 #include <imgui.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 
 #include "app/AutoPlayer.h"
+#include "app/ContentFingerprint.h"
 #include "app/HeadlessRunner.h"
+#include "app/InputRecorder.h"
+#include "app/InputReplayer.h"
+#include "app/ReplayFile.h"
 #include "app/RunEnd.h"
 #include "app/SampleScene.h"
 #include "app/StartupReporter.h"
@@ -31,6 +34,7 @@
 #include "game/frame/UIController.h"
 #include "game/frame/VibrationController.h"
 #include "game/hero/PlayerController.h"
+#include "game/player/PlayerStorage.h"
 #include "game/player/SaveTools.h"
 #include "game/scene/GameSession.h"
 
@@ -58,8 +62,55 @@ std::unique_ptr<SqlitePrefsStore> OpenStore(const CommandLine& cl) {
 }
 
 std::uint64_t SeedOf(const CommandLine& cl) {
-    if (cl.seed) return *cl.seed;
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    // No clock: the same arguments give the same run, --seed or not.
+    return cl.seed.value_or(CommandLine::kDefaultSeed);
+}
+
+// What a run is made from besides its input: the seed, the content, the stored record it begins
+// with and the start options. A replay must begin from the same, or it is another run.
+bool DescribeStart(const CommandLine& cl, PrefsStore& store, std::uint64_t seed, ReplayFile& out) {
+    std::string error;
+    const std::optional<std::uint64_t> content = ContentFingerprint(GameSession::DefaultContentDirectory(), error);
+    if (!content) {
+        std::fprintf(stderr, "hunt: content fingerprint: %s\n", error.c_str());
+        return false;
+    }
+    const PrefsRead stored = store.Read(PlayerStorage::kDefaultSaveKey);
+    if (stored.failed()) {
+        std::fprintf(stderr, "hunt: the player record could not be read: %s\n", stored.error.c_str());
+        return false;
+    }
+    out.version = Application::version();
+    out.content = *content;
+    out.seed = seed;
+    out.startRecord.reset();
+    if (stored.found() && !stored.value.empty()) out.startRecord = Fnv1a(stored.value);
+    out.startWorld = cl.startWorld;
+    out.startAt = cl.startAt;
+    return true;
+}
+
+// The run's last word on where the hero stands, to the millimetre: two runs that went apart
+// anywhere on the way are seldom in the same spot at the end.
+void PrintHeroAt(GameSession& session) {
+    if (PlayerController* hero = session.dependencyContainer.PlayerController.get()) {
+        const Vector3 at = hero->transform().position();
+        std::printf("hunt: the run ends with the hero at %.3f %.3f %.3f\n", at.x, at.y, at.z);
+    }
+}
+
+// Writes the recording of a finished run. False (reported): it could not be written.
+bool SaveRecording(InputRecorder* recorder, const CommandLine& cl) {
+    if (recorder == nullptr) return true;
+    const ReplayFile file = recorder->Finish();
+    std::string error;
+    if (!file.Save(cl.recordInput, error)) {
+        std::fprintf(stderr, "hunt: --record-input: %s\n", error.c_str());
+        return false;
+    }
+    std::printf("hunt: input of %lld frames recorded in %s\n", static_cast<long long>(file.frames),
+                cl.recordInput.c_str());
+    return true;
 }
 
 // --start-at: the hero starts standing in a station's zone, as if it had just walked there.
@@ -118,26 +169,40 @@ void AddAutoPlayer(Scene& scene, GameSession& session) {
     }
 }
 
-int RunHeadless(const CommandLine& cl) {
+// `replay`: a checked recording whose seed, start and input the run takes instead of cl's.
+int RunHeadless(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store = nullptr,
+                const ReplayFile* replay = nullptr) {
     Application::isHeadless = true;
-    auto store = OpenStore(cl);
+    if (!store) store = OpenStore(cl);
     if (!store) return kExitFailure;
-    std::uint64_t seed = SeedOf(cl);
+    std::uint64_t seed = replay != nullptr ? replay->seed : SeedOf(cl);
+    ReplayFile start;
+    if (!cl.recordInput.empty() && !DescribeStart(cl, *store, seed, start)) return kExitFailure;
     Random::InitState(seed);
-    std::printf("hunt %s: headless run%s, seed %llu, saves in %s\n", Application::version(),
-                cl.seconds ? FormatSeconds(*cl.seconds).c_str() : " (Ctrl+C to stop)",
+    std::string length = cl.seconds ? FormatSeconds(*cl.seconds) : std::string(" (Ctrl+C to stop)");
+    if (replay != nullptr) length = " replaying " + std::to_string(replay->frames) + " frames of " + cl.replay.string();
+    std::printf("hunt %s: headless run%s, seed %llu, saves in %s\n", Application::version(), length.c_str(),
                 static_cast<unsigned long long>(seed), store->path().c_str());
+    const std::string startWorld = replay != nullptr ? replay->startWorld : cl.startWorld;
+    const std::string startAt = replay != nullptr ? replay->startAt : cl.startAt;
     GameSession session(GameSession::DefaultContentDirectory(), *store);
-    if (!cl.startWorld.empty()) session.startWorld = EnumTraits<WorldType>::FromName(cl.startWorld);
+    if (!startWorld.empty()) session.startWorld = EnumTraits<WorldType>::FromName(startWorld);
     // Taps on world-space canvases (the task board's cards) go through the main camera here too.
     InstallCameraPointerRays();
     long frames = 0;
+    bool recorded = true;
     {
         Scene scene;
+        InputRecorder* recorder = nullptr;
+        if (!cl.recordInput.empty()) {
+            recorder = &scene.GetSystem<InputRecorder>();
+            start.step = HeadlessOptions{}.frameSeconds;
+            recorder->Start(start);
+        }
         StartupReporter reporter(session);
-        if (!StartBesideMonster(session, cl.startAt)) return kExitUsage;
+        if (!StartBesideMonster(session, startAt)) return kExitUsage;
         session.BuildScene(scene);
-        if (!PlaceHeroAt(session, cl.startAt)) return kExitUsage;
+        if (!PlaceHeroAt(session, startAt)) return kExitUsage;
         AutoPlayer* bot = nullptr;
         if (cl.autoplay) {
             AddAutoPlayer(scene, session);
@@ -146,16 +211,81 @@ int RunHeadless(const CommandLine& cl) {
         HeadlessOptions options;
         options.seconds = cl.seconds;
         // An open-ended run is someone watching: keep to the clock. A timed run goes flat out.
-        options.realTime = !cl.seconds.has_value();
-        options.describe = [&reporter, bot] {
+        options.realTime = !cl.seconds.has_value() && replay == nullptr;
+        std::optional<InputReplayer> player;
+        if (replay != nullptr) {
+            player.emplace(*replay);
+            options.frames = replay->frames;
+            options.beginFrame = [&player](std::int64_t frame) { return player->BeginFrame(frame); };
+        }
+        options.describe = [&reporter, bot, &session] {
             std::string line = reporter.Describe();
+            // Where the hero stands, to the millimetre: two runs that differ anywhere soon differ here.
+            if (PlayerController* hero = session.dependencyContainer.PlayerController.get()) {
+                const Vector3 at = hero->transform().position();
+                char text[96];
+                std::snprintf(text, sizeof text, ", hero at %.3f %.3f %.3f", at.x, at.y, at.z);
+                line += text;
+            }
             if (bot != nullptr) line += ", stations reached " + std::to_string(bot->reachedCount());
             return line;
         };
         frames = HeadlessRunner::Run(scene, options);
+        PrintHeroAt(session);
+        recorded = SaveRecording(recorder, cl);
     }
     std::fflush(stdout);
-    return FinishRun(*store, session.playerStorage, frames, std::cout, std::cerr);
+    const int code = FinishRun(*store, session.playerStorage, frames, std::cout, std::cerr);
+    return code != kExitOk ? code : recorded ? kExitOk : kExitFailure;
+}
+
+// --replay: the file is checked against this build and this content before anything starts.
+int RunReplay(const CommandLine& cl) {
+    const ReplayFile::ReadResult read = ReplayFile::Load(cl.replay);
+    if (!read.file) {
+        std::fprintf(stderr, "hunt: --replay: %s\n", read.error.c_str());
+        return kExitFailure;
+    }
+    const ReplayFile& file = *read.file;
+    const std::string name = cl.replay.string();
+    if (file.version != Application::version()) {
+        std::fprintf(stderr, "hunt: --replay: %s was recorded with hunt %s; this is hunt %s\n", name.c_str(),
+                     file.version.c_str(), Application::version());
+        return kExitFailure;
+    }
+    auto store = OpenStore(cl);
+    if (!store) return kExitFailure;
+    ReplayFile here;
+    if (!DescribeStart(cl, *store, file.seed, here)) return kExitFailure;
+    if (file.content != here.content) {
+        std::fprintf(stderr,
+                     "hunt: --replay: %s was recorded with other content (fingerprint %s; the content in %s is %s)\n",
+                     name.c_str(), HexOf(file.content).c_str(), GameSession::DefaultContentDirectory().c_str(),
+                     HexOf(here.content).c_str());
+        return kExitFailure;
+    }
+    if (file.startRecord != here.startRecord) {
+        const auto describe = [](const std::optional<std::uint64_t>& hash) {
+            return hash ? "the player record " + HexOf(*hash) : std::string("no player record (a first start)");
+        };
+        std::fprintf(stderr,
+                     "hunt: --replay: %s began from %s, but %s holds %s; replay into a --data-dir that holds "
+                     "what the recording began from\n",
+                     name.c_str(), describe(file.startRecord).c_str(), cl.dataDir.c_str(),
+                     describe(here.startRecord).c_str());
+        return kExitFailure;
+    }
+    if (!file.startWorld.empty()) {
+        const std::optional<WorldType> world = EnumTraits<WorldType>::FromName(file.startWorld);
+        if (!world || *world == WorldType::Hub) {
+            std::fprintf(stderr, "hunt: --replay: %s starts in '%s', which is no hunting world of this game\n",
+                         name.c_str(), file.startWorld.c_str());
+            return kExitFailure;
+        }
+    }
+    // A start the file names that this hub lacks is the file's fault, not the command line's.
+    const int code = RunHeadless(cl, std::move(store), &file);
+    return code == kExitUsage ? kExitFailure : code;
 }
 
 int RunWindow(const CommandLine& cl) {
@@ -170,14 +300,27 @@ int RunWindow(const CommandLine& cl) {
     VibrationController::rumble = [](std::int64_t milliseconds) { Window::Rumble(static_cast<int>(milliseconds)); };
     auto store = OpenStore(cl);
     if (!store) return kExitFailure;
-    Random::InitState(SeedOf(cl));
+    const std::uint64_t seed = SeedOf(cl);
+    ReplayFile start;
+    if (!cl.recordInput.empty() && !DescribeStart(cl, *store, seed, start)) return kExitFailure;
+    Random::InitState(seed);
+    std::printf("hunt %s: window run, seed %llu, saves in %s\n", Application::version(),
+                static_cast<unsigned long long>(seed), store->path().c_str());
     GameSession session(GameSession::DefaultContentDirectory(), *store);
     if (!cl.startWorld.empty()) session.startWorld = EnumTraits<WorldType>::FromName(cl.startWorld);
     int code = kExitOk;
     std::int64_t frames = 0;
+    bool recorded = true;
     {
         // The scene goes before the window: its renderer lets go of the window's GPU objects.
         Scene scene;
+        InputRecorder* recorder = nullptr;
+        if (!cl.recordInput.empty()) {
+            // A window's frames last what they took; the recorder keeps each one that is not 1/60 s.
+            recorder = &scene.GetSystem<InputRecorder>();
+            start.step = 1.0f / 60.0f;
+            recorder->Start(start, true);
+        }
         scene.GetSystem<AudioDevice>().OpenOutput();
         if (!StartBesideMonster(session, cl.startAt)) return kExitUsage;
         session.BuildScene(scene);
@@ -194,11 +337,14 @@ int RunWindow(const CommandLine& cl) {
         loop.screenshot = cl.screenshot;
         code = WindowLoop::Run(scene, *window, loop);
         frames = Time::frameCount;
+        PrintHeroAt(session);
+        recorded = SaveRecording(recorder, cl);
         DebugOverlay::ClearPanels();
     }
     VibrationController::rumble = nullptr;
     const int saved = FinishRun(*store, session.playerStorage, static_cast<long>(frames), std::cout, std::cerr);
-    return code != kExitOk ? code : saved;
+    if (code != kExitOk) return code;
+    return saved != kExitOk ? saved : recorded ? kExitOk : kExitFailure;
 }
 
 int RunSample(const CommandLine& cl) {
@@ -254,6 +400,10 @@ int RunProgram(const CommandLine& cl) {
     try {
         switch (cl.mode) {
             case ProgramMode::Play:
+                if (!cl.replay.empty()) {
+                    code = RunReplay(cl);
+                    break;
+                }
                 if (!cl.headless && HasDisplay()) {
                     code = RunWindow(cl);
                     break;

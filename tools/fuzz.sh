@@ -41,8 +41,9 @@ declare -A files=(
   [fuzz_sounds]="content/sounds.json"
   [fuzz_enemies]="content/enemies.json"
   [fuzz_locations]="content/locations.json"
+  [fuzz_replay]="fuzz/seeds/replay/*.replay"
 )
-targets=(fuzz_json_record fuzz_player_record fuzz_balance fuzz_hub_layout fuzz_sounds fuzz_enemies fuzz_locations)
+targets=(fuzz_json_record fuzz_player_record fuzz_balance fuzz_hub_layout fuzz_sounds fuzz_enemies fuzz_locations fuzz_replay)
 
 mkdir -p "$out/logs"
 pids=()

@@ -32,6 +32,13 @@ void Input::Press(ButtonState& state, bool pressed) {
     (pressed ? state.downFrame : state.upFrame) = FeedFrame();
 }
 
+void Input::Tell(const InputFeed& feed) {
+    if (!feedListener || releasing_) return;
+    InputFeed heard = feed;
+    heard.frame = Time::frameCount + 1;
+    feedListener(heard);
+}
+
 void Input::Reset() {
     keys_ = {};
     buttons_ = {};
@@ -45,12 +52,14 @@ void Input::Reset() {
 void Input::FeedKey(Key key, bool pressed) {
     if (!Valid(key)) return;
     FeedFrame();
+    Tell({InputFeed::Kind::Key, static_cast<int>(key), Vector2(0.0f), 0.0f, pressed});
     Press(keys_[Index(key)], pressed);
 }
 
 void Input::FeedButton(GamepadButton button, bool pressed) {
     if (button >= GamepadButton::Count) return;
     FeedFrame();
+    Tell({InputFeed::Kind::Button, static_cast<int>(button), Vector2(0.0f), 0.0f, pressed});
     Press(buttons_[Index(button)], pressed);
 }
 
@@ -58,6 +67,7 @@ void Input::FeedAxis(GamepadAxis axis, float value) {
     if (axis >= GamepadAxis::Count) return;
     FeedFrame();
     axes_[Index(axis)] = std::isnan(value) ? 0.0f : Clamp(value, -1.0f, 1.0f);
+    Tell({InputFeed::Kind::Axis, static_cast<int>(axis), Vector2(0.0f), axes_[Index(axis)], false});
 }
 
 PointerState& Input::PointerSlot(int id) {
@@ -79,6 +89,7 @@ void Input::FeedPointer(int id, float x, float y, bool pressed) {
     CheckClock();
     if (std::isnan(x) || std::isnan(y)) return;
     const Vector2 position(x, y);
+    Tell({InputFeed::Kind::Pointer, id, position, 0.0f, pressed});
     PointerState& p = PointerSlot(id);
     const bool moved = p.position != position;
     p.position = position;
@@ -98,12 +109,15 @@ void Input::FeedPointer(int id, float x, float y, bool pressed) {
 }
 
 void Input::ReleaseAll() {
+    Tell({InputFeed::Kind::ReleaseAll});
+    releasing_ = true;
     for (std::size_t i = 1; i < keys_.size(); ++i) Press(keys_[i], false);
     for (ButtonState& b : buttons_) Press(b, false);
     axes_ = {};
     for (PointerState& p : pointers_) {
         if (p.pressed) FeedPointer(p.id, p.position.x, p.position.y, false);
     }
+    releasing_ = false;
 }
 
 bool Input::GetKey(Key key) {

@@ -14,12 +14,16 @@
 // The event system replays the frame's pointer events in order (PointerEvents), so a quick tap
 // is never lost.
 //
+// Recording. `feedListener`, when set, hears every feed that changed or could change the state,
+// as it is made, so a run's input can be stored and fed again on the same frames (--record-input).
+//
 // Lifecycle: static, one for the process. Reset() clears everything (tests); it also happens by
 // itself when Time::Reset() rewinds the frame counter, so a test never inherits a held key.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/math/Types.h"
@@ -137,6 +141,19 @@ struct PointerState {
     std::int64_t upFrame = -1;
 };
 
+/// One call of a Feed function, as `Input::feedListener` hears it. Values are as stored (an axis
+/// clamped, NaN read as 0), so feeding them again gives the same state.
+struct InputFeed {
+    enum class Kind : std::uint8_t { Pointer, Key, Axis, Button, ReleaseAll };
+    Kind kind = Kind::Pointer;
+    int code = 0;            ///< pointer id, or the Key / GamepadAxis / GamepadButton as a number
+    Vector2 position{0.0f};  ///< pointers only
+    float value = 0.0f;      ///< axes only
+    bool pressed = false;    ///< pointers, keys and buttons
+    std::int64_t frame = 0;  ///< the frame it belongs to (the next one to run when it was fed)
+    bool operator==(const InputFeed&) const = default;
+};
+
 namespace detail {
 struct InputButtonState {
     bool held = false;
@@ -161,6 +178,8 @@ public:
     /// was unplugged): edges are raised as if each were let go.
     static void ReleaseAll();
     static void Reset();
+    /// Hears each feed (see InputFeed); the lifts ReleaseAll makes are heard as one ReleaseAll.
+    static inline std::function<void(const InputFeed&)> feedListener;
 
     // ---- keys and pad ----
     static bool GetKey(Key key);
@@ -196,6 +215,7 @@ private:
     static void Press(ButtonState& state, bool pressed);
     static PointerState& PointerSlot(int id);
     static void PushEvent(int id, PointerPhase phase, const Vector2& position);
+    static void Tell(const InputFeed& feed);
 
     static inline std::array<ButtonState, static_cast<std::size_t>(Key::Count)> keys_{};
     static inline std::array<ButtonState, static_cast<std::size_t>(GamepadButton::Count)> buttons_{};
@@ -205,6 +225,7 @@ private:
     static inline std::uint64_t sequence_ = 0;
     static inline int lastPointer_ = kMousePointer;
     static inline std::int64_t clockFrame_ = 0;
+    static inline bool releasing_ = false;  // inside ReleaseAll: its own feeds are not heard
 };
 
 }  // namespace hunt

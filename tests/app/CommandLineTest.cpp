@@ -99,6 +99,45 @@ TEST(CommandLineTest, BadArgumentsNameTheProblem) {
     }
 }
 
+TEST(CommandLineTest, RecordAndReplayTakeAFile) {
+    auto recording = Parse({"--headless", "--autoplay", "--seed", "3", "--record-input", "run.replay"});
+    ASSERT_TRUE(recording);
+    EXPECT_EQ(recording->recordInput, "run.replay");
+    EXPECT_TRUE(recording->replay.empty());
+    auto replay = Parse({"--replay", "run.replay", "--headless", "--data-dir", "d"});
+    ASSERT_TRUE(replay);
+    EXPECT_EQ(replay->mode, ProgramMode::Play);
+    EXPECT_EQ(replay->replay, "run.replay");
+    EXPECT_TRUE(replay->recordInput.empty());
+}
+
+// A replay's seed, length and start come from its file; a second source on the command line could
+// only make another run, so it is refused rather than silently winning or losing.
+TEST(CommandLineTest, ReplayRefusesWhatItsFileDecides) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {{"--replay"}, "--replay needs a value"},
+        {{"--record-input"}, "--record-input needs a value"},
+        {{"--replay", "r", "--autoplay"}, "drop --autoplay"},
+        {{"--replay", "r", "--seed", "1"}, "drop --seed"},
+        {{"--replay", "r", "--seconds", "5"}, "drop --seconds"},
+        {{"--replay", "r", "--start-at", "TaskBoard"}, "drop --start-at"},
+        {{"--replay", "r", "--start-world", "Level_01"}, "drop --start-world"},
+        {{"--replay", "r", "--record-input", "s"}, "drop --record-input"},
+        {{"--replay", "r", "save", "show"}, "not with a sub-command"},
+        {{"--record-input", "r", "content", "check"}, "not with a sub-command"},
+        {{"--record-input", "r", "--sample"}, "--sample"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, &error)) << c.args.back();
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+}
+
 TEST(CommandLineTest, SecondsTakesTheWholeRangeUpToItsEnds) {
     for (const char* text : {"0.001", "1000000", "1e6", "5"}) {
         auto cl = Parse({"--seconds", text});
