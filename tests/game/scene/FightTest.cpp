@@ -232,7 +232,7 @@ TEST_P(FightEverySpeciesTest, AFreshHeroWhoStandsStillBeatsTheMonster) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Species, FightEverySpeciesTest, ::testing::ValuesIn(AllMonsterTypes),
-                         [](const ::testing::TestParamInfo<MonsterType>& info) { return ToString(info.param); });
+                         [](const ::testing::TestParamInfo<MonsterType>& param) { return ToString(param.param); });
 
 TEST_F(FightTest, AHeroWhoStandsByACampBeatsItsRobbersAndPicksUpTheirCoins) {
     TakeTask(MonsterType::Wolf);

@@ -236,11 +236,12 @@ TEST_F(TutorialTest, AFreshRecordIsLedFromTheBoardToTheFirstUpgrade) {
     ASSERT_NE(window, nullptr);
     ItemView* attack = nullptr;
     for (ItemView* item : window->itemUpgrades) {
-        if (item->IsBusy && item->PropertySet != nullptr &&
-            item->PropertySet->PlayerPropertyType == PlayerPropertyType::AttackForce)
+        if (!item->IsBusy || item->PropertySet == nullptr) continue;
+        if (item->PropertySet->PlayerPropertyType == PlayerPropertyType::AttackForce) {
             attack = item;
-        else if (item->IsBusy && item->PropertySet != nullptr)
+        } else {
             EXPECT_FALSE(item->buttonUpgrade->interactable) << "only the tutorial's row can be bought";
+        }
     }
     ASSERT_NE(attack, nullptr);
     EXPECT_TRUE(attack->IsTutorial) << "the hand points at the attack row";

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Content, TutorialStepsBadContentTest,
                                            BadCase{"NegativeNeed", "/steps/3/needCount", "-1", "steps[3].needCount",
                                                    "out of range"},
                                            BadCase{"UnknownKey", "/steps/0/prority", "1", "steps[0]", "prority"}),
-                         [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BadCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace hunt
