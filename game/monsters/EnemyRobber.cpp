@@ -23,7 +23,7 @@
 #include "game/monsters/MonsterDetector.h"
 #include "game/monsters/RobberAttacker.h"
 #include "game/player/PlayerStorage.h"
-#include "game/resources/EmptyObjectsPool.h"
+#include "game/resources/CoinDrop.h"
 #include "game/world/Level.h"
 #include "game/world/LocationController.h"
 
@@ -159,34 +159,13 @@ void EnemyRobber::DropCoins() {
             if (Level* level = locations->CurrencyLevel.get()) world = level->WorldType;
         }
     }
-    EmptyObjectsPool* pool = dependencyContainerSO != nullptr ? dependencyContainerSO->EmptyObjectsPool.get() : nullptr;
     const Vector3 self = transform().position();
     for (int i = 0; i < kCoinCount; ++i) {
         const Vector3 r = Random::InsideUnitSphere();
         const Vector3 landing(self.x + r.x * radiusDropCoins, 0.0f, self.z + r.z * radiusDropCoins);
         const Vector3 rotation(0.0f, Random::Range(0.0f, 180.0f), 0.0f);
-        if (pool == nullptr) {
-            PickUpsPoolControllerEvents::CreatePickUpAction.Raise(landing, rotation, ResourceType::Coin, reward, world);
-            continue;
-        }
-        EmptyObject& node = pool->GetFreeEmptyObject();
-        node.SetBusy(true);
-        hunt::Transform* point = node.Object.get();
-        point->SetPosition(landing);
-        // The pool's list may grow before the coin lands, so the entry is kept by index.
-        const std::size_t index = static_cast<std::size_t>(&node - pool->objectsPool.data());
-        Ref<EmptyObjectsPool> poolRef(pool);
-        Ref<hunt::Transform> pointRef(point);
-        ResourcePoolControllerEvents::PlayResourceMoveAction.Raise(
-            self + Vector3(0.0f, kCoinStartHeight, 0.0f), point, ResourceType::Coin,
-            std::function<void()>([poolRef, pointRef, index, rotation, reward, world] {
-                if (hunt::Transform* landed = pointRef.get()) {
-                    PickUpsPoolControllerEvents::CreatePickUpAction.Raise(landed->position(), rotation,
-                                                                          ResourceType::Coin, reward, world);
-                }
-                if (EmptyObjectsPool* owner = poolRef.get()) owner->objectsPool[index].SetBusy(false);
-            }),
-            false);
+        CoinDrop::Fly(dependencyContainerSO, self + Vector3(0.0f, kCoinStartHeight, 0.0f), landing, rotation, reward,
+                      world);
     }
 }
 

@@ -29,6 +29,7 @@
 #include "game/monsters/AttackZoneSlider.h"
 #include "game/monsters/DeerMonster.h"
 #include "game/monsters/DemonMonster.h"
+#include "game/monsters/EnemyBody.h"
 #include "game/monsters/MonsterAnimationController.h"
 #include "game/monsters/MonsterCyclop.h"
 #include "game/monsters/MonsterDetector.h"
@@ -217,29 +218,10 @@ EnemyMonster& MonsterBuilder::Build(Scene& scene, Transform* parent, MonsterType
     monster.headTransform = figure.head;
     for (GameObject* part : figure.headParts) monster.headParts.emplace_back(part);
 
-    auto& agent = root.AddComponent<NavAgent>();
-    agent.radius = figure.radius;
-    agent.height = figure.height;
-    agent.speed = species.speed;
-    agent.acceleration = 12.0f;
-    agent.angularSpeed = 360.0f;
-    monster.meshAgent = &agent;
-
-    auto& body = root.AddComponent<CapsuleCollider>();
-    body.radius = figure.radius;
-    body.height = figure.height;
-    body.center = Vector3(0.0f, 0.5f * figure.height, 0.0f);
-    monster.capsuleColliderMonster = &body;
-
-    GameObject& senses = scene.CreateGameObject("MonsterDetector", &t);
-    auto& sphere = senses.AddComponent<SphereCollider>();
-    sphere.isTrigger = true;
-    sphere.radius = kDetectorRange;
-    auto& detector = senses.AddComponent<MonsterDetector>();
-    detector.rangeDetector = kDetectorRange;
-    detector.enemiesTags = {Tags::Player()};
-    detector.sphereTrigger = &sphere;
-    monster.MonsterDetector = &detector;
+    const EnemyBody parts = EnemyBody::Add(scene, root, figure.radius, figure.height, species.speed, kDetectorRange);
+    monster.meshAgent = parts.agent;
+    monster.capsuleColliderMonster = parts.collider;
+    monster.MonsterDetector = parts.detector;
 
     // Helpers give their head at once: they need no finishing zone, and no tracks lead on from them.
     if (!helper) {

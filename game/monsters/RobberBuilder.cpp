@@ -19,6 +19,7 @@
 #include "game/hero/HeroStats.h"
 #include "game/kit/RobberFigure.h"
 #include "game/monsters/CampfireRobbers.h"
+#include "game/monsters/EnemyBody.h"
 #include "game/monsters/EnemyRobber.h"
 #include "game/monsters/MobAnimationController.h"
 #include "game/monsters/MonsterDetector.h"
@@ -78,29 +79,10 @@ EnemyRobber& RobberBuilder::BuildRobber(Scene& scene, CampfireRobbers& camp, con
         pose->attackTrigger = MobAnimationController::kAttack;
     }
 
-    auto& agent = root.AddComponent<NavAgent>();
-    agent.radius = figure.radius;
-    agent.height = figure.height;
-    agent.speed = kRunSpeed;
-    agent.acceleration = 12.0f;
-    agent.angularSpeed = 360.0f;
-    robber.meshAgent = &agent;
-
-    auto& body = root.AddComponent<CapsuleCollider>();
-    body.radius = figure.radius;
-    body.height = figure.height;
-    body.center = Vector3(0.0f, 0.5f * figure.height, 0.0f);
-    robber.enemyCapsuleCollider = &body;
-
-    GameObject& senses = scene.CreateGameObject("MonsterDetector", &t);
-    auto& sphere = senses.AddComponent<SphereCollider>();
-    sphere.isTrigger = true;
-    sphere.radius = kDetectorRange;
-    auto& detector = senses.AddComponent<MonsterDetector>();
-    detector.rangeDetector = kDetectorRange;
-    detector.enemiesTags = {Tags::Player()};
-    detector.sphereTrigger = &sphere;
-    robber.MonsterDetector = &detector;
+    const EnemyBody parts = EnemyBody::Add(scene, root, figure.radius, figure.height, kRunSpeed, kDetectorRange);
+    robber.meshAgent = parts.agent;
+    robber.enemyCapsuleCollider = parts.collider;
+    robber.MonsterDetector = parts.detector;
 
     auto& attacker = root.AddComponent<RobberAttacker>();
     attacker.parentRobber = &robber;

@@ -18,6 +18,7 @@
 #include "game/frame/ResourcesStorage.h"
 #include "game/hero/PlayerController.h"
 #include "game/player/PlayerStorage.h"
+#include "game/resources/CoinDrop.h"
 #include "game/resources/EmptyObjectsPool.h"
 #include "game/resources/PickUpsPoolController.h"
 #include "game/resources/ResourcePoolController.h"
@@ -149,29 +150,7 @@ void Buyer::DropCoin(int reward) {
                           self.z + centerDropOffset.z + s.z * radiusDrop);
     const Vector3 rotation(0.0f, Random::Range(0.0f, 180.0f), 0.0f);
 
-    EmptyObjectsPool* pool = dependencyContainerSO != nullptr ? dependencyContainerSO->EmptyObjectsPool.get() : nullptr;
-    if (pool == nullptr) {
-        PickUpsPoolController::CreatePickUpAction.Raise(landing, rotation, ResourceType::Coin, reward, WorldType::Hub);
-        return;
-    }
-    EmptyObject& node = pool->GetFreeEmptyObject();
-    node.SetBusy(true);
-    Transform* point = node.Object.get();
-    point->SetPosition(landing);
-    // The pool's list may grow before the coin lands, so the entry is kept by index.
-    const std::size_t index = static_cast<std::size_t>(&node - pool->objectsPool.data());
-    Ref<EmptyObjectsPool> poolRef(pool);
-    Ref<Transform> pointRef(point);
-    ResourcePoolController::PlayResourceMoveAction.Raise(
-        self + Vector3(0.0f, 1.0f, 0.0f), point, ResourceType::Coin,
-        std::function<void()>([poolRef, pointRef, index, rotation, reward] {
-            if (Transform* landed = pointRef.get()) {
-                PickUpsPoolController::CreatePickUpAction.Raise(landed->position(), rotation, ResourceType::Coin,
-                                                                reward, WorldType::Hub);
-            }
-            if (EmptyObjectsPool* owner = poolRef.get()) owner->objectsPool[index].SetBusy(false);
-        }),
-        false);
+    CoinDrop::Fly(dependencyContainerSO, self + Vector3(0.0f, 1.0f, 0.0f), landing, rotation, reward, WorldType::Hub);
 }
 
 }  // namespace hunt
