@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Vector.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
@@ -108,6 +109,14 @@ bool Pressable(const Button* button) {
 // The card's buttons grow in from nothing; a button still shrunk away takes no taps.
 bool Grown(const Ref<Transform>& container) { return container && container->localScale.x > 0.9f; }
 
+// Metres from a zone's centre that surely count as inside: well within the drawn circle, which a
+// prop in its middle may keep the hero from reaching.
+float ZoneReach(const BarEventZone& zone) {
+    const BarEventTrigger* trigger = zone.eventTrigger.get();
+    const SphereCollider* sphere = trigger != nullptr ? trigger->sphereTrigger.get() : nullptr;
+    return sphere != nullptr ? std::max(0.5f, sphere->radius * 0.6f) : 0.5f;
+}
+
 float FlatDistance(const Vector3& a, const Vector3& b) {
     Vector3 d = a - b;
     d.y = 0.0f;
@@ -150,8 +159,9 @@ void AutoPlayer::Act() {
     }
     if (Now() - goalSince_ > giveUpSeconds && !goal_.empty()) {
         ++stuck_;
-        std::printf("[%7.2f s] autoplay: stuck on %s after %.0f s (%s); trying something else\n", Time::unscaledTime,
-                    goal_.c_str(), Now() - goalSince_, State().c_str());
+        std::printf("[%7.2f s] autoplay: stuck on %s at %.1f %.1f %.1f after %.0f s (%s); trying something else\n",
+                    Time::unscaledTime, goal_.c_str(), goalAt_.x, goalAt_.y, goalAt_.z, Now() - goalSince_,
+                    State().c_str());
         std::fflush(stdout);
         avoided_.emplace_back(goal_, Now() + kAvoidSeconds);
         // A short walk sideways of where the hero faces gets him off a ledge or out of a corner.
@@ -372,7 +382,8 @@ void AutoPlayer::ActInLocation() {
     if (InterestPoint* point = level->CurrrencyInterestPoint.get()) {
         StepTracesInterestPoint* traces = point->StepTraces.get();
         if (traces != nullptr && traces->eventZone && traces->eventZone->gameObject().activeInHierarchy()) {
-            if (WalkTo("the point of interest", traces->eventZone->transform().position(), 0.5f))
+            if (WalkTo("the point of interest", traces->eventZone->transform().position(),
+                       ZoneReach(*traces->eventZone)))
                 StandStill("the point of interest");
             return;
         }
@@ -427,7 +438,31 @@ void AutoPlayer::ActInHub() {
         Vector2 point;
         SetGoal("the HOME button");
         Steer(Vector3(0.0f));
-        if (game != nullptr && Pressable(game->btHome.get()) && ScreenPointOf(game->btHome.get(), point)) Tap(point);
+        if (game != nullptr && Pressable(game->btHome.get()) && ScreenPointOf(game->btHome.get(), point)) {
+            Tap(point);
+            return;
+        }
+        // No HOME button out here: the death panel's is the one way back, so meet the monster.
+        const LocationController* locations = dependencyContainerSO->LocationController.get();
+        const Level* level = locations != nullptr ? locations->CurrencyLevel.get() : nullptr;
+        const GameObject* enemy =
+            level != nullptr && Shown(level->CurrencyMonster) ? level->CurrencyMonster.get() : nullptr;
+        if (level != nullptr && enemy == nullptr) {
+            // No monster in sight: the nearest robber of a camp will do.
+            float best = 1e9f;
+            for (const Ref<GameObject>& camp : level->campfireRobbers) {
+                if (!Shown(camp)) continue;
+                for (const EnemyRobber* robber : camp->GetComponentsInChildren<EnemyRobber>()) {
+                    const float d = FlatDistance(robber->transform().position(), at);
+                    if (d < best) {
+                        best = d;
+                        enemy = &robber->gameObject();
+                    }
+                }
+            }
+        }
+        if (enemy != nullptr && WalkTo("the HOME button", enemy->transform().position(), kFightDistance))
+            StandStill("the HOME button");
         return;
     }
     // The tutorial's arrow leads first while it has a step open.
@@ -477,6 +512,7 @@ void AutoPlayer::ActInHub() {
 
 bool AutoPlayer::WalkTo(const std::string& goal, const Vector3& to, float radius) {
     SetGoal(goal);
+    goalAt_ = to;
     const Vector3 at = dependencyContainerSO->PlayerController->transform().position();
     // Once there, the hero keeps standing until the goal is clearly away: a monster that shuffles
     // or a marker that creeps does not start him walking every other frame.

@@ -71,6 +71,7 @@ private:
 
     std::string goal_;
     double goalSince_ = 0.0;
+    Vector3 goalAt_{0.0f};                                 // where the current goal was last walked to
     std::vector<std::pair<std::string, double>> avoided_;  // goal, game time it is avoided until
     double detourUntil_ = -1.0;
     Vector3 detour_{0.0f};
