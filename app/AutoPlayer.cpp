@@ -163,6 +163,11 @@ void AutoPlayer::Act() {
                     Time::unscaledTime, goal_.c_str(), goalAt_.x, goalAt_.y, goalAt_.z, Now() - goalSince_,
                     State().c_str());
         std::fflush(stdout);
+        // Stuck twice on the same thing out hunting: give the hunt up and go home by the button.
+        for (const auto& [name, until] : avoided_) {
+            if (name == goal_ && until > Now() - 2.0 * giveUpSeconds && hero->CurrencyWorld != WorldType::Hub)
+                giveUpHunt_ = true;
+        }
         avoided_.emplace_back(goal_, Now() + kAvoidSeconds);
         // A short walk sideways of where the hero faces gets him off a ledge or out of a corner.
         Vector3 side = hero->transform().right();
@@ -326,6 +331,14 @@ void AutoPlayer::ActInLocation() {
         return;
     }
     const Vector3 at = hero->transform().position();
+    if (giveUpHunt_) {
+        GamePanelController* game = Panel<GamePanelController>();
+        Vector2 point;
+        SetGoal("the HOME button");
+        Steer(Vector3(0.0f));
+        if (game != nullptr && Pressable(game->btHome.get()) && ScreenPointOf(game->btHome.get(), point)) Tap(point);
+        return;
+    }
     auto* monster = dynamic_cast<EnemyMonster*>(level->GetCurrencyMonster());
     if (monster != nullptr && monster->eventZone && monster->eventZone->gameObject().activeInHierarchy()) {
         if (WalkTo("the finishing zone", monster->eventZone->transform().position(), 0.6f))
@@ -408,6 +421,7 @@ void AutoPlayer::ActInLocation() {
 }
 
 void AutoPlayer::ActInHub() {
+    giveUpHunt_ = false;
     if (playerStorageSO == nullptr || !playerStorageSO->ConcretePlayerData) return;
     const PlayerData& record = *playerStorageSO->ConcretePlayerData;
     auto station = [this](StationKind kind) -> const Station* {

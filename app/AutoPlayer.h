@@ -98,6 +98,7 @@ private:
     bool deathShown_ = false;
     bool cameFromDeath_ = false;
     bool retreating_ = false;
+    bool giveUpHunt_ = false;
 };
 
 }  // namespace hunt
