@@ -19,6 +19,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Log.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -29,6 +30,7 @@
 #include "engine/render/WindowLoop.h"
 #include "engine/render/WorldPointerRays.h"
 #include "engine/store/SqlitePrefsStore.h"
+#include "engine/ui/Canvas.h"
 #include "game/frame/BalanceLoader.h"
 #include "game/frame/ContentLoader.h"
 #include "game/frame/UIController.h"
@@ -158,14 +160,40 @@ bool PlaceHeroAt(GameSession& session, const std::string& name) {
     return false;
 }
 
-// The bot walks the hero between the hub's stations (their zones), in the layout's order.
+// The bot plays the game from the record it finds; it knows the hub's stations by sight.
 void AddAutoPlayer(Scene& scene, GameSession& session) {
     GameObject& object = scene.CreateGameObject("AutoPlayer");
     auto& bot = object.AddComponent<AutoPlayer>();
     bot.dependencyContainerSO = &session.dependencyContainer;
+    bot.playerStorageSO = &session.playerStorage;
+    // Headless, nobody sizes the screen: the canvases keep their reference size while the cameras
+    // keep theirs. The bot taps one screen, so both get the camera's.
+    if (Application::isHeadless) {
+        if (const Camera* camera = session.dependencyContainer.MainCamera.get())
+            Canvas::SetScreenSize(camera->pixelWidth, camera->pixelHeight);
+    }
     for (const auto& station : session.hubLayout.stations) {
-        if (station.kind == HubStationKind::Smithy) continue;  // not built on a fresh save
-        bot.goals.push_back({station.name, ZonePoint(station), std::max(1.0f, station.zoneRadius * 0.8f)});
+        AutoPlayer::StationKind kind = AutoPlayer::StationKind::Board;
+        switch (station.kind) {
+            case HubStationKind::TaskBoard:
+                kind = AutoPlayer::StationKind::Board;
+                break;
+            case HubStationKind::Teleport:
+                kind = AutoPlayer::StationKind::Teleport;
+                break;
+            case HubStationKind::Buyer:
+                kind = AutoPlayer::StationKind::Buyer;
+                break;
+            case HubStationKind::SmithyConstructionSite:
+                kind = AutoPlayer::StationKind::SmithySite;
+                break;
+            case HubStationKind::Smithy:
+                kind = AutoPlayer::StationKind::Smithy;
+                break;
+            case HubStationKind::VisitorsArea:
+                continue;
+        }
+        bot.stations.push_back({station.name, kind, ZonePoint(station), std::max(0.8f, station.zoneRadius * 0.6f)});
     }
 }
 
@@ -227,11 +255,16 @@ int RunHeadless(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store =
                 std::snprintf(text, sizeof text, ", hero at %.3f %.3f %.3f", at.x, at.y, at.z);
                 line += text;
             }
-            if (bot != nullptr) line += ", stations reached " + std::to_string(bot->reachedCount());
+            if (bot != nullptr) line += ", " + bot->Describe();
             return line;
         };
         frames = HeadlessRunner::Run(scene, options);
         PrintHeroAt(session);
+        if (bot != nullptr) {
+            std::printf("autoplay: %d tasks done, %d deaths, %d stations reached, stuck %d times; %s\n",
+                        bot->tasksDone(), bot->deaths(), bot->reachedCount(), bot->stuckCount(),
+                        bot->Describe().c_str());
+        }
         recorded = SaveRecording(recorder, cl);
     }
     std::fflush(stdout);
