@@ -196,7 +196,6 @@ bool AutoPlayer::ActOnPanels() {
     UIDeath* death = Panel<UIDeath>();
     ResultPanelController* result = Panel<ResultPanelController>();
     LevelEndPanel* levelEnd = Panel<LevelEndPanel>();
-    ChangeLocationPanel* travel = Panel<ChangeLocationPanel>();
     if (swipe != nullptr && Shown(swipe->panelContainer))
         open = "finishing swipe";
     else if (board != nullptr && Shown(board->panelContainer))

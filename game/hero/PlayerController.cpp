@@ -243,6 +243,10 @@ void PlayerController::PlayDizzy(float duration) {
 
 void PlayerController::PointerUp() {
     if (HeroStats->IsDead) return;
+    // A hero the game is moving (the trip home, a step onto a zone) or holding still (a window
+    // open) does not start a strike: turning to an enemy would stop the move half way, and the
+    // move's end would then report him arrived where he is not.
+    if (!isMove) return;
     const std::vector<TrackedEnemy>& inReach = enemiesDetector->GetAttackEnemy();
     IEnemy* nearest = enemiesDetector->GetNearEnemy();
     currencyTarget = nearest != nullptr ? TrackedEnemy(*nearest) : TrackedEnemy();

@@ -152,6 +152,7 @@ TEST_F(CombatTest, AFallenHeroNeitherTurnsNorStrikes) {
 TEST_F(CombatTest, StrikesDealForceTimesMultiplierAtTheDamageMomentAndRepeatWhileTheStickRests) {
     test::TestEnemy& enemy = PlaceEnemy({0, 0, 1.5f});
     Frames(2);
+    StartPlaying();
     player->PointerUp();
     ASSERT_TRUE(animation->InProgressAttack());
     Seconds(kDelayToDamage - 0.05f);
@@ -161,6 +162,24 @@ TEST_F(CombatTest, StrikesDealForceTimesMultiplierAtTheDamageMomentAndRepeatWhil
     Seconds(kAttackDuration);
     EXPECT_EQ(HealthOf(enemy), 100 - 2 * kHit) << "the next strike follows the end of the first";
     EXPECT_TRUE(animation->InProgressAttack());
+}
+
+TEST_F(CombatTest, AHeroTheGameIsMovingDoesNotStrikeAndArrivesWhereHeWasSent) {
+    // The death panel's trip home starts beside the monster that won: a strike on the way would
+    // stop the move and leave the hero in the location, counted as home.
+    StartPlaying();
+    const Vector3 home{0.0f, 0.0f, 3.0f};
+    player->ChangePlayerPostion(home, 0.5f, WorldType::Hub);
+    ASSERT_FALSE(animation->InProgressAttack());
+    test::TestEnemy& enemy = PlaceEnemy({0, 0, 1.5f});  // on the way, within reach
+    for (int i = 0; i < 28; ++i) {
+        Frames(1);
+        EXPECT_FALSE(animation->InProgressAttack()) << "struck during the move, frame " << i;
+    }
+    Seconds(0.2f);
+    EXPECT_NEAR(glm::distance(player->transform().position(), home), 0.0f, 1e-3f) << "the move was cut short";
+    EXPECT_EQ(player->CurrencyWorld, WorldType::Hub);
+    EXPECT_EQ(HealthOf(enemy), 100);
 }
 
 TEST_F(CombatTest, TheReachIsCheckedAgainAtTheDamageMomentButNotTheAngle) {
