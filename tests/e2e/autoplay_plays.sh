@@ -8,7 +8,13 @@ set -euo pipefail
 hunt="$1"
 work="$(mktemp -d "${2:-/tmp}/e2e-autoplay.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
-stuck() { grep -E "autoplay: (stuck|the tutorial waits)" "$work/run.log" | tail -5 || true; }
+# The bot's last stuck reports, for a failure message. A run with none prints nothing: grep's
+# "no match" status must not end the script under set -e.
+stuck() {
+  local lines
+  lines="$(grep -E "autoplay: (stuck|the tutorial waits)" "$work/run.log")" || lines="(the bot reported no stuck goal)"
+  tail -5 <<<"$lines"
+}
 fail() { echo "FAIL: $*" >&2; echo "last words of the bot:" >&2; stuck >&2; tail -3 "$work/run.log" >&2; exit 1; }
 
 "$hunt" --headless --autoplay --seconds 700 --seed 7 --data-dir "$work/d" >"$work/run.log"
@@ -28,8 +34,9 @@ grep -o "autoplay: finished a task in Level_0[0-9]" "$work/run.log" | sort | uni
 [[ "$(wc -l <"$work/hunts")" -ge 2 ]] || fail "every hunt was in the same location: $(cat "$work/hunts")"
 
 # Heads were sold: none left of the ones taken (Total counts every one taken), coins earned.
-heads="$(grep -oE '"<ResourceType>k__BackingField":[1-4],"<Count>k__BackingField":[0-9]+,"<Total>k__BackingField":[0-9]+' <<<"$record" || true)"
-[[ -n "$heads" ]] || fail "no head was ever taken: $record"
+# No inventory entry of a head type means no head was ever taken: that is the failure below.
+heads="$(grep -oE '"<ResourceType>k__BackingField":[1-4],"<Count>k__BackingField":[0-9]+,"<Total>k__BackingField":[0-9]+' <<<"$record")" ||
+  fail "no head was ever taken: $record"
 held="$(awk -F'[:,]' '{n += $4} END {print n + 0}' <<<"$heads")"
 taken="$(awk -F'[:,]' '{n += $6} END {print n + 0}' <<<"$heads")"
 [[ "$held" -lt "$taken" ]] || fail "no head was sold ($held held of $taken taken)"

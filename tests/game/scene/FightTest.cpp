@@ -29,42 +29,19 @@
 #include "game/world/LocationController.h"
 #include "game/world/StepTracesInterestPoint.h"
 #include "game/world/StepTracesMonster.h"
-#include "support/SceneFixture.h"
+
+#include "tests/game/scene/GameSceneFixture.h"
 
 namespace hunt {
 namespace {
 
-class FightTest : public test::SceneFixture {
+class FightTest : public test::GameSceneFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
-        Input::Reset();
-        Canvas::SetScreenSize(540, 960);
-        session = std::make_unique<GameSession>(GameSession::DefaultContentDirectory(), store);
-        built = StartupScene::Build(*scene, *session);
-        UIController::ShowUIPanelAloneAction.Subscribe(this, [this](UIPanelType t) {
-            panels.push_back(t);
-            panelTimes.push_back(Time::time);
-        });
+        GameSceneFixture::SetUp();
         Seconds(3.0f);
         panels.clear();
         panelTimes.clear();
-    }
-    void TearDown() override {
-        UIController::ShowUIPanelAloneAction.UnsubscribeAll(this);
-        loop.reset();
-        scene.reset();
-        session.reset();
-        SceneFixture::TearDown();
-        Input::Reset();
-    }
-    PlayerData& Record() { return *session->playerStorage.ConcretePlayerData; }
-    PlayerController& Hero() { return *built.hero; }
-    Level* CurrentLevel() { return built.locations->CurrencyLevel.get(); }
-    EnemyMonster* Monster() {
-        Level* level = CurrentLevel();
-        GameObject* object = level != nullptr ? level->CurrencyMonster.get() : nullptr;
-        return object != nullptr ? object->GetComponent<EnemyMonster>() : nullptr;
     }
     void TakeTask(MonsterType monster) {
         Record().PlayerWorld.AddPlayerTask(WorldType::Level_01, InterestType::Chest, monster);
@@ -81,20 +58,6 @@ protected:
             Frames(1);
         ASSERT_NE(CurrentLevel(), nullptr);
         ASSERT_EQ(Hero().CurrencyWorld, WorldType::Level_01);
-    }
-    /// Walks the hero along `points` at running speed, one step per frame.
-    void WalkAlong(const std::vector<Vector3>& points, float speed = 5.0f) {
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            Vector3 at = points[i - 1];
-            const Vector3 to = points[i];
-            while (glm::length(to - at) > 1e-3f) {
-                const Vector3 step = to - at;
-                const float reach = speed / 60.0f;
-                at = glm::length(step) <= reach ? to : at + glm::normalize(step) * reach;
-                Hero().transform().SetPosition(at);
-                Frames(1);
-            }
-        }
     }
     /// From the point of interest along the whole trail, until the monster shows at its end.
     void FollowTheTracks() {
@@ -140,12 +103,6 @@ protected:
         EXPECT_FALSE(zone->gameObject().activeInHierarchy()) << "the zone is used up";
         UIMiniGameEvents::SwipedSucceffulyAction.Raise();
     }
-
-    MemoryPrefsStore store;
-    std::unique_ptr<GameSession> session;
-    StartupScene::Built built;
-    std::vector<UIPanelType> panels;
-    std::vector<float> panelTimes;
 };
 
 TEST_F(FightTest, TheLastTasksMonsterIsFoughtFinishedAndItsHeadGoesHomeInTheBag) {

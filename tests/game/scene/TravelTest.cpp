@@ -27,68 +27,38 @@
 #include "game/world/PathPoint.h"
 #include "game/world/StepTracesInterestPoint.h"
 #include "game/world/TracesArrowTarget.h"
-#include "support/SceneFixture.h"
+
+#include "tests/game/scene/GameSceneFixture.h"
 
 namespace hunt {
 namespace {
 
 // The way out of the hub and back, in the whole game scene: take a task, stand on the teleport,
 // follow the tracks in the location, press the hub button.
-class TravelTest : public test::SceneFixture {
+class TravelTest : public test::GameSceneFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
-        Input::Reset();
-        Canvas::SetScreenSize(540, 960);
-        session = std::make_unique<GameSession>(GameSession::DefaultContentDirectory(), store);
-        built = StartupScene::Build(*scene, *session);
-        UIController::ShowUIPanelAloneAction.Subscribe(this, [this](UIPanelType t) { panels.push_back(t); });
+        GameSceneFixture::SetUp();
         HitPointController::PlayHitPointStringAction.Subscribe(
             this, [this](Vector3, std::string text, Color, Sprite, float) { floating.push_back(text); });
         Seconds(3.0f);
         panels.clear();
     }
     void TearDown() override {
-        UIController::ShowUIPanelAloneAction.UnsubscribeAll(this);
         HitPointController::PlayHitPointStringAction.UnsubscribeAll(this);
-        loop.reset();
-        scene.reset();
-        session.reset();
-        SceneFixture::TearDown();
-        Input::Reset();
+        GameSceneFixture::TearDown();
     }
     PlayerWorld& World() { return session->playerStorage.ConcretePlayerData->PlayerWorld; }
     GameObject& TeleportZone() { return scene->Find("Hub")->transform().Find("Teleport/Zone")->gameObject(); }
-    PlayerController& Hero() { return *built.hero; }
     /// As the board takes one: into the record, then the board's change channel.
     void TakeTask(WorldType world, InterestType point, MonsterType monster) {
         World().AddPlayerTask(world, point, monster);
         Board::PlayerTaskChangedAction.Raise();
     }
-    Level* CurrentLevel() { return built.locations->CurrencyLevel.get(); }
     void StandOnTeleport() {
         ASSERT_TRUE(TeleportZone().activeInHierarchy()) << "the teleport's zone is not offered";
         Hero().transform().SetPosition(TeleportZone().transform().position());
     }
-    /// Walks the hero along `points` at walking speed, one step per frame.
-    void WalkAlong(const std::vector<Vector3>& points, float speed = 5.0f) {
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            Vector3 at = points[i - 1];
-            const Vector3 to = points[i];
-            while (glm::length(to - at) > 1e-3f) {
-                const Vector3 step = to - at;
-                const float reach = speed / 60.0f;
-                at = glm::length(step) <= reach ? to : at + glm::normalize(step) * reach;
-                Hero().transform().SetPosition(at);
-                Frames(1);
-            }
-        }
-    }
-
-    MemoryPrefsStore store;
-    std::unique_ptr<GameSession> session;
-    StartupScene::Built built;
-    std::vector<UIPanelType> panels;
     std::vector<std::string> floating;
 };
 

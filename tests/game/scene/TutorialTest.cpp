@@ -34,32 +34,18 @@
 #include "game/world/Level.h"
 #include "game/world/LocationController.h"
 #include "game/world/StepTracesInterestPoint.h"
-#include "support/SceneFixture.h"
+
+#include "tests/game/scene/GameSceneFixture.h"
 
 namespace hunt {
 namespace {
 
-class TutorialTest : public test::SceneFixture {
+class TutorialTest : public test::GameSceneFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
-        Input::Reset();
-        Canvas::SetScreenSize(540, 960);
-        session = std::make_unique<GameSession>(GameSession::DefaultContentDirectory(), store);
-        built = StartupScene::Build(*scene, *session);
-        UIController::ShowUIPanelAloneAction.Subscribe(this, [this](UIPanelType t) { panels.push_back(t); });
+        GameSceneFixture::SetUp();
         Seconds(3.0f);
     }
-    void TearDown() override {
-        UIController::ShowUIPanelAloneAction.UnsubscribeAll(this);
-        loop.reset();
-        scene.reset();
-        session.reset();
-        SceneFixture::TearDown();
-        Input::Reset();
-    }
-    PlayerData& Record() { return *session->playerStorage.ConcretePlayerData; }
-    PlayerController& Hero() { return *built.hero; }
     TutorialController& Tutorial() { return *session->dependencyContainer.TutorialController; }
     TutorialArrow& Arrow() { return *session->dependencyContainer.TutorialArrow; }
     /// The step standing at a hub station.
@@ -96,30 +82,6 @@ protected:
         ASSERT_FALSE(panels.empty());
         ASSERT_EQ(panels.back(), type);
     }
-    Level* CurrentLevel() { return built.locations->CurrencyLevel.get(); }
-    EnemyMonster* Monster() {
-        Level* level = CurrentLevel();
-        GameObject* object = level != nullptr ? level->CurrencyMonster.get() : nullptr;
-        return object != nullptr ? object->GetComponent<EnemyMonster>() : nullptr;
-    }
-    void WalkAlong(const std::vector<Vector3>& points, float speed = 5.0f) {
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            Vector3 at = points[i - 1];
-            const Vector3 to = points[i];
-            while (glm::length(to - at) > 1e-3f) {
-                const Vector3 step = to - at;
-                const float reach = speed / 60.0f;
-                at = glm::length(step) <= reach ? to : at + glm::normalize(step) * reach;
-                Hero().transform().SetPosition(at);
-                Frames(1);
-            }
-        }
-    }
-
-    MemoryPrefsStore store;
-    std::unique_ptr<GameSession> session;
-    StartupScene::Built built;
-    std::vector<UIPanelType> panels;
 };
 
 TEST_F(TutorialTest, AFreshRecordIsLedFromTheBoardToTheFirstUpgrade) {

@@ -1,0 +1,82 @@
+// The whole game scene as the program builds it (hub, hero, HUD, stations, locations) over an
+// in-memory store, for tests that play the game: the panels shown are recorded with their times,
+// and the hero can be walked along a path at running speed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/store/MemoryPrefsStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
+#include "game/frame/UIController.h"
+#include "game/hero/PlayerController.h"
+#include "game/monsters/EnemyMonster.h"
+#include "game/scene/GameSession.h"
+#include "game/scene/StartupScene.h"
+#include "game/world/Level.h"
+#include "game/world/LocationController.h"
+#include "support/SceneFixture.h"
+
+namespace hunt::test {
+
+class GameSceneFixture : public SceneFixture {
+protected:
+    /// Builds the scene; the loading screen has not run yet (Seconds(3) gets past it).
+    void SetUp() override {
+        SceneFixture::SetUp();
+        Input::Reset();
+        Canvas::SetScreenSize(540, 960);
+        session = std::make_unique<GameSession>(GameSession::DefaultContentDirectory(), store);
+        built = StartupScene::Build(*scene, *session);
+        UIController::ShowUIPanelAloneAction.Subscribe(this, [this](UIPanelType t) {
+            panels.push_back(t);
+            panelTimes.push_back(Time::time);
+        });
+    }
+    void TearDown() override {
+        UIController::ShowUIPanelAloneAction.UnsubscribeAll(this);
+        loop.reset();
+        scene.reset();
+        session.reset();
+        SceneFixture::TearDown();
+        Input::Reset();
+    }
+
+    PlayerData& Record() { return *session->playerStorage.ConcretePlayerData; }
+    PlayerController& Hero() { return *built.hero; }
+    Level* CurrentLevel() { return built.locations->CurrencyLevel.get(); }
+    /// The current location's monster, or null.
+    EnemyMonster* Monster() {
+        Level* level = CurrentLevel();
+        GameObject* object = level != nullptr ? level->CurrencyMonster.get() : nullptr;
+        return object != nullptr ? object->GetComponent<EnemyMonster>() : nullptr;
+    }
+    /// Walks the hero along `points` at `speed` metres per second, one step per frame.
+    void WalkAlong(const std::vector<Vector3>& points, float speed = 5.0f) {
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            Vector3 at = points[i - 1];
+            const Vector3 to = points[i];
+            while (glm::length(to - at) > 1e-3f) {
+                const Vector3 step = to - at;
+                const float reach = speed / 60.0f;
+                at = glm::length(step) <= reach ? to : at + glm::normalize(step) * reach;
+                Hero().transform().SetPosition(at);
+                Frames(1);
+            }
+        }
+    }
+
+    MemoryPrefsStore store;
+    std::unique_ptr<GameSession> session;
+    StartupScene::Built built;
+    std::vector<UIPanelType> panels;
+    std::vector<float> panelTimes;
+};
+
+}  // namespace hunt::test
