@@ -377,7 +377,8 @@ int RunWindow(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store, co
     }
     Application::isHeadless = false;
     if (replay != nullptr) {
-        // The recording holds every input and no pause: the viewer's own reach neither the game.
+        // The recording holds every input the run had and no pause: the viewer's keys, pointer and
+        // focus must not add any.
         window->playerInput = false;
         window->onPause = [](bool) {};
     }
