@@ -10,8 +10,8 @@
 // Lifecycle: a scene system. Start() before the scene is built, so nothing fed is missed; it
 // listens to Input from then on and writes each frame in the input step, once that frame's feeds
 // are all made. Finish() after the run writes the end line, closes the file, stops listening and
-// hands back the whole run. Destroyed without Finish() (the run was given up before it ran a
-// frame, or the scene went away with an error), it writes what it has and no end line.
+// hands back the whole run. Destroyed without Finish() (the scene went away on an error), it
+// writes what it has and no end line; a run given up before its first frame leaves no file.
 #pragma once
 
 #include <cstdio>
