@@ -44,14 +44,18 @@ std::string CommandLine::Usage() {
            "  --seconds S         stop after S seconds of game time (0.001 to 1000000)\n"
            "  --seed N            seed of the run's random generator (0..2^64-1, default 0)\n"
            "  --data-dir DIR      where saves live (default: $XDG_DATA_HOME/hunt or ~/.local/share/hunt)\n"
-           "  --screenshot FILE   write a PNG of the window after --seconds and quit\n"
+           "  --screenshot FILE   write a PNG of the window after --seconds (or a replay's last frame)\n"
+           "                      and quit\n"
            "  --start-at STATION  start with the hero in a station's zone (TaskBoard, Buyer_01,\n"
            "                      SmithyConstructionSite, Smithy, ...); with --start-world, a\n"
            "                      species (Wolf, Deer, Demon, Cyclop) starts beside its monster\n"
            "  --start-world W     start with a trip to hunting world W (Level_01..Level_04, Tutorial)\n"
-           "  --record-input FILE write the run's input, seed and start to FILE when it ends\n"
-           "  --replay FILE       play a recorded run back headless: its seed, start and input on the\n"
-           "                      frames they came (refused for another version or other content)\n"
+           "  --record-input FILE write the run's input, seed and start to FILE as it goes (a crash or\n"
+           "                      a kill loses at most about the last second of it)\n"
+           "  --replay FILE       play a recorded run back: its seed, start, input and frame times on the\n"
+           "                      frames they came (refused for another version or other content); in a\n"
+           "                      window when there is a display, at the speed it was played: the\n"
+           "                      viewer only watches (Esc or closing the window stops it)\n"
            "  --sample            show the engine sample scene\n"
            "  --help              this text\n"
            "  --version           the version\n";
@@ -191,7 +195,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "unknown argument '" + words[0] + "'";
         return std::nullopt;
     }
-    if (!cl.screenshot.empty() && !cl.seconds) {
+    if (!cl.screenshot.empty() && !cl.seconds && cl.replay.empty()) {
         error = "--screenshot needs --seconds S (when to take it)";
         return std::nullopt;
     }
@@ -214,7 +218,6 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                             : cl.seconds             ? "--seconds"
                             : !cl.startAt.empty()    ? "--start-at"
                             : !cl.startWorld.empty() ? "--start-world"
-                            : !cl.screenshot.empty() ? "--screenshot"
                                                      : nullptr;
         if (clash != nullptr) {
             error = std::string("--replay takes the run from its file; drop ") + clash;

@@ -2,7 +2,7 @@
 //
 //   hunt [--headless] [--autoplay] [--seconds S] [--seed N] [--data-dir DIR]
 //        [--screenshot FILE] [--start-at STATION] [--sample] [--record-input FILE]
-//   hunt --replay FILE [--headless] [--data-dir DIR]
+//   hunt --replay FILE [--headless] [--data-dir DIR] [--screenshot FILE]
 //   hunt save show|export|import FILE|reset
 //   hunt content check
 // Options may stand before or after the sub-command (`hunt --data-dir X save show`).
@@ -44,12 +44,12 @@ struct CommandLine {
     std::optional<float> seconds;       ///< run length, kMinSeconds..kMaxSeconds. Unset: until quit.
     std::optional<std::uint64_t> seed;  ///< random seed of the run; unset: kDefaultSeed
     std::filesystem::path dataDir;      ///< where saves live; empty until resolved
-    std::filesystem::path screenshot;   ///< PNG written after `seconds` (window modes)
+    std::filesystem::path screenshot;   ///< PNG written after `seconds` or a replay's last frame (window modes)
     std::filesystem::path importFile;   ///< `save import FILE`
     std::string startAt;                ///< a hub station whose zone the hero starts in; empty: the spawn
     std::string startWorld;             ///< --start-world: a hunting world's name; empty: the hub
-    std::filesystem::path recordInput;  ///< --record-input: where the run's input is written at its end
-    std::filesystem::path replay;       ///< --replay: a recorded run to play back (always headless)
+    std::filesystem::path recordInput;  ///< --record-input: where the run's input is written as it goes
+    std::filesystem::path replay;       ///< --replay: a recorded run to play back (a window, or --headless)
 
     /// Parses argv. On failure returns nullopt and fills `error` with a message for the user.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

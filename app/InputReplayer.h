@@ -2,7 +2,7 @@
 // was fed for that frame, in the order it was fed, and gives the frame its recorded time.
 //
 // Lifecycle: made from a read ReplayFile before the run and called once per frame, frames 1 to
-// file.frames in order, by the headless runner.
+// file.frames in order, by the headless runner or the window loop (a replay shown in a window).
 #pragma once
 
 #include <cstddef>

@@ -101,18 +101,46 @@ void PrintHeroAt(GameSession& session) {
     }
 }
 
-// Writes the recording of a finished run. False (reported): it could not be written.
+// Starts writing the run's recording to --record-input's file. False (reported): it cannot be made.
+bool StartRecording(InputRecorder& recorder, ReplayFile start, const CommandLine& cl) {
+    if (const std::string error = recorder.Start(std::move(start), cl.recordInput); !error.empty()) {
+        std::fprintf(stderr, "hunt: --record-input: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Ends the recording of a finished run. False (reported): it could not all be written.
 bool SaveRecording(InputRecorder* recorder, const CommandLine& cl) {
     if (recorder == nullptr) return true;
     const ReplayFile file = recorder->Finish();
-    std::string error;
-    if (!file.Save(cl.recordInput, error)) {
-        std::fprintf(stderr, "hunt: --record-input: %s\n", error.c_str());
+    if (!recorder->writeError().empty()) {
+        std::fprintf(stderr, "hunt: --record-input: %s\n", recorder->writeError().c_str());
         return false;
     }
     std::printf("hunt: input of %lld frames recorded in %s\n", static_cast<long long>(file.frames),
                 cl.recordInput.c_str());
     return true;
+}
+
+// What shapes a run besides its input: the command line's, or a replay's.
+struct RunStart {
+    std::uint64_t seed = 0;
+    std::string startWorld;
+    std::string startAt;
+};
+
+RunStart StartOf(const CommandLine& cl, const ReplayFile* replay) {
+    if (replay != nullptr) return {replay->seed, replay->startWorld, replay->startAt};
+    return {SeedOf(cl), cl.startWorld, cl.startAt};
+}
+
+// Says so when a replay ends before the recording did (the viewer closed the window).
+void ReportReplayEnd(const ReplayFile* replay, std::int64_t frames) {
+    if (replay != nullptr && frames < replay->frames) {
+        std::printf("hunt: the replay was stopped at frame %lld of %lld\n", static_cast<long long>(frames),
+                    static_cast<long long>(replay->frames));
+    }
 }
 
 // --start-at: the hero starts standing in a station's zone, as if it had just walked there.
@@ -203,7 +231,8 @@ int RunHeadless(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store =
     Application::isHeadless = true;
     if (!store) store = OpenStore(cl);
     if (!store) return kExitFailure;
-    std::uint64_t seed = replay != nullptr ? replay->seed : SeedOf(cl);
+    const RunStart run = StartOf(cl, replay);
+    const std::uint64_t seed = run.seed;
     ReplayFile start;
     if (!cl.recordInput.empty() && !DescribeStart(cl, *store, seed, start)) return kExitFailure;
     Random::InitState(seed);
@@ -211,8 +240,8 @@ int RunHeadless(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store =
     if (replay != nullptr) length = " replaying " + std::to_string(replay->frames) + " frames of " + cl.replay.string();
     std::printf("hunt %s: headless run%s, seed %llu, saves in %s\n", Application::version(), length.c_str(),
                 static_cast<unsigned long long>(seed), store->path().c_str());
-    const std::string startWorld = replay != nullptr ? replay->startWorld : cl.startWorld;
-    const std::string startAt = replay != nullptr ? replay->startAt : cl.startAt;
+    const std::string& startWorld = run.startWorld;
+    const std::string& startAt = run.startAt;
     GameSession session(GameSession::DefaultContentDirectory(), *store);
     if (!startWorld.empty()) session.startWorld = EnumTraits<WorldType>::FromName(startWorld);
     // Taps on world-space canvases (the task board's cards) go through the main camera here too.
@@ -225,11 +254,15 @@ int RunHeadless(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store =
         if (!cl.recordInput.empty()) {
             recorder = &scene.GetSystem<InputRecorder>();
             start.step = HeadlessOptions{}.frameSeconds;
-            recorder->Start(start);
+            if (!StartRecording(*recorder, start, cl)) return kExitFailure;
         }
         StartupReporter reporter(session);
         if (!StartBesideMonster(session, startAt)) return kExitUsage;
         session.BuildScene(scene);
+        // Headless, nobody sizes the screen: the canvases take the main camera's size, so a tap
+        // lands where the camera sees it and a recording holds one screen for both.
+        if (const Camera* camera = session.dependencyContainer.MainCamera.get())
+            Canvas::SetScreenSize(camera->pixelWidth, camera->pixelHeight);
         if (!PlaceHeroAt(session, startAt)) return kExitUsage;
         AutoPlayer* bot = nullptr;
         if (cl.autoplay) {
@@ -259,6 +292,7 @@ int RunHeadless(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store =
             return line;
         };
         frames = HeadlessRunner::Run(scene, options);
+        ReportReplayEnd(replay, frames);
         PrintHeroAt(session);
         if (bot != nullptr) {
             std::printf("autoplay: %d tasks done, %d deaths, %d stations reached, stuck %d times; %s\n",
@@ -271,6 +305,9 @@ int RunHeadless(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store =
     const int code = FinishRun(*store, session.playerStorage, frames, std::cout, std::cerr);
     return code != kExitOk ? code : recorded ? kExitOk : kExitFailure;
 }
+
+int RunWindow(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store = nullptr,
+              const ReplayFile* replay = nullptr);
 
 // --replay: the file is checked against this build and this content before anything starts.
 int RunReplay(const CommandLine& cl) {
@@ -316,31 +353,51 @@ int RunReplay(const CommandLine& cl) {
             return kExitFailure;
         }
     }
+    if (!read.note.empty()) std::fprintf(stderr, "hunt: --replay: %s: %s\n", name.c_str(), read.note.c_str());
     // A start the file names that this hub lacks is the file's fault, not the command line's.
-    const int code = RunHeadless(cl, std::move(store), &file);
+    const int code = !cl.headless && HasDisplay() ? RunWindow(cl, std::move(store), &file)
+                                                  : RunHeadless(cl, std::move(store), &file);
     return code == kExitUsage ? kExitFailure : code;
 }
 
-int RunWindow(const CommandLine& cl) {
+// `replay`: as for RunHeadless; the window shows the recorded run and the player only watches.
+int RunWindow(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store, const ReplayFile* replay) {
     std::string error;
-    std::unique_ptr<Window> window = Window::Open(WindowOptions{}, error);
+    WindowOptions shape;
+    if (replay != nullptr && !replay->screenSizes.empty()) {
+        // The window the run was played in, so the picture is what the player saw (the game's
+        // logic gets the recorded size whatever the window's).
+        shape.width = replay->screenSizes.front().width;
+        shape.height = replay->screenSizes.front().height;
+    }
+    std::unique_ptr<Window> window = Window::Open(shape, error);
     if (!window) {
         std::printf("hunt: %s; running headless instead\n", error.c_str());
-        return RunHeadless(cl);
+        return RunHeadless(cl, std::move(store), replay);
     }
     Application::isHeadless = false;
+    if (replay != nullptr) {
+        // The recording holds every input the run had and no pause: the viewer's keys, pointer and
+        // focus must not add any.
+        window->playerInput = false;
+        window->onPause = [](bool) {};
+    }
     // The desktop's vibration is a connected game controller's rumble.
     VibrationController::rumble = [](std::int64_t milliseconds) { Window::Rumble(static_cast<int>(milliseconds)); };
-    auto store = OpenStore(cl);
+    if (!store) store = OpenStore(cl);
     if (!store) return kExitFailure;
-    const std::uint64_t seed = SeedOf(cl);
+    const RunStart run = StartOf(cl, replay);
+    const std::uint64_t seed = run.seed;
     ReplayFile start;
     if (!cl.recordInput.empty() && !DescribeStart(cl, *store, seed, start)) return kExitFailure;
     Random::InitState(seed);
-    std::printf("hunt %s: window run, seed %llu, saves in %s\n", Application::version(),
+    const std::string what = replay != nullptr ? " replaying " + std::to_string(replay->frames) + " frames of " +
+                                                     cl.replay.string() + " (Esc or closing the window stops it)"
+                                               : std::string();
+    std::printf("hunt %s: window run%s, seed %llu, saves in %s\n", Application::version(), what.c_str(),
                 static_cast<unsigned long long>(seed), store->path().c_str());
     GameSession session(GameSession::DefaultContentDirectory(), *store);
-    if (!cl.startWorld.empty()) session.startWorld = EnumTraits<WorldType>::FromName(cl.startWorld);
+    if (!run.startWorld.empty()) session.startWorld = EnumTraits<WorldType>::FromName(run.startWorld);
     int code = kExitOk;
     std::int64_t frames = 0;
     bool recorded = true;
@@ -352,12 +409,12 @@ int RunWindow(const CommandLine& cl) {
             // A window's frames last what they took; the recorder keeps each one that is not 1/60 s.
             recorder = &scene.GetSystem<InputRecorder>();
             start.step = 1.0f / 60.0f;
-            recorder->Start(start, true);
+            if (!StartRecording(*recorder, start, cl)) return kExitFailure;
         }
         scene.GetSystem<AudioDevice>().OpenOutput();
-        if (!StartBesideMonster(session, cl.startAt)) return kExitUsage;
+        if (!StartBesideMonster(session, run.startAt)) return kExitUsage;
         session.BuildScene(scene);
-        if (!PlaceHeroAt(session, cl.startAt)) return kExitUsage;
+        if (!PlaceHeroAt(session, run.startAt)) return kExitUsage;
         // The bot plays in the window as it does headless: the player watches it walk.
         if (cl.autoplay) AddAutoPlayer(scene, session);
         // F1 shows the player record beside the engine's panels.
@@ -368,8 +425,15 @@ int RunWindow(const CommandLine& cl) {
         WindowLoopOptions loop;
         loop.seconds = cl.seconds;
         loop.screenshot = cl.screenshot;
+        std::optional<InputReplayer> player;
+        if (replay != nullptr) {
+            player.emplace(*replay);
+            loop.frames = replay->frames;
+            loop.beginFrame = [&player](std::int64_t frame) { return player->BeginFrame(frame); };
+        }
         code = WindowLoop::Run(scene, *window, loop);
         frames = Time::frameCount;
+        ReportReplayEnd(replay, frames);
         PrintHeroAt(session);
         recorded = SaveRecording(recorder, cl);
         DebugOverlay::ClearPanels();

@@ -9,11 +9,13 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/Assert.h"
+
 namespace hunt {
 
 namespace {
 
-constexpr std::string_view kMagic = "hunt-replay 1";
+constexpr std::string_view kMagic = "hunt-replay 2";
 
 std::string FloatText(float value) {
     char text[32];
@@ -70,6 +72,8 @@ public:
                (unterminated_ ? " (the file ends inside this line: cut short?)" : "");
     }
     int number() const { return number_; }
+    /// The line last read had no newline: the file ends inside it.
+    bool unterminated() const { return unterminated_; }
 
 private:
     std::string_view text_;
@@ -167,9 +171,8 @@ float ReplayFile::FrameSeconds(std::int64_t frame) const {
     return it != frameTimes.end() && it->frame == frame ? it->seconds : step;
 }
 
-std::string ReplayFile::ToText() const {
+std::string ReplayFile::HeaderText() const {
     std::string out;
-    out.reserve(256 + feeds.size() * 24 + frameTimes.size() * 20);
     out += kMagic;
     out += "\nversion " + version;
     out += "\ncontent " + HexOf(content);
@@ -177,8 +180,43 @@ std::string ReplayFile::ToText() const {
     out += "\nstart-record " + (startRecord ? HexOf(*startRecord) : std::string("none"));
     out += "\nstart-world " + (startWorld.empty() ? std::string("-") : startWorld);
     out += "\nstart-at " + (startAt.empty() ? std::string("-") : startAt);
-    out += "\nstep " + FloatText(step);
-    out += "\nframes " + std::to_string(frames) + "\n";
+    out += "\nstep " + FloatText(step) + "\n";
+    return out;
+}
+
+void ReplayFile::AppendFrameText(std::string& out, std::int64_t frame, std::optional<float> seconds,
+                                 const ReplayScreenSize* size, std::span<const InputFeed> feeds) {
+    out += "f " + std::to_string(frame);
+    if (seconds) out += " " + FloatText(*seconds);
+    out += "\n";
+    if (size != nullptr) out += "s " + std::to_string(size->width) + " " + std::to_string(size->height) + "\n";
+    for (const InputFeed& feed : feeds) {
+        HUNT_ASSERT(feed.frame == frame, "ReplayFile::AppendFrameText: give it the feeds of that frame only");
+        switch (feed.kind) {
+            case InputFeed::Kind::Pointer:
+                out += "p " + std::to_string(feed.code) + " " + FloatText(feed.position.x) + " " +
+                       FloatText(feed.position.y) + (feed.pressed ? " 1\n" : " 0\n");
+                break;
+            case InputFeed::Kind::Key:
+            case InputFeed::Kind::Button:
+                out += (feed.kind == InputFeed::Kind::Key ? "k " : "b ") + std::to_string(feed.code) +
+                       (feed.pressed ? " 1\n" : " 0\n");
+                break;
+            case InputFeed::Kind::Axis:
+                out += "a " + std::to_string(feed.code) + " " + FloatText(feed.value) + "\n";
+                break;
+            case InputFeed::Kind::ReleaseAll:
+                out += "r\n";
+                break;
+        }
+    }
+}
+
+std::string ReplayFile::EndText(std::int64_t frames) { return "end " + std::to_string(frames) + "\n"; }
+
+std::string ReplayFile::ToText() const {
+    std::string out = HeaderText();
+    out.reserve(out.size() + 16 + feeds.size() * 24 + frameTimes.size() * 20);
     std::size_t t = 0;
     std::size_t f = 0;
     std::size_t z = 0;
@@ -187,35 +225,14 @@ std::string ReplayFile::ToText() const {
         const std::int64_t nextFeed = f < feeds.size() ? feeds[f].frame : INT64_MAX;
         const std::int64_t nextSize = z < screenSizes.size() ? screenSizes[z].frame : INT64_MAX;
         const std::int64_t frame = std::min({nextTime, nextFeed, nextSize});
-        out += "f " + std::to_string(frame);
-        if (nextTime == frame) out += " " + FloatText(frameTimes[t++].seconds);
-        out += "\n";
-        if (nextSize == frame) {
-            out += "s " + std::to_string(screenSizes[z].width) + " " + std::to_string(screenSizes[z].height) + "\n";
-            ++z;
-        }
-        for (; f < feeds.size() && feeds[f].frame == frame; ++f) {
-            const InputFeed& feed = feeds[f];
-            switch (feed.kind) {
-                case InputFeed::Kind::Pointer:
-                    out += "p " + std::to_string(feed.code) + " " + FloatText(feed.position.x) + " " +
-                           FloatText(feed.position.y) + (feed.pressed ? " 1\n" : " 0\n");
-                    break;
-                case InputFeed::Kind::Key:
-                case InputFeed::Kind::Button:
-                    out += (feed.kind == InputFeed::Kind::Key ? "k " : "b ") + std::to_string(feed.code) +
-                           (feed.pressed ? " 1\n" : " 0\n");
-                    break;
-                case InputFeed::Kind::Axis:
-                    out += "a " + std::to_string(feed.code) + " " + FloatText(feed.value) + "\n";
-                    break;
-                case InputFeed::Kind::ReleaseAll:
-                    out += "r\n";
-                    break;
-            }
-        }
+        const std::optional<float> seconds = nextTime == frame ? std::optional(frameTimes[t++].seconds) : std::nullopt;
+        const ReplayScreenSize* size = nextSize == frame ? &screenSizes[z++] : nullptr;
+        std::size_t last = f;
+        while (last < feeds.size() && feeds[last].frame == frame) ++last;
+        AppendFrameText(out, frame, seconds, size, std::span(feeds).subspan(f, last - f));
+        f = last;
     }
-    out += "end\n";
+    out += EndText(frames);
     return out;
 }
 
@@ -253,16 +270,14 @@ ReplayFile::ReadResult ReplayFile::Parse(std::string_view text) {
     }
     ReplayFile file;
     // The header: each key once, in this order, each followed by its value.
-    const char* const keys[] = {"version",     "content",  "seed", "start-record",
-                                "start-world", "start-at", "step", "frames"};
+    const char* const keys[] = {"version", "content", "seed", "start-record", "start-world", "start-at", "step"};
     const std::string_view forms[] = {"TEXT",
                                       "16 hex digits",
                                       "a whole number from 0 to 18446744073709551615",
                                       "16 hex digits or none",
                                       "a name or -",
                                       "a name or -",
-                                      "seconds above 0, at most 1",
-                                      "a frame count"};
+                                      "seconds above 0, at most 1"};
     for (std::size_t k = 0; k < std::size(keys); ++k) {
         const char* key = keys[k];
         if (!next()) {
@@ -299,22 +314,42 @@ ReplayFile::ReadResult ReplayFile::Parse(std::string_view text) {
         } else if (name == "step") {
             if (!ParseFloat(value, file.step) || !(file.step > 0.0f) || file.step > kMaxFrameSeconds)
                 return fail(wrong);
-        } else if (name == "frames") {
-            if (!ParseNumber(value, file.frames) || file.frames < 1 || file.frames > kMaxFrames) {
-                return fail("frames must be a count from 1 to " + std::to_string(kMaxFrames) + ", got " +
-                            Quoted(value));
-            }
         }
     }
 
     std::int64_t frame = 0;  // of the last frame line; feeds before any are refused
+    int frameLine = 0;       // where that frame line is
+    std::string dropped;     // what the note says of a cut last line
     while (next()) {
+        // The writer ends every line it writes: one without its newline is where the file was
+        // cut (a crash or a kill while writing), read as the end of the recording, not as an error.
+        if (reader.unterminated()) {
+            const std::string_view tag = line.substr(0, 1);
+            const bool frameWhole = tag == "f" || tag == "e";
+            if (!frameWhole && frame > 0) {
+                // A cut line inside a frame: that frame's input is not all there, so it is not played.
+                std::erase_if(file.feeds, [frame](const InputFeed& feed) { return feed.frame == frame; });
+                std::erase_if(file.frameTimes, [frame](const ReplayFrameTime& t) { return t.frame == frame; });
+                std::erase_if(file.screenSizes, [frame](const ReplayScreenSize& z) { return z.frame == frame; });
+            }
+            dropped = "; line " + std::to_string(reader.number()) + " is cut in the middle and dropped" +
+                      (frameWhole || frame == 0 ? std::string() : " with the rest of frame " + std::to_string(frame));
+            if (!frameWhole) --frame;
+            break;
+        }
         if (line.size() > kMaxLineBytes) return fail("line longer than " + std::to_string(kMaxLineBytes) + " bytes");
         if (!badLine.empty()) return fail(badLine);
         const std::vector<std::string_view> w = Words(line);
         if (w.empty()) return fail("empty line");
         if (w[0] == "end") {
-            if (w.size() != 1) return fail("expected 'end'");
+            if (w.size() != 2 || !ParseNumber(w[1], file.frames) || file.frames < 1 || file.frames > kMaxFrames) {
+                return fail("expected 'end FRAMES' with a frame count from 1 to " + std::to_string(kMaxFrames) +
+                            ", got " + Quoted(line));
+            }
+            if (file.frames < frame) {
+                return fail("the run ends at frame " + std::to_string(file.frames) + ", before frame " +
+                            std::to_string(frame) + " (line " + std::to_string(frameLine) + ")");
+            }
             if (next()) return fail("text after 'end'");
             result.file = std::move(file);
             return result;
@@ -324,11 +359,12 @@ ReplayFile::ReadResult ReplayFile::Parse(std::string_view text) {
             if ((w.size() != 2 && w.size() != 3) || !ParseNumber(w[1], number)) {
                 return fail("expected 'f FRAME [SECONDS]', got " + Quoted(line));
             }
-            if (number <= frame || number > file.frames) {
+            if (number <= frame || number > kMaxFrames) {
                 return fail("frame " + std::to_string(number) + " is out of order (after frame " +
-                            std::to_string(frame) + ", of " + std::to_string(file.frames) + ")");
+                            std::to_string(frame) + "; frames go up to " + std::to_string(kMaxFrames) + ")");
             }
             frame = number;
+            frameLine = reader.number();
             if (w.size() == 3) {
                 float seconds = 0.0f;
                 if (!ParseFloat(w[2], seconds) || !(seconds > 0.0f) || seconds > kMaxFrameSeconds) {
@@ -358,7 +394,17 @@ ReplayFile::ReadResult ReplayFile::Parse(std::string_view text) {
         feed.frame = frame;
         file.feeds.push_back(feed);
     }
-    result.error = "the file ends after line " + std::to_string(reader.number()) + " without 'end' (cut short?)";
+    // No end line: the recorded run crashed or was killed. It plays to its last whole frame.
+    // The frame line before a dropped cut one is whole, as is each frame the writer wrote in one go.
+    if (frame < 1) {
+        result.error = "the file ends after line " + std::to_string(reader.number()) +
+                       " without 'end' and before its first whole frame (the recorded run stopped at once?)";
+        return result;
+    }
+    file.frames = frame;
+    result.note = "the recording stops early, after frame " + std::to_string(frame) +
+                  ": it has no end line (the recorded run crashed or was killed)" + dropped;
+    result.file = std::move(file);
     return result;
 }
 

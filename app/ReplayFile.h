@@ -4,24 +4,31 @@
 //
 // The file is text, one item a line, so a person can read it and a reader can say where it went
 // wrong:
-//   hunt-replay 1
+//   hunt-replay 2
 //   version <the game's version>         content <16 hex digits>      seed <0..2^64-1>
 //   start-record <16 hex digits | none>  start-world <name | ->       start-at <name | ->
-//   step <seconds>                       frames <count>
+//   step <seconds>
 //   then per frame with something to say, in rising order: `f FRAME [SECONDS]`, followed by
 //   its feeds: `p ID X Y 0|1` (pointer), `k KEY 0|1`, `b BUTTON 0|1`, `a AXIS VALUE`, `r` (all let go),
-//   and `s WIDTH HEIGHT` when a window's size changed (pointer pixels and camera aspect follow it)
-//   end
+//   and `s WIDTH HEIGHT` when the screen's size changed (pointer pixels and camera aspect follow it)
+//   end FRAMES                           the frames the run lasted; written when it ends normally
 // Floats are written shortest-exact, so they read back bit for bit.
 //
-// Lifecycle: a plain value. The recorder fills one and writes it when the run ends; the player
-// reads one before anything of the game starts. The file comes from outside the game, so reading
-// is size-limited and refuses anything out of range with the line it is on.
+// The recorder writes the file as the run goes (a header, then whole frames, a bare `f FRAME` at
+// least once a game second to say how far it got), so a run that crashes or is killed leaves a
+// file without its end line. Such a file still reads: the run stops at its last whole frame, a
+// last line cut in the middle is dropped with the frame it belonged to, and the result's note
+// says so. A line the writer would not write, anywhere before the end, is still refused.
+//
+// Lifecycle: a plain value. The recorder streams one to disk as the run goes; the player reads
+// one before anything of the game starts. The file comes from outside the game, so reading is
+// size-limited and refuses anything out of range with the line it is on.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,16 +73,24 @@ struct ReplayFile {
     std::string startWorld;                    ///< --start-world; empty: none
     std::string startAt;                       ///< --start-at; empty: none
     float step = 1.0f / 60.0f;                 ///< seconds of every frame not in frameTimes
-    std::int64_t frames = 0;                   ///< frames the run lasted
+    std::int64_t frames = 0;                   ///< frames the run lasted (to its last whole one)
     std::vector<ReplayFrameTime> frameTimes;   ///< rising frame order
     std::vector<InputFeed> feeds;              ///< in feed order; frames never fall
-    /// Rising frame order; empty for a headless run, whose screen no one sets.
+    /// Rising frame order; the first on frame 1 for every run the game records.
     std::vector<ReplayScreenSize> screenSizes;
 
     /// Seconds frame `frame` (1-based) ran for.
     float FrameSeconds(std::int64_t frame) const;
 
     std::string ToText() const;
+    /// The lines before the first frame: what a recorder writes as the run starts.
+    std::string HeaderText() const;
+    /// Appends frame `frame`'s lines: its own time when given, the screen size when given, then
+    /// `feeds` (all of that frame). Nothing at all is a bare `f FRAME`: the run got this far.
+    static void AppendFrameText(std::string& out, std::int64_t frame, std::optional<float> seconds,
+                                const ReplayScreenSize* size, std::span<const InputFeed> feeds);
+    /// The last line, written when a run ends normally.
+    static std::string EndText(std::int64_t frames);
 
     using ReadResult = ReplayReadResult;
     static ReadResult Parse(std::string_view text);
@@ -88,6 +103,9 @@ struct ReplayFile {
 struct ReplayReadResult {
     std::optional<ReplayFile> file;
     std::string error;  ///< when there is no file: what is wrong, with its line
+    /// With a file that has no end line (the run crashed or was killed): that the recording stops
+    /// early, at which frame and line, and which cut line was dropped. Empty for a whole file.
+    std::string note;
 };
 
 /// 64-bit FNV-1a, the hash of the content fingerprint and of the starting record.

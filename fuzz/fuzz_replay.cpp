@@ -1,8 +1,9 @@
 // Fuzz target for recorded runs (`hunt --replay FILE`): the file comes from outside the game (an
 // old build, a hand edit, a cut download). Checks that reading any bytes never crashes or throws;
-// that a refusal always says why and where (a line number); and that anything accepted writes
-// back to a text that reads to the same run and the same text, and only holds values the input
-// layer takes as they are.
+// that a refusal always says why and where (a line number); that a file read without its end
+// line (a run that was killed) says so; and that anything accepted writes back to a whole text
+// that reads to the same run and the same text, and only holds values the input layer takes as
+// they are.
 //
 // Built and run by tools/fuzz.sh (clang, libFuzzer, AddressSanitizer), seeded with the files in
 // fuzz/seeds/replay/.
@@ -35,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const hunt::ReplayFile& file = *read.file;
+    const bool ended = text.find("\nend ") != std::string_view::npos;
+    if (!ended && read.note.find("stops early") == std::string::npos) Fail("a run cut short read without a note");
     if (file.frames < 1 || file.frames > hunt::ReplayFile::kMaxFrames) Fail("a frame count out of range");
     std::int64_t last = 0;
     for (const hunt::InputFeed& feed : file.feeds) {
@@ -51,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string saved = file.ToText();
     const hunt::ReplayFile::ReadResult again = hunt::ReplayFile::Parse(saved);
     if (!again.file) Fail("a written run does not read back");
+    if (!again.note.empty()) Fail("a written run reads as cut short");
     if (again.file->feeds != file.feeds || again.file->frameTimes != file.frameTimes ||
         again.file->screenSizes != file.screenSizes || again.file->seed != file.seed ||
         again.file->content != file.content || again.file->startRecord != file.startRecord ||

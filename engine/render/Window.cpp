@@ -45,6 +45,36 @@ std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
+// What the player does with the pointer, keys and game controllers (the window's own events,
+// closing and focus, are not among them).
+bool IsPlayerInput(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+        case SDL_TEXTEDITING:
+        case SDL_CONTROLLERAXISMOTION:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_JOYAXISMOTION:
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP:
+        case SDL_JOYHATMOTION:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 bool Window::IsSoftwareRenderer(const std::string& renderer) {
@@ -163,6 +193,10 @@ void Window::PumpEvents() {
     WindowInput::BeginFrame(*this);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (!playerInput && IsPlayerInput(event)) {
+            if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE && onQuit) onQuit();
+            continue;
+        }
         for (auto& [id, hook] : hooks_) hook(event);
         Handle(event);
     }
@@ -187,7 +221,7 @@ void Window::Handle(const SDL_Event& event) {
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     focused_ = false;
-                    WindowInput::LostFocus();
+                    if (playerInput) WindowInput::LostFocus();
                     SetPaused(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:

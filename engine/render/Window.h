@@ -71,6 +71,10 @@ public:
     std::function<void(bool paused)> onPause;
     /// The user closed the window. Default: Application::RequestQuit.
     std::function<void()> onQuit;
+    /// Whether the player's pointer, keys and game controllers reach Input (and the event hooks).
+    /// Off while a recorded run is shown, whose input comes from the file: then the only input
+    /// heard is Esc, which counts as closing the window (onQuit); focus changes still report.
+    bool playerInput = true;
 
     /// Rumbles the connected game controllers (the desktop's vibration); false when there is none.
     static bool Rumble(int milliseconds);

@@ -30,6 +30,14 @@ int FrameRateCap(const Window& window) {
     return 0;
 }
 
+/// Wall-clock seconds a frame should last: a replayed frame's own time (`given`, when above 0),
+/// else the cap's. 0: no pacing.
+double FrameBudget(const Window& window, float given) {
+    if (given > 0.0f) return given;
+    const int rate = FrameRateCap(window);
+    return rate > 0 ? 1.0 / rate : 0.0;
+}
+
 }  // namespace
 
 int WindowLoop::Run(Scene& scene, Window& window, const WindowLoopOptions& options) {
@@ -46,16 +54,21 @@ int WindowLoop::Run(Scene& scene, Window& window, const WindowLoopOptions& optio
     bool first = true;
     int code = 0;
     Clock::time_point due = Clock::now();
-    while (!Application::quitRequested()) {
+    std::int64_t frame = 0;
+    while (!Application::quitRequested() && !(options.frames && frame >= *options.frames)) {
         window.PumpEvents();
         const Uint64 now = SDL_GetPerformanceCounter();
         float dt = first ? 1.0f / 60.0f : static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
         dt = std::clamp(dt, 1e-4f, options.maxFrameSeconds);
-        elapsed += dt;
-        const bool lastFrame = options.seconds && elapsed >= *options.seconds;
-        if (lastFrame && !options.screenshot.empty()) renderer.RequestScreenshot(options.screenshot);
         renderer.SyncScreenSize();
+        ++frame;
+        // After the window's size, so a hook that sizes the screen has the last word for the frame.
+        if (options.beginFrame) dt = options.beginFrame(frame);
+        elapsed += dt;
+        const bool lastFrame =
+            (options.seconds && elapsed >= *options.seconds) || (options.frames && frame >= *options.frames);
+        if (lastFrame && !options.screenshot.empty()) renderer.RequestScreenshot(options.screenshot);
         loop.RunFrame(dt);
         if (first) {
             first = false;
@@ -76,13 +89,14 @@ int WindowLoop::Run(Scene& scene, Window& window, const WindowLoopOptions& optio
         if (window.minimized()) {
             SDL_Delay(16);  // nothing is seen; do not spin a core drawing it
             due = Clock::now();
-        } else if (const int rate = FrameRateCap(window); rate > 0) {
+        } else if (const double budget = FrameBudget(window, options.beginFrame ? dt : 0.0f); budget > 0.0) {
             // Paced against a running deadline, so the rate holds on average whatever each frame
-            // took; after a stall longer than a frame the deadline starts again from now.
-            const auto budget = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
-            due += budget;
+            // took; after a stall longer than a frame the deadline starts again from now (a slow
+            // machine shows a replay slower rather than rushing to catch up).
+            const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget));
+            due += step;
             const auto now2 = Clock::now();
-            if (now2 > due + budget) due = now2;
+            if (now2 > due + step) due = now2;
             std::this_thread::sleep_until(due);
         } else {
             due = Clock::now();

@@ -109,6 +109,10 @@ TEST(CommandLineTest, RecordAndReplayTakeAFile) {
     EXPECT_EQ(replay->mode, ProgramMode::Play);
     EXPECT_EQ(replay->replay, "run.replay");
     EXPECT_TRUE(replay->recordInput.empty());
+    // A replay in a window has its own last frame: the picture is taken there.
+    auto shown = Parse({"--replay", "run.replay", "--screenshot", "end.png"});
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->screenshot, "end.png");
 }
 
 // A replay's seed, length and start come from its file; a second source on the command line could
@@ -128,6 +132,7 @@ TEST(CommandLineTest, ReplayRefusesWhatItsFileDecides) {
         {{"--replay", "r", "--start-world", "Level_01"}, "drop --start-world"},
         {{"--replay", "r", "--record-input", "s"}, "drop --record-input"},
         {{"--replay", "r", "save", "show"}, "not with a sub-command"},
+        {{"--replay", "r", "--headless", "--screenshot", "a.png"}, "drop --headless"},
         {{"--record-input", "r", "content", "check"}, "not with a sub-command"},
         {{"--record-input", "r", "--sample"}, "--sample"},
     };

@@ -33,6 +33,6 @@ steps "$work/play.log" >"$work/play.steps"
 diff -q "$work/rec.steps" "$work/play.steps" >/dev/null || fail "the replay went apart: $(diff "$work/rec.steps" "$work/play.steps" | head -6)"
 
 # The file itself is the same run again: a second playback gives the same text.
-"$hunt" --replay "$work/run.replay" --data-dir "$work/again" >"$work/again.log"
+"$hunt" --replay "$work/run.replay" --headless --data-dir "$work/again" >"$work/again.log"
 steps "$work/again.log" | diff -q - "$work/play.steps" >/dev/null || fail "a second replay went apart"
 echo "ok: the replay ends as the recorded run did"

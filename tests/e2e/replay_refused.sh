@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: a replay that is not this game's run is refused before anything starts, with exit
 # 1 and a message naming what differs or what is wrong and where: another version, other content,
-# another starting record, a file cut short, a garbled line, something that is no replay at all.
+# another starting record, a file cut inside its header, a garbled line, something that is no
+# replay at all. (A file cut after its header still plays: replay_cut.sh.)
 # Usage: replay_refused.sh <path-to-hunt> <build-dir>
 set -euo pipefail
 hunt="$1"
@@ -51,9 +52,8 @@ expect 1 "starts in 'Level_99', which is no hunting world" -- "$hunt" --replay "
 sed "s/^start-at .*/start-at Nowhere/" "$work/good.replay" >"$work/station.replay"
 expect 1 "no station 'Nowhere'" -- "$hunt" --replay "$work/station.replay" --data-dir "$work/d10"
 
-lines="$(wc -l <"$work/good.replay")"
-head -n $((lines / 2)) "$work/good.replay" >"$work/cut.replay"
-expect 1 "without 'end' (cut short?)" -- "$hunt" --replay "$work/cut.replay" --data-dir "$work/d4"
+head -n 8 "$work/good.replay" >"$work/header-only.replay"
+expect 1 "without 'end' and before its first whole frame" -- "$hunt" --replay "$work/header-only.replay" --data-dir "$work/d4"
 head -c 100 "$work/good.replay" >"$work/cut-header.replay"
 expect 1 "(the file ends inside this line: cut short?)" -- "$hunt" --replay "$work/cut-header.replay" --data-dir "$work/d4"
 

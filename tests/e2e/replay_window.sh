@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: a run recorded in a window (under a virtual X display), where every frame lasts what
 # the machine took, replays headless to the same end: each frame gets its recorded time and the
-# window's size, so the stored record (dates blanked) and the hero's last spot are the same.
+# window's size, so the stored record (dates blanked) and the hero's last spot are the same. Played
+# back in a window it ends there too, at the pace it was played, and so does a headless recording.
 # Usage: replay_window.sh <path-to-hunt> <build-dir>
 set -euo pipefail
 hunt="$1"
@@ -25,4 +26,26 @@ end() { grep -o 'the run ends with the hero at .*' "$1"; }
 "$hunt" save export --data-dir "$work/rec" | blank_dates >"$work/rec.json"
 "$hunt" save export --data-dir "$work/play" | blank_dates >"$work/play.json"
 cmp -s "$work/rec.json" "$work/play.json" || fail "the records differ"
-echo "ok: a window's run replays headless to the same end"
+
+# In a window: the same end and record, a picture of the last frame, and not much faster than played.
+started=$SECONDS
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 540x960x24" \
+  "$hunt" --replay "$work/window.replay" --data-dir "$work/shown" --screenshot "$work/shown.png" \
+  >"$work/shown.log" 2>&1 || { cat "$work/shown.log" >&2; fail "the replay in a window failed"; }
+grep -q "window run replaying" "$work/shown.log" || fail "the replay was not in a window: $(head -3 "$work/shown.log")"
+[[ $((SECONDS - started)) -ge 6 ]] || fail "8 s of play were shown in $((SECONDS - started)) s"
+[[ -s "$work/shown.png" ]] || fail "no picture of the replay's last frame"
+[[ "$(end "$work/rec.log")" == "$(end "$work/shown.log")" ]] \
+  || fail "the replay in a window ended elsewhere: $(end "$work/rec.log") / $(end "$work/shown.log")"
+"$hunt" save export --data-dir "$work/shown" | blank_dates >"$work/shown.json"
+cmp -s "$work/rec.json" "$work/shown.json" || fail "the record of the replay in a window differs"
+
+# A headless recording (the bot's taps on the camera's screen) ends in a window as it does headless.
+"$hunt" --headless --autoplay --seconds 6 --seed 78 --data-dir "$work/hrec" --record-input "$work/headless.replay" \
+  >"$work/hrec.log"
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 540x960x24" \
+  "$hunt" --replay "$work/headless.replay" --data-dir "$work/hshown" >"$work/hshown.log" 2>&1 \
+  || { cat "$work/hshown.log" >&2; fail "the headless recording did not replay in a window"; }
+[[ "$(end "$work/hrec.log")" == "$(end "$work/hshown.log")" ]] \
+  || fail "the headless recording ended elsewhere in a window: $(end "$work/hrec.log") / $(end "$work/hshown.log")"
+echo "ok: a window's run replays headless and in a window to the same end"

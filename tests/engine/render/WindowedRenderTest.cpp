@@ -278,5 +278,47 @@ TEST_F(WindowedRenderTest, EventsReachInputAndTheAppHooks) {
     EXPECT_EQ(quits, 1);
 }
 
+// A replay shown in the window: the player's pointer and keys reach neither Input nor the hooks
+// (the debug overlay could change the game under the recording), a focus loss lets go of nothing
+// the recording holds, and Esc is the only key heard, as closing the window.
+TEST_F(WindowedRenderTest, AWatchingWindowKeepsThePlayersInputOut) {
+    int quits = 0;
+    int hooked = 0;
+    window->onQuit = [&] { ++quits; };
+    window->onPause = [](bool) {};
+    const int hook = window->AddEventHook([&](const SDL_Event& event) { hooked += event.type == SDL_KEYDOWN; });
+    window->playerInput = false;
+    FrameLoop loop(*scene);
+    Input::FeedKey(Key::D, true);  // what the recording fed
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_W;
+    SDL_PushEvent(&key);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    SDL_PushEvent(&press);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&focus);
+    window->PumpEvents();
+    loop.RunFrame(1.0f / 60.0f);
+    EXPECT_FALSE(Input::GetKey(Key::W));
+    EXPECT_FALSE(Input::GetMouseButtonDown());
+    EXPECT_TRUE(Input::GetKey(Key::D)) << "a focus loss let go of the recording's input";
+    EXPECT_EQ(hooked, 0);
+    EXPECT_EQ(quits, 0);
+
+    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    SDL_PushEvent(&key);
+    window->PumpEvents();
+    loop.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(Input::GetKey(Key::Escape)) << "the viewer's Esc stops the replay, it does not play in it";
+    window->RemoveEventHook(hook);
+}
+
 }  // namespace
 }  // namespace hunt
