@@ -7,7 +7,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/AutoPlayer.h"
+#include "app/bot/AutoPlayer.h"
 #include "app/ContentFingerprint.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputRecorder.h"
