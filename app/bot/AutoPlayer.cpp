@@ -12,16 +12,19 @@ namespace {
 constexpr double kDetourSeconds = 2.0;
 }  // namespace
 
-void AutoPlayer::OnDisable() {
+AutoPlayer::~AutoPlayer() {
+    if (!sight_) return;
     stick_.LetGo();
     fingers_.LetGo();
 }
 
-void AutoPlayer::Update() {
-    if (dependencyContainerSO == nullptr || playerStorageSO == nullptr) return;
-    if (!sight_) sight_ = std::make_unique<bot::Sight>(scene(), *dependencyContainerSO, *playerStorageSO);
-    if (!sight_->Playing()) return;
-    if (hub_.stations.empty()) hub_.stations = stations;
+void AutoPlayer::Play(DependencyContainer& game, PlayerStorage& storage, std::vector<Station> stations) {
+    sight_ = std::make_unique<bot::Sight>(scene(), game, storage);
+    hub_.stations = std::move(stations);
+}
+
+void AutoPlayer::Step(FrameStep step) {
+    if (step != FrameStep::Camera || !sight_ || !sight_->Playing()) return;
     // Finish last frame's press before anything else.
     if (fingers_.FinishPress()) return;
     bot::Body body{*sight_, goals_, stick_, fingers_, report_};

@@ -4,12 +4,16 @@
 // open panel, the HUD's coins and heads, the tracks' marker, the monster and its telegraphs, the
 // finishing zone). PanelPlay answers the panels, HubPlay plays the village, HuntPlay the hunts.
 //
-// Lifecycle: made by the app after the game scene is built; it finds what it reads through the
-// scene every frame, so it survives the hero being moved or the location rebuilt. A goal not
-// reached in its time is reported with the game's state and set aside for a while, so a run
-// never hangs on one goal.
+// Lifecycle: a scene system, not an object of the scene: a run with the bot holds the very objects
+// (and object ids, which seed the particle effects) that its replay without the bot holds. The app
+// makes it with Scene::GetSystem after the game scene is built and calls Play() once. It acts in
+// the camera step, when the frame stands as it is drawn, so what it feeds belongs to the next
+// frame, as a player's input does. It finds what it reads through the scene every frame, so it
+// survives the hero being moved or the location rebuilt. A goal not reached in its time is
+// reported with the game's state and set aside for a while, so a run never hangs on one goal.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,21 +26,26 @@
 #include "app/bot/Sight.h"
 #include "app/bot/Station.h"
 #include "app/bot/Stick.h"
-#include "engine/core/Component.h"
+#include "engine/core/SceneSystem.h"
 
 namespace hunt {
 
 class DependencyContainer;
 class PlayerStorage;
 
-class AutoPlayer : public Component {
+class AutoPlayer : public SceneSystem {
 public:
     using StationKind = bot::StationKind;
     using Station = bot::Station;
 
-    DependencyContainer* dependencyContainerSO = nullptr;
-    PlayerStorage* playerStorageSO = nullptr;
-    std::vector<Station> stations;
+    explicit AutoPlayer(Scene& scene) : SceneSystem(scene) {}
+    /// Rests the stick and lets go of the swipe key: nothing stays held after the bot.
+    ~AutoPlayer() override;
+
+    /// Starts playing the game of `game` and `storage` (both outlive the scene); `stations` are
+    /// the hub's, as a player learns them.
+    void Play(DependencyContainer& game, PlayerStorage& storage, std::vector<Station> stations);
+
     float giveUpSeconds = 45.0f;  ///< game seconds on one goal before it counts as stuck
 
     /// Hub stations whose zone the hero reached (each arrival once).
@@ -48,9 +57,8 @@ public:
     /// One line for the progress report: what the bot does, coins, tasks done, deaths.
     std::string Describe() const;
 
-    void Update() override;
-    void OnDisable() override;
-    const char* TypeName() const override { return "AutoPlayer"; }
+    void Step(FrameStep step) override;
+    const char* SystemName() const override { return "AutoPlayer"; }
 
 private:
     void Act(bot::Body& body);
