@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/Assert.h"
 #include "engine/math/Vector.h"
 #include "game/hero/PlayerController.h"
 
@@ -19,6 +20,7 @@ AutoPlayer::~AutoPlayer() {
 }
 
 void AutoPlayer::Play(DependencyContainer& game, PlayerStorage& storage, std::vector<Station> stations) {
+    HUNT_ASSERT(!sight_, "AutoPlayer::Play: the bot already plays this scene; call Play once after GetSystem");
     sight_ = std::make_unique<bot::Sight>(scene(), game, storage);
     hub_.stations = std::move(stations);
 }

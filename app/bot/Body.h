@@ -1,7 +1,7 @@
-// The parts of the bot its players share: its eyes, what it wants, its stick and its fingers,
+// The pieces of the bot its players share: its eyes, what it wants, its stick and its fingers,
 // and its account. The players (PanelPlay, HubPlay, HuntPlay) get it each frame they act.
 //
-// Lifecycle: the parts belong to the AutoPlayer; a Body only points at them.
+// Lifecycle: the pieces belong to the AutoPlayer; a Body only points at them.
 #pragma once
 
 namespace hunt::bot {

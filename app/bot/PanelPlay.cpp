@@ -67,17 +67,12 @@ bool PanelPlay::Act(Body& body) {
     if (open.empty()) return false;
     // The hero strikes whatever stands within reach whenever the stick rests, and a strike stops
     // his trip home; a revived hero beside the monster that beat him would never leave. So the
-    // stick is held through the death panel and the trip, which moves him all the same.
-    const bool goingHome = open == "death panel" || (open == "travelling" && cameFromDeath_);
-    if (open == "death panel") cameFromDeath_ = true;
-    if (open != "death panel" && open != "travelling") cameFromDeath_ = false;
-    body.stick.Steer(goingHome ? Vector3(0.0f, 0.0f, 1.0f) : Vector3(0.0f));
+    // stick is held through the death panel, which moves him all the same.
+    body.stick.Steer(open == "death panel" ? Vector3(0.0f, 0.0f, 1.0f) : Vector3(0.0f));
     body.goals.Set(open);
     if (Now() - openSince_ < kPanelSettle) return true;
 
-    if (open == "travelling") {
-        // Nothing to do but wait.
-    } else if (open == "finishing swipe") {
+    if (open == "finishing swipe") {
         body.fingers.Swipe();
         swiped_ = true;
     } else if (open == "task board") {

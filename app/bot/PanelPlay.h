@@ -27,7 +27,6 @@ private:
     double openSince_ = -1.0;
     bool swiped_ = false;
     bool deathShown_ = false;
-    bool cameFromDeath_ = false;
 };
 
 }  // namespace hunt::bot

@@ -26,7 +26,7 @@ struct Station {
 namespace hunt::bot {
 
 /// The stations of `layout` the bot has business at (the visitors' area is none of its business),
-/// each with the middle part of its zone, which the hero surely stands in.
+/// each with the middle of its zone, which the hero surely stands in.
 std::vector<Station> StationsOf(const HubLayout& layout);
 
 }  // namespace hunt::bot

@@ -19,7 +19,7 @@ Vector3 Flat(Vector3 v) {
     return v;
 }
 
-// The drawn area of a telegraph: the ground canvas under its shown part.
+// The drawn area of a telegraph: the ground canvas under what it shows.
 bool ReadArea(const Transform& zone, Telegraph& out) {
     const Canvas* canvas = zone.gameObject().GetComponentInChildren<Canvas>();
     const auto* rect = canvas != nullptr ? dynamic_cast<const RectTransform*>(&canvas->transform()) : nullptr;
