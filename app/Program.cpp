@@ -7,7 +7,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/AutoPlayer.h"
+#include "app/bot/AutoPlayer.h"
 #include "app/ContentFingerprint.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputRecorder.h"
@@ -188,41 +188,18 @@ bool PlaceHeroAt(GameSession& session, const std::string& name) {
     return false;
 }
 
-// The bot plays the game from the record it finds; it knows the hub's stations by sight.
-void AddAutoPlayer(Scene& scene, GameSession& session) {
-    GameObject& object = scene.CreateGameObject("AutoPlayer");
-    auto& bot = object.AddComponent<AutoPlayer>();
-    bot.dependencyContainerSO = &session.dependencyContainer;
-    bot.playerStorageSO = &session.playerStorage;
+// The bot plays the game from the record it finds; it knows the hub's stations by sight. It is a
+// scene system, not an object: the scene's objects and their ids stay those of the bot's replay.
+AutoPlayer& AddAutoPlayer(Scene& scene, GameSession& session) {
+    auto& bot = scene.GetSystem<AutoPlayer>();
     // Headless, nobody sizes the screen: the canvases keep their reference size while the cameras
     // keep theirs. The bot taps one screen, so both get the camera's.
     if (Application::isHeadless) {
         if (const Camera* camera = session.dependencyContainer.MainCamera.get())
             Canvas::SetScreenSize(camera->pixelWidth, camera->pixelHeight);
     }
-    for (const auto& station : session.hubLayout.stations) {
-        AutoPlayer::StationKind kind = AutoPlayer::StationKind::Board;
-        switch (station.kind) {
-            case HubStationKind::TaskBoard:
-                kind = AutoPlayer::StationKind::Board;
-                break;
-            case HubStationKind::Teleport:
-                kind = AutoPlayer::StationKind::Teleport;
-                break;
-            case HubStationKind::Buyer:
-                kind = AutoPlayer::StationKind::Buyer;
-                break;
-            case HubStationKind::SmithyConstructionSite:
-                kind = AutoPlayer::StationKind::SmithySite;
-                break;
-            case HubStationKind::Smithy:
-                kind = AutoPlayer::StationKind::Smithy;
-                break;
-            case HubStationKind::VisitorsArea:
-                continue;
-        }
-        bot.stations.push_back({station.name, kind, ZonePoint(station), std::max(0.8f, station.zoneRadius * 0.6f)});
-    }
+    bot.Play(session.dependencyContainer, session.playerStorage, bot::StationsOf(session.hubLayout));
+    return bot;
 }
 
 // `replay`: a checked recording whose seed, start and input the run takes instead of cl's.
@@ -265,10 +242,7 @@ int RunHeadless(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store =
             Canvas::SetScreenSize(camera->pixelWidth, camera->pixelHeight);
         if (!PlaceHeroAt(session, startAt)) return kExitUsage;
         AutoPlayer* bot = nullptr;
-        if (cl.autoplay) {
-            AddAutoPlayer(scene, session);
-            bot = scene.FindObjectOfType<AutoPlayer>();
-        }
+        if (cl.autoplay) bot = &AddAutoPlayer(scene, session);
         HeadlessOptions options;
         options.seconds = cl.seconds;
         // An open-ended run is someone watching: keep to the clock. A timed run goes flat out.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: from a fresh record, a headless autoplay plays the game the way a player would:
 # the guided first hunt, tasks in more than one location, heads sold, the smithy built and paid
-# upgrades, and the record saved at the end. On a failure the bot's own account of where it got
+# upgrades, and the record saved at the end; it does so like a good player, seldom dying and
+# seldom giving a goal up. On a failure the bot's own account of where it got
 # stuck is shown.
 # Usage: autoplay_plays.sh <path-to-hunt> <build-dir>
 set -euo pipefail
@@ -30,7 +31,7 @@ done
 
 # Hunts after the first one, in at least two different locations.
 grep -o "autoplay: finished a task in Level_0[0-9]" "$work/run.log" | sort | uniq -c >"$work/hunts"
-[[ "$(awk '{n += $1} END {print n + 0}' "$work/hunts")" -ge 3 ]] || fail "fewer than three hunts finished: $(cat "$work/hunts")"
+[[ "$(awk '{n += $1} END {print n + 0}' "$work/hunts")" -ge 6 ]] || fail "fewer than six hunts finished: $(cat "$work/hunts")"
 [[ "$(wc -l <"$work/hunts")" -ge 2 ]] || fail "every hunt was in the same location: $(cat "$work/hunts")"
 
 # Heads were sold: none left of the ones taken (Total counts every one taken), coins earned.
@@ -46,6 +47,14 @@ taken="$(awk -F'[:,]' '{n += $6} END {print n + 0}' <<<"$heads")"
 grep -q "autoplay: buying an upgrade" "$work/run.log" || fail "the bot never bought an upgrade"
 grep -qE '"<Level>k__BackingField":([2-9]|[1-9][0-9])\}' <<<"${record%%<PlayerWorld>*}" \
   || fail "no property level was raised: ${record%%<PlayerWorld>*}"
+
+# A good player: the bot beats the monsters, their helpers and the robbers, and steps out of the
+# telegraphs, so it seldom dies; and it seldom meets a goal it cannot reach.
+summary="$(grep -E "^autoplay: [0-9]+ tasks done" "$work/run.log")" || fail "no summary from the bot"
+deaths="$(sed -E 's/.* ([0-9]+) deaths.*/\1/' <<<"$summary")"
+stuck="$(sed -E 's/.*stuck ([0-9]+) times.*/\1/' <<<"$summary")"
+[[ "$deaths" -le 3 ]] || fail "the hero died $deaths times"
+[[ "$stuck" -le 2 ]] || fail "the bot gave up $stuck goals"
 
 # The progress lines say what the bot is doing.
 grep -qE "bot: .*, coins [0-9]+, tasks done [0-9]+, deaths [0-9]+" "$work/run.log" || fail "no progress line from the bot"

@@ -1,0 +1,32 @@
+// How the bot answers the panels that wait for a tap or a swipe: the finishing swipe, the task
+// board, the smithy's upgrade window, the death panel, the result and level end panels. It also
+// counts what they tell (a task finished, a death).
+//
+// Lifecycle: one per bot; Act() runs every frame the bot is free to act, before anything else.
+#pragma once
+
+#include <string>
+
+#include "app/bot/Body.h"
+
+namespace hunt::bot {
+
+class PanelPlay {
+public:
+    /// True while one of the panels has the screen (the bot then does nothing else).
+    bool Act(Body& body);
+    /// The panel that has the screen, in words ("task board"), or empty.
+    const std::string& Open() const { return open_; }
+
+private:
+    std::string Look() const;
+    void AnswerBoard(Body& body);
+    void AnswerUpgrades(Body& body);
+
+    std::string open_;
+    double openSince_ = -1.0;
+    bool swiped_ = false;
+    bool deathShown_ = false;
+};
+
+}  // namespace hunt::bot

@@ -1,0 +1,42 @@
+#include "app/bot/Station.h"
+
+#include <algorithm>
+
+#include "engine/math/Rotation.h"
+#include "game/scene/HubLayout.h"
+
+namespace hunt::bot {
+
+std::vector<Station> StationsOf(const HubLayout& layout) {
+    std::vector<Station> stations;
+    for (const HubLayout::Station& station : layout.stations) {
+        StationKind kind = StationKind::Board;
+        switch (station.kind) {
+            case HubStationKind::TaskBoard:
+                kind = StationKind::Board;
+                break;
+            case HubStationKind::Teleport:
+                kind = StationKind::Teleport;
+                break;
+            case HubStationKind::Buyer:
+                kind = StationKind::Buyer;
+                break;
+            case HubStationKind::SmithyConstructionSite:
+                kind = StationKind::SmithySite;
+                break;
+            case HubStationKind::Smithy:
+                kind = StationKind::Smithy;
+                break;
+            case HubStationKind::VisitorsArea:
+                continue;
+        }
+        // The zone lies beside the station, turned with it.
+        const Vector3 offset =
+            Euler(0.0f, station.yRotation, 0.0f) * Vector3(station.zoneOffset.x, 0.0f, station.zoneOffset.y);
+        const Vector3 zone = Vector3(station.position.x, 0.0f, station.position.y) + offset;
+        stations.push_back({station.name, kind, zone, std::max(0.8f, station.zoneRadius * 0.6f)});
+    }
+    return stations;
+}
+
+}  // namespace hunt::bot
