@@ -24,7 +24,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
-#include "engine/math/Rotation.h"
 #include "engine/render/DebugOverlay.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowLoop.h"
@@ -143,13 +142,6 @@ void ReportReplayEnd(const ReplayFile* replay, std::int64_t frames) {
     }
 }
 
-// --start-at: the hero starts standing in a station's zone, as if it had just walked there.
-Vector3 ZonePoint(const HubLayout::Station& station) {
-    const Vector3 offset =
-        Euler(0.0f, station.yRotation, 0.0f) * Vector3(station.zoneOffset.x, 0.0f, station.zoneOffset.y);
-    return Vector3(station.position.x, 0.0f, station.position.y) + offset;
-}
-
 // --start-at with a species: beside that monster in the --start-world location. Decided before
 // the scene is built, since the trip there is made with it. False (reported): no world given.
 bool StartBesideMonster(GameSession& session, const std::string& name) {
@@ -164,6 +156,7 @@ bool StartBesideMonster(GameSession& session, const std::string& name) {
     return true;
 }
 
+// --start-at: the hero starts standing in a station's zone, as if it had just walked there.
 bool PlaceHeroAt(GameSession& session, const std::string& name) {
     if (name.empty() || session.startMonster) return true;
     for (const auto& station : session.hubLayout.stations) {
@@ -171,7 +164,7 @@ bool PlaceHeroAt(GameSession& session, const std::string& name) {
         // Once the loading screen has handed over to the game panel, so the station's own panel is
         // not covered by it.
         static int owner = 0;
-        const Vector3 point = ZonePoint(station);
+        const Vector3 point = station.ZoneCentre();
         UIController::ShowUIPanelAloneAction.Subscribe(&owner, [&session, point](UIPanelType type) {
             if (type != UIPanelType::Game) return;
             UIController::ShowUIPanelAloneAction.UnsubscribeAll(&owner);
@@ -191,13 +184,9 @@ bool PlaceHeroAt(GameSession& session, const std::string& name) {
 // The bot plays the game from the record it finds; it knows the hub's stations by sight. It is a
 // scene system, not an object: the scene's objects and their ids stay those of the bot's replay.
 AutoPlayer& AddAutoPlayer(Scene& scene, GameSession& session) {
+    // Headless, the run has already given the canvases the camera's size, so the bot's taps
+    // land where the camera sees them.
     auto& bot = scene.GetSystem<AutoPlayer>();
-    // Headless, nobody sizes the screen: the canvases keep their reference size while the cameras
-    // keep theirs. The bot taps one screen, so both get the camera's.
-    if (Application::isHeadless) {
-        if (const Camera* camera = session.dependencyContainer.MainCamera.get())
-            Canvas::SetScreenSize(camera->pixelWidth, camera->pixelHeight);
-    }
     bot.Play(session.dependencyContainer, session.playerStorage, bot::StationsOf(session.hubLayout));
     return bot;
 }

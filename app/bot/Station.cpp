@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/math/Rotation.h"
 #include "game/scene/HubLayout.h"
 
 namespace hunt::bot {
@@ -30,11 +29,7 @@ std::vector<Station> StationsOf(const HubLayout& layout) {
             case HubStationKind::VisitorsArea:
                 continue;
         }
-        // The zone lies beside the station, turned with it.
-        const Vector3 offset =
-            Euler(0.0f, station.yRotation, 0.0f) * Vector3(station.zoneOffset.x, 0.0f, station.zoneOffset.y);
-        const Vector3 zone = Vector3(station.position.x, 0.0f, station.position.y) + offset;
-        stations.push_back({station.name, kind, zone, std::max(0.8f, station.zoneRadius * 0.6f)});
+        stations.push_back({station.name, kind, station.ZoneCentre(), std::max(0.8f, station.zoneRadius * 0.6f)});
     }
     return stations;
 }

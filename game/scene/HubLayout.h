@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Rotation.h"
 #include "engine/math/Types.h"
 #include "game/types/EnumTraits.h"
 
@@ -61,6 +62,12 @@ struct HubLayout {
         float yRotation = 0.0f;
         float zoneRadius = 1.5f;         ///< metres; the interaction zone in front of it
         Vector2 zoneOffset{0.0f, 2.0f};  ///< zone centre relative to the station, in its own axes
+
+        /// Centre of the interaction zone on the ground, in world space: the offset turned with the station.
+        Vector3 ZoneCentre() const {
+            const Vector3 offset = Euler(0.0f, yRotation, 0.0f) * Vector3(zoneOffset.x, 0.0f, zoneOffset.y);
+            return Vector3(position.x, 0.0f, position.y) + offset;
+        }
     };
 
     Vector2 groundSize{44.0f, 44.0f};
