@@ -15,7 +15,11 @@ void Collider::OnDisable() {
     if (PhysicsWorld* world = scene().FindSystem<PhysicsWorld>()) world->Remove(*this);
 }
 
-namespace {}  // namespace
+void Collider::SetStatic(bool isStatic) {
+    if (isStatic == static_) return;
+    static_ = isStatic;
+    if (PhysicsWorld* world = scene().FindSystem<PhysicsWorld>()) world->StaticChanged(*this);
+}
 
 bool Collider::InputsUnchanged(const float* fields, int fieldCount) const {
     // Bit for bit: equal inputs give an equal shape, and nothing else does the caller any good.
@@ -35,6 +39,7 @@ bool Collider::InputsUnchanged(const float* fields, int fieldCount) const {
 }
 
 bool Collider::Refresh() const {
+    if (frozen_) return false;  // static: promised to stay as the world last found it
     float fields[kMaxShapeFields] = {};  // all of it is compared, so the unused part is zero
     const int fieldCount = ShapeFields(fields);
     if (fieldCount >= 0 && InputsUnchanged(fields, fieldCount)) return false;

@@ -42,6 +42,16 @@ public:
     /// Brings CurrentShape() up to date; true when the shape or its bounds came out different.
     bool Refresh() const;
 
+    /// Scenery that never changes while it is in the world (trees, rocks, walls, houses). From
+    /// its first physics step in the world on, the collider promises that neither its object nor
+    /// any parent moves, turns or scales, and that its fields, `center`, `isTrigger` and its
+    /// object's layer stay as they are; the world then stops looking at it, so hundreds of them
+    /// cost nothing per step. Set it while building; before moving such an object, turn it off
+    /// (or take the collider out of the world: it is looked at again when it comes back). A broken
+    /// promise leaves the volume where it was: PhysicsWorld::staticChecksPerStep catches it.
+    void SetStatic(bool isStatic);
+    bool isStatic() const { return static_; }
+
     Bounds bounds() const { return CurrentBounds(); }
     /// The point of the volume nearest to `point` (the point itself when inside).
     Vector3 ClosestPoint(Vector3 point) const { return CurrentShape().ClosestPoint(point); }
@@ -91,6 +101,9 @@ private:
     };
     mutable ShapeCache cache_;
     mutable int worldIndex_ = -1;  // place in the physics world's list, kept by the world
+    bool static_ = false;
+    // Static and checked once in the world: Refresh trusts the cache. Set and cleared by the world.
+    bool frozen_ = false;
 };
 
 }  // namespace hunt

@@ -100,12 +100,66 @@ void PhysicsWorld::Add(Collider& collider) {
     if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) {
         colliders_.push_back(&collider);
         ++membership_;
+        watchedDirty_ = true;
+        collider.frozen_ = false;
+        if (collider.static_) unfrozen_.push_back(&collider);
+    }
+}
+
+void PhysicsWorld::StaticChanged(Collider& collider) {
+    if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) return;
+    // Off: looked at from now on. On: looked at until the next step has seen it once.
+    collider.frozen_ = false;
+    std::erase(unfrozen_, &collider);
+    if (collider.static_) unfrozen_.push_back(&collider);
+    watchedDirty_ = true;
+}
+
+const std::vector<int>& PhysicsWorld::Watched() {
+    if (watchedDirty_) {
+        watchedDirty_ = false;
+        watched_.clear();
+        for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) {
+            if (!colliders_[static_cast<size_t>(i)]->frozen_) watched_.push_back(i);
+        }
+    }
+    return watched_;
+}
+
+void PhysicsWorld::FreezeStatics() {
+    if (unfrozen_.empty()) return;
+    // Each was refreshed by this step (every collider is, when the set changed; the watched ones
+    // otherwise), so its cache is what it promises to stay.
+    for (Collider* c : unfrozen_) c->frozen_ = true;
+    unfrozen_.clear();
+    watchedDirty_ = true;
+}
+
+void PhysicsWorld::CheckStaticPromises() {
+    if (entries_.size() != colliders_.size()) return;
+    const std::size_t checks = std::min(static_cast<std::size_t>(std::max(staticChecksPerStep, 0)), colliders_.size());
+    for (std::size_t k = 0; k < checks; ++k) {
+        staticCheckCursor_ = (staticCheckCursor_ + 1) % colliders_.size();
+        const Collider& c = *colliders_[staticCheckCursor_];
+        if (!c.frozen_) continue;
+        const ColliderShape shape = c.WorldShape();
+        const Entry& e = entries_[staticCheckCursor_];
+        HUNT_ASSERT(SameShape(shape, c.cache_.shape) && SameBits(shape.WorldBounds(), c.cache_.bounds) &&
+                        c.isTrigger == e.trigger && c.gameObject().layer == e.layer,
+                    "a static collider (or a parent) moved, or its fields, trigger flag or layer changed; call "
+                    "SetStatic(false) on it before changing it");
     }
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    if (std::erase(colliders_, &collider) > 0) ++membership_;
+    if (std::erase(colliders_, &collider) > 0) {
+        ++membership_;
+        watchedDirty_ = true;
+    }
     collider.worldIndex_ = -1;
+    // Out of the world it may move; it is looked at again when it comes back.
+    collider.frozen_ = false;
+    std::erase(unfrozen_, &collider);
     std::vector<Pair> ended;
     std::erase_if(pairs_, [&](const Pair& p) {
         if (p.a != &collider && p.b != &collider) return false;
@@ -227,8 +281,10 @@ void PhysicsWorld::Simulate() {
     if (!sameSet) {
         FindAllPairs();
     } else {
+        for (const int m : moved_) entries_[static_cast<size_t>(m)].moved = false;
         moved_.clear();
-        for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) {
+        // Frozen static colliders are left out: they promised to stay as they are.
+        for (const int i : Watched()) {
             Collider& c = *colliders_[static_cast<size_t>(i)];
             c.Refresh();
             Entry& e = entries_[static_cast<size_t>(i)];
@@ -243,7 +299,10 @@ void PhysicsWorld::Simulate() {
             moved_.push_back(i);
         }
         // Nothing changed: the same pairs overlap, nothing begins or ends.
-        if (moved_.empty()) return;
+        if (moved_.empty()) {
+            FinishStep();
+            return;
+        }
         // Once many have strayed from where the grid has them, a new grid is cheaper.
         if (stale_.size() > 64 + entries_.size() / 16) {
             FindAllPairs();
@@ -251,19 +310,36 @@ void PhysicsWorld::Simulate() {
             FindPairsOfMoved();
         }
     }
-    std::sort(current_.begin(), current_.end());
+    // The kept pairs are in order already; only the few tested again need sorting in.
+    if (sortedPairs_ == 0) {
+        std::sort(current_.begin(), current_.end());
+    } else if (sortedPairs_ < current_.size()) {
+        const auto tail = current_.begin() + static_cast<std::ptrdiff_t>(sortedPairs_);
+        std::sort(tail, current_.end());
+        mergeScratch_.clear();
+        std::merge(current_.begin(), tail, tail, current_.end(), std::back_inserter(mergeScratch_));
+        current_.swap(mergeScratch_);
+    }
 
     began_.clear();
     ended_.clear();
     std::set_difference(current_.begin(), current_.end(), pairs_.begin(), pairs_.end(), std::back_inserter(began_));
     std::set_difference(pairs_.begin(), pairs_.end(), current_.begin(), current_.end(), std::back_inserter(ended_));
     pairs_.swap(current_);
+    FinishStep();
     if (began_.empty() && ended_.empty()) return;
     Report();
 }
 
+void PhysicsWorld::FinishStep() {
+    CheckStaticPromises();
+    FreezeStatics();
+}
+
 void PhysicsWorld::FindAllPairs() {
     entries_.clear();
+    moved_.clear();
+    sortedPairs_ = 0;
     cells_.clear();
     large_.clear();
     entriesMembership_ = membership_;
@@ -336,6 +412,7 @@ void PhysicsWorld::FindPairsOfMoved() {
             current_.push_back(p);
         }
     }
+    sortedPairs_ = current_.size();
     // Each changed collider against every other it may touch, each pair once, the two in the order
     // the full test takes them (a huge volume first, else the older entry first), so the overlap
     // test sees exactly what it would have seen. The others come from three places: the grid
@@ -487,8 +564,12 @@ void PhysicsWorld::BuildFootprints() {
 void PhysicsWorld::SolidsNear(Vector2 min, Vector2 max, std::vector<const Collider*>& out) {
     out.clear();
     if (!(cellSize > 0.0f)) cellSize = 4.0f;
-    // Only solids matter here; a trigger is looked at again once it turns solid.
-    for (Collider* c : colliders_) {
+    // Only solids matter here; a trigger is looked at again once it turns solid. Frozen static
+    // colliders are as they were when the grid was made (they promised), so only the watched
+    // ones can have changed it.
+    const std::vector<int>& watched = Watched();
+    for (const int i : watched) {
+        const Collider* c = colliders_[static_cast<size_t>(i)];
         if (!c->isTrigger) c->Refresh();
     }
     bool rebuild = footprintsMembership_ != membership_ || footprintsCellSize_ != cellSize ||
@@ -496,7 +577,8 @@ void PhysicsWorld::SolidsNear(Vector2 min, Vector2 max, std::vector<const Collid
     if (!rebuild) {
         // A solid that moved (or a collider that turned solid) since the grid was made is checked
         // by itself; a trigger's moves do not matter here.
-        for (int i = 0; i < static_cast<int>(colliders_.size()) && !rebuild; ++i) {
+        for (std::size_t w = 0; w < watched.size() && !rebuild; ++w) {
+            const int i = watched[w];
             const Collider& c = *colliders_[static_cast<size_t>(i)];
             Footprint& f = footprints_[static_cast<size_t>(i)];
             if (f.restless) {

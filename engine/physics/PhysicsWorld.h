@@ -38,6 +38,15 @@ public:
     /// Broadphase cell edge in metres. Around the size of a typical trigger; colliders spanning
     /// more than 16 x 16 cells are tested against everything instead.
     float cellSize = 4.0f;
+#ifdef NDEBUG
+    static constexpr int kDefaultStaticChecks = 0;
+#else
+    static constexpr int kDefaultStaticChecks = 4;
+#endif
+    /// How many static colliders (Collider::SetStatic) each fixed step checks against their
+    /// promise, in turn; one that changed fails an assert. Debug builds check a few, release
+    /// builds none (>= 0).
+    int staticChecksPerStep = kDefaultStaticChecks;
 
     void Step(FrameStep step) override;
     const char* SystemName() const override { return "PhysicsWorld"; }
@@ -70,6 +79,7 @@ public:
     // ---- called by Collider ----
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    void StaticChanged(Collider& collider);
 
 private:
     struct Pair {
@@ -109,8 +119,22 @@ private:
     void Notify(const Ref<Collider>& self, const Ref<Collider>& other, bool entered);
     void NotifyBoth(Collider* a, Collider* b, bool entered);
 
+    /// Indices of the colliders a step has to look at: all but the frozen static ones.
+    const std::vector<int>& Watched();
+    /// Static colliders the world has now looked at once stop being looked at.
+    void FreezeStatics();
+    void CheckStaticPromises();
+    /// What every step does last, before it reports: checks and freezes the static colliders.
+    void FinishStep();
+
     std::vector<Collider*> colliders_;
     std::vector<Pair> pairs_;  // sorted
+    std::vector<int> watched_;            // colliders_ indices, ascending
+    bool watchedDirty_ = true;            // colliders joined, left or froze since watched_ was made
+    std::vector<Collider*> unfrozen_;     // static, in the world, not looked at yet
+    std::size_t staticCheckCursor_ = 0;
+    std::size_t sortedPairs_ = 0;         // how much of current_ is known to be sorted
+    std::vector<Pair> mergeScratch_;
     float accumulator_ = 0.0f;
     double simulatedTime_ = 0.0;
     // Whatever makes the last step's entries unusable for the next one: colliders joining or
