@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace hunt {
@@ -40,7 +41,9 @@ public:
         return cache_.bounds;
     }
     /// Brings CurrentShape() up to date; true when the shape or its bounds came out different.
-    bool Refresh() const;
+    bool Refresh() const { return Refresh(Transform::NewPass()); }
+    /// The same within a pass of Transform::PlacementStamp (the world refreshing many at once).
+    bool Refresh(std::uint64_t pass) const;
 
     /// Scenery that never changes while it is in the world (trees, rocks, walls, houses). From
     /// its first physics step in the world on, the collider promises that neither its object nor
@@ -79,20 +82,12 @@ private:
     friend class PhysicsWorld;
     friend class CharacterMover;
 
-    bool InputsUnchanged(const float* fields, int fieldCount) const;
+    bool InputsUnchanged(const float* fields, int fieldCount, std::uint64_t placement) const;
 
-    struct LocalValues {
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-    };
     struct ShapeCache {
-        static constexpr int kMaxDepth = 8;  // deeper hierarchies are worked out on every call
         bool valid = false;
-        std::int8_t depth = 0;
         std::int8_t fieldCount = 0;
-        const Transform* chain[kMaxDepth] = {};
-        LocalValues locals[kMaxDepth] = {};
+        std::uint64_t placement = 0;  // the transform's PlacementStamp it was worked out at
         float fields[kMaxShapeFields] = {};
         Vector3 center{0.0f};
         ColliderShape shape;

@@ -283,10 +283,12 @@ void PhysicsWorld::Simulate() {
     } else {
         for (const int m : moved_) entries_[static_cast<size_t>(m)].moved = false;
         moved_.clear();
-        // Frozen static colliders are left out: they promised to stay as they are.
+        // Frozen static colliders are left out: they promised to stay as they are. Nothing writes
+        // a transform during the loop, so it is one pass.
+        const std::uint64_t pass = Transform::NewPass();
         for (const int i : Watched()) {
             Collider& c = *colliders_[static_cast<size_t>(i)];
-            c.Refresh();
+            c.Refresh(pass);
             Entry& e = entries_[static_cast<size_t>(i)];
             e.moved = !SameShape(e.shape, c.cache_.shape) || !SameBits(e.bounds, c.cache_.bounds) ||
                       e.layer != c.gameObject().layer || e.trigger != c.isTrigger;
@@ -347,8 +349,9 @@ void PhysicsWorld::FindAllPairs() {
     entriesCellSize_ = cellSize;
 
     stale_.clear();
+    const std::uint64_t pass = Transform::NewPass();
     for (Collider* c : colliders_) {
-        c->Refresh();
+        c->Refresh(pass);
         c->worldIndex_ = static_cast<int>(entries_.size());
         Entry e{};
         Fill(e, *c);
@@ -568,9 +571,10 @@ void PhysicsWorld::SolidsNear(Vector2 min, Vector2 max, std::vector<const Collid
     // colliders are as they were when the grid was made (they promised), so only the watched
     // ones can have changed it.
     const std::vector<int>& watched = Watched();
+    const std::uint64_t pass = Transform::NewPass();
     for (const int i : watched) {
         const Collider* c = colliders_[static_cast<size_t>(i)];
-        if (!c->isTrigger) c->Refresh();
+        if (!c->isTrigger) c->Refresh(pass);
     }
     bool rebuild = footprintsMembership_ != membership_ || footprintsCellSize_ != cellSize ||
                    footprints_.size() != colliders_.size();
