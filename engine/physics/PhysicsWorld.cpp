@@ -261,6 +261,7 @@ void PhysicsWorld::Fill(Entry& e, Collider& c) const {
     e.object = &c.gameObject();
     e.shape = c.cache_.shape;
     e.bounds = c.cache_.bounds;
+    e.serial = c.cache_.serial;
     e.id = c.GetInstanceID();
     e.layer = c.gameObject().layer;
     e.trigger = c.isTrigger;
@@ -290,8 +291,10 @@ void PhysicsWorld::Simulate() {
             Collider& c = *colliders_[static_cast<size_t>(i)];
             c.Refresh(pass);
             Entry& e = entries_[static_cast<size_t>(i)];
-            e.moved = !SameShape(e.shape, c.cache_.shape) || !SameBits(e.bounds, c.cache_.bounds) ||
-                      e.layer != c.gameObject().layer || e.trigger != c.isTrigger;
+            // The same serial: the cache has not changed since the entry was filled from it.
+            e.moved = e.trigger != c.isTrigger || e.layer != c.gameObject().layer ||
+                      (e.serial != c.cache_.serial &&
+                       (!SameShape(e.shape, c.cache_.shape) || !SameBits(e.bounds, c.cache_.bounds)));
             if (!e.moved) continue;
             const bool wasStale = e.stale;
             Fill(e, c);
@@ -312,21 +315,29 @@ void PhysicsWorld::Simulate() {
             FindPairsOfMoved();
         }
     }
-    // The kept pairs are in order already; only the few tested again need sorting in.
-    if (sortedPairs_ == 0) {
-        std::sort(current_.begin(), current_.end());
-    } else if (sortedPairs_ < current_.size()) {
-        const auto tail = current_.begin() + static_cast<std::ptrdiff_t>(sortedPairs_);
-        std::sort(tail, current_.end());
-        mergeScratch_.clear();
-        std::merge(current_.begin(), tail, tail, current_.end(), std::back_inserter(mergeScratch_));
-        current_.swap(mergeScratch_);
-    }
-
     began_.clear();
     ended_.clear();
-    std::set_difference(current_.begin(), current_.end(), pairs_.begin(), pairs_.end(), std::back_inserter(began_));
-    std::set_difference(pairs_.begin(), pairs_.end(), current_.begin(), current_.end(), std::back_inserter(ended_));
+    if (keptPairs_ == kAllTested) {
+        std::sort(current_.begin(), current_.end());
+        std::set_difference(current_.begin(), current_.end(), pairs_.begin(), pairs_.end(),
+                            std::back_inserter(began_));
+        std::set_difference(pairs_.begin(), pairs_.end(), current_.begin(), current_.end(),
+                            std::back_inserter(ended_));
+    } else {
+        // The kept pairs are in order and hold as before, so whatever began or ended is among the
+        // moved ones' pairs: those found again (after the kept ones) against those they had.
+        const auto tail = current_.begin() + static_cast<std::ptrdiff_t>(keptPairs_);
+        std::sort(tail, current_.end());
+        std::set_difference(tail, current_.end(), droppedPairs_.begin(), droppedPairs_.end(),
+                            std::back_inserter(began_));
+        std::set_difference(droppedPairs_.begin(), droppedPairs_.end(), tail, current_.end(),
+                            std::back_inserter(ended_));
+        if (tail != current_.end()) {
+            mergeScratch_.clear();
+            std::merge(current_.begin(), tail, tail, current_.end(), std::back_inserter(mergeScratch_));
+            current_.swap(mergeScratch_);
+        }
+    }
     pairs_.swap(current_);
     FinishStep();
     if (began_.empty() && ended_.empty()) return;
@@ -341,7 +352,7 @@ void PhysicsWorld::FinishStep() {
 void PhysicsWorld::FindAllPairs() {
     entries_.clear();
     moved_.clear();
-    sortedPairs_ = 0;
+    keptPairs_ = kAllTested;
     cells_.clear();
     large_.clear();
     entriesMembership_ = membership_;
@@ -409,13 +420,16 @@ void PhysicsWorld::FindAllPairs() {
 
 void PhysicsWorld::FindPairsOfMoved() {
     // Which pairs hold between two unchanged colliders has not changed.
+    droppedPairs_.clear();
     for (const Pair& p : pairs_) {
         if (!entries_[static_cast<size_t>(p.a->worldIndex_)].moved &&
             !entries_[static_cast<size_t>(p.b->worldIndex_)].moved) {
             current_.push_back(p);
+        } else {
+            droppedPairs_.push_back(p);
         }
     }
-    sortedPairs_ = current_.size();
+    keptPairs_ = current_.size();
     // Each changed collider against every other it may touch, each pair once, the two in the order
     // the full test takes them (a huge volume first, else the older entry first), so the overlap
     // test sees exactly what it would have seen. The others come from three places: the grid

@@ -95,6 +95,7 @@ private:
         GameObject* object;
         ColliderShape shape;
         Bounds bounds;
+        std::uint64_t serial;  // the collider's cache serial the shape was taken at
         std::uint64_t id;
         int layer;
         bool trigger;
@@ -133,7 +134,9 @@ private:
     bool watchedDirty_ = true;            // colliders joined, left or froze since watched_ was made
     std::vector<Collider*> unfrozen_;     // static, in the world, not looked at yet
     std::size_t staticCheckCursor_ = 0;
-    std::size_t sortedPairs_ = 0;         // how much of current_ is known to be sorted
+    static constexpr std::size_t kAllTested = static_cast<std::size_t>(-1);
+    std::size_t keptPairs_ = kAllTested;  // current_ opens with this many pairs kept from the last step
+    std::vector<Pair> droppedPairs_;      // the last step's pairs of the moved ones
     std::vector<Pair> mergeScratch_;
     float accumulator_ = 0.0f;
     double simulatedTime_ = 0.0;
