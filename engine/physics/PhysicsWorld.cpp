@@ -317,28 +317,36 @@ void PhysicsWorld::Simulate() {
     }
     began_.clear();
     ended_.clear();
-    if (keptPairs_ == kAllTested) {
-        std::sort(current_.begin(), current_.end());
+    std::sort(current_.begin(), current_.end());
+    if (!onlyMovedTested_) {
         std::set_difference(current_.begin(), current_.end(), pairs_.begin(), pairs_.end(),
                             std::back_inserter(began_));
         std::set_difference(pairs_.begin(), pairs_.end(), current_.begin(), current_.end(),
                             std::back_inserter(ended_));
+        pairs_.swap(current_);
     } else {
-        // The kept pairs are in order and hold as before, so whatever began or ended is among the
-        // moved ones' pairs: those found again (after the kept ones) against those they had.
-        const auto tail = current_.begin() + static_cast<std::ptrdiff_t>(keptPairs_);
-        std::sort(tail, current_.end());
-        std::set_difference(tail, current_.end(), droppedPairs_.begin(), droppedPairs_.end(),
-                            std::back_inserter(began_));
-        std::set_difference(droppedPairs_.begin(), droppedPairs_.end(), tail, current_.end(),
-                            std::back_inserter(ended_));
-        if (tail != current_.end()) {
-            mergeScratch_.clear();
-            std::merge(current_.begin(), tail, tail, current_.end(), std::back_inserter(mergeScratch_));
-            current_.swap(mergeScratch_);
+        // Pairs between two unmoved colliders hold as before and stay in order; the moved ones'
+        // pairs are dropped and those found again merged in, in one pass. Whatever began or ended
+        // is among the moved ones' pairs: those found again against those they had.
+        droppedPairs_.clear();
+        mergeScratch_.clear();
+        auto found = current_.cbegin();
+        for (const Pair& p : pairs_) {
+            if (entries_[static_cast<size_t>(p.a->worldIndex_)].moved ||
+                entries_[static_cast<size_t>(p.b->worldIndex_)].moved) {
+                droppedPairs_.push_back(p);
+                continue;
+            }
+            while (found != current_.cend() && *found < p) mergeScratch_.push_back(*found++);
+            mergeScratch_.push_back(p);
         }
+        mergeScratch_.insert(mergeScratch_.end(), found, current_.cend());
+        std::set_difference(current_.begin(), current_.end(), droppedPairs_.begin(), droppedPairs_.end(),
+                            std::back_inserter(began_));
+        std::set_difference(droppedPairs_.begin(), droppedPairs_.end(), current_.begin(), current_.end(),
+                            std::back_inserter(ended_));
+        pairs_.swap(mergeScratch_);
     }
-    pairs_.swap(current_);
     FinishStep();
     if (began_.empty() && ended_.empty()) return;
     Report();
@@ -352,7 +360,7 @@ void PhysicsWorld::FinishStep() {
 void PhysicsWorld::FindAllPairs() {
     entries_.clear();
     moved_.clear();
-    keptPairs_ = kAllTested;
+    onlyMovedTested_ = false;
     cells_.clear();
     large_.clear();
     entriesMembership_ = membership_;
@@ -419,17 +427,8 @@ void PhysicsWorld::FindAllPairs() {
 }
 
 void PhysicsWorld::FindPairsOfMoved() {
-    // Which pairs hold between two unchanged colliders has not changed.
-    droppedPairs_.clear();
-    for (const Pair& p : pairs_) {
-        if (!entries_[static_cast<size_t>(p.a->worldIndex_)].moved &&
-            !entries_[static_cast<size_t>(p.b->worldIndex_)].moved) {
-            current_.push_back(p);
-        } else {
-            droppedPairs_.push_back(p);
-        }
-    }
-    keptPairs_ = current_.size();
+    // Which pairs hold between two unchanged colliders has not changed: Simulate keeps them.
+    onlyMovedTested_ = true;
     // Each changed collider against every other it may touch, each pair once, the two in the order
     // the full test takes them (a huge volume first, else the older entry first), so the overlap
     // test sees exactly what it would have seen. The others come from three places: the grid

@@ -112,7 +112,7 @@ private:
     void Fill(Entry& e, Collider& c) const;
     /// Every pair tested from scratch over the grid.
     void FindAllPairs();
-    /// Pairs between unchanged colliders kept, those of the changed ones tested again.
+    /// The pairs of the changed ones tested again (Simulate keeps those between unchanged ones).
     void FindPairsOfMoved();
     /// Tells both sides of the pairs that ended and began in this step.
     void Report();
@@ -134,9 +134,8 @@ private:
     bool watchedDirty_ = true;            // colliders joined, left or froze since watched_ was made
     std::vector<Collider*> unfrozen_;     // static, in the world, not looked at yet
     std::size_t staticCheckCursor_ = 0;
-    static constexpr std::size_t kAllTested = static_cast<std::size_t>(-1);
-    std::size_t keptPairs_ = kAllTested;  // current_ opens with this many pairs kept from the last step
-    std::vector<Pair> droppedPairs_;      // the last step's pairs of the moved ones
+    bool onlyMovedTested_ = false;    // current_ holds only the pairs of the moved ones
+    std::vector<Pair> droppedPairs_;  // the last step's pairs of the moved ones
     std::vector<Pair> mergeScratch_;
     float accumulator_ = 0.0f;
     double simulatedTime_ = 0.0;
