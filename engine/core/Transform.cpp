@@ -64,9 +64,8 @@ std::uint64_t Transform::PlacementStamp(std::uint64_t pass) const {
     if (was.pass == pass && was.stamp != 0) return was.stamp;
     was.pass = pass;
     const std::uint64_t above = parent_ != nullptr ? parent_->PlacementStamp(pass) : 0;
-    if (was.stamp == 0 || above != was.parentStamp || parent_ != was.parent ||
-        !SameBits(localPosition, was.position) || !SameBits(localRotation, was.rotation) ||
-        !SameBits(localScale, was.scale)) {
+    if (was.stamp == 0 || above != was.parentStamp || parent_ != was.parent || !SameBits(localPosition, was.position) ||
+        !SameBits(localRotation, was.rotation) || !SameBits(localScale, was.scale)) {
         was.position = localPosition;
         was.rotation = localRotation;
         was.scale = localScale;

@@ -27,11 +27,12 @@ bool Collider::InputsUnchanged(const float* fields, int fieldCount, std::uint64_
         !SameBits(center, cache_.center)) {
         return false;
     }
-    return std::memcmp(fields, cache_.fields, sizeof(cache_.fields)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
+    return std::memcmp(fields, cache_.fields, sizeof(cache_.fields)) == 0;
 }
 
 bool Collider::Refresh(std::uint64_t pass) const {
-    if (frozen_) return false;  // static: promised to stay as the world last found it
+    if (frozen_) return false;           // static: promised to stay as the world last found it
     float fields[kMaxShapeFields] = {};  // all of it is compared, so the unused part is zero
     const int fieldCount = ShapeFields(fields);
     const std::uint64_t placement = transform().PlacementStamp(pass);

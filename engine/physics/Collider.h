@@ -5,7 +5,8 @@
 //
 // Lifecycle: takes part while enabled and active in the hierarchy. OnEnable joins the scene's
 // PhysicsWorld; OnDisable (also on deactivation and destruction) leaves it and ends every overlap
-// it had at once, reporting the exits. Its volume is read from the transform at every physics step.
+// it had at once, reporting the exits. Its volume is read from the transform at every physics step,
+// except for a static collider (SetStatic) once the world has seen it.
 #pragma once
 
 #include <cstdint>

@@ -319,10 +319,8 @@ void PhysicsWorld::Simulate() {
     ended_.clear();
     std::sort(current_.begin(), current_.end());
     if (!onlyMovedTested_) {
-        std::set_difference(current_.begin(), current_.end(), pairs_.begin(), pairs_.end(),
-                            std::back_inserter(began_));
-        std::set_difference(pairs_.begin(), pairs_.end(), current_.begin(), current_.end(),
-                            std::back_inserter(ended_));
+        std::set_difference(current_.begin(), current_.end(), pairs_.begin(), pairs_.end(), std::back_inserter(began_));
+        std::set_difference(pairs_.begin(), pairs_.end(), current_.begin(), current_.end(), std::back_inserter(ended_));
         pairs_.swap(current_);
     } else {
         // Pairs between two unmoved colliders hold as before and stay in order; the moved ones'

@@ -129,10 +129,10 @@ private:
     void FinishStep();
 
     std::vector<Collider*> colliders_;
-    std::vector<Pair> pairs_;  // sorted
-    std::vector<int> watched_;            // colliders_ indices, ascending
-    bool watchedDirty_ = true;            // colliders joined, left or froze since watched_ was made
-    std::vector<Collider*> unfrozen_;     // static, in the world, not looked at yet
+    std::vector<Pair> pairs_;          // sorted
+    std::vector<int> watched_;         // colliders_ indices, ascending
+    bool watchedDirty_ = true;         // colliders joined, left or froze since watched_ was made
+    std::vector<Collider*> unfrozen_;  // static, in the world, not looked at yet
     std::size_t staticCheckCursor_ = 0;
     bool onlyMovedTested_ = false;    // current_ holds only the pairs of the moved ones
     std::vector<Pair> droppedPairs_;  // the last step's pairs of the moved ones

@@ -128,8 +128,7 @@ Template TracksBuilder::PathPointTemplate(bool fixedInPlace) {
     });
 }
 
-void TracksBuilder::SetupTracks(Scene& scene, StepTraces& traces, DependencyContainer* container,
-                                bool fixedInPlace) {
+void TracksBuilder::SetupTracks(Scene& scene, StepTraces& traces, DependencyContainer* container, bool fixedInPlace) {
     traces.dependencyContainerSO = container;
     traces.pathPointTemplate = PathPointTemplate(fixedInPlace);
 

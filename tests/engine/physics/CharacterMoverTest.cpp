@@ -180,9 +180,9 @@ TEST_F(CharacterMoverTest, StaticSolidsBlockWhereTheyStandAndAgainOnceFreedAndMo
     BoxCollider& wall = MakeWall({-20, 1, 20}, {1, 2, 1});
     wall.SetStatic(true);
     CharacterMover& hero = MakeHero({0, 0, 0});
-    hero.Move({0.1f, 0, 0});                             // seen before any step: still looked at
+    hero.Move({0.1f, 0, 0});                              // seen before any step: still looked at
     wall.transform().localPosition = {3.5f, 1.0f, 0.0f};  // placed by its builder
-    Frames(1);                                           // from here on it promises to stay
+    Frames(1);                                            // from here on it promises to stay
     for (int i = 0; i < 100; ++i) hero.Move({0.1f, 0, 0});
     EXPECT_NEAR(hero.transform().position().x, 3.0f - 0.5f - hero.skinWidth, 0.02f);
 
