@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
@@ -45,6 +46,35 @@ Vector3 QuatToEuler(const Quaternion& q) {
 }  // namespace
 
 Transform::~Transform() = default;
+
+namespace {
+std::uint64_t g_placementStamps = 0;
+std::uint64_t g_placementPasses = 0;
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+}
+}  // namespace
+
+std::uint64_t Transform::NewPass() { return ++g_placementPasses; }
+
+std::uint64_t Transform::PlacementStamp(std::uint64_t pass) const {
+    Placement& was = placement_;
+    if (was.pass == pass && was.stamp != 0) return was.stamp;
+    was.pass = pass;
+    const std::uint64_t above = parent_ != nullptr ? parent_->PlacementStamp(pass) : 0;
+    if (was.stamp == 0 || above != was.parentStamp || parent_ != was.parent || !SameBits(localPosition, was.position) ||
+        !SameBits(localRotation, was.rotation) || !SameBits(localScale, was.scale)) {
+        was.position = localPosition;
+        was.rotation = localRotation;
+        was.scale = localScale;
+        was.parent = parent_;
+        was.parentStamp = above;
+        was.stamp = ++g_placementStamps;
+    }
+    return was.stamp;
+}
 
 Vector3 Transform::position() const {
     return parent_ != nullptr ? parent_->TransformPoint(localPosition) : localPosition;

@@ -5,6 +5,7 @@
 // (or a subclass such as RectTransform) for its whole life. Axes: +X right, +Y up, +Z forward.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -69,12 +70,33 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
 
+    // ---- noticing moves ----
+    /// A number that changes whenever the world placement may have changed since it was last
+    /// asked for: the local values (bit for bit), the parent, or anything above. Ask within one
+    /// pass (NewPass()) while nothing writes transforms: each transform is compared once per pass
+    /// however many of its children ask, which is what makes checking hundreds of colliders
+    /// under one parent cheap. Never 0.
+    std::uint64_t PlacementStamp(std::uint64_t pass) const;
+    /// Starts a pass for PlacementStamp: what was compared before may have been written since.
+    static std::uint64_t NewPass();
+
     const char* TypeName() const override { return "Transform"; }
 
 private:
     friend class Scene;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // What PlacementStamp last compared against, and its answer.
+    struct Placement {
+        Vector3 position{0.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 scale{1.0f};
+        const Transform* parent = nullptr;
+        std::uint64_t parentStamp = 0;
+        std::uint64_t stamp = 0;  // 0: never asked
+        std::uint64_t pass = 0;
+    };
+    mutable Placement placement_;
 };
 
 }  // namespace hunt

@@ -5,12 +5,14 @@
 //
 // Lifecycle: takes part while enabled and active in the hierarchy. OnEnable joins the scene's
 // PhysicsWorld; OnDisable (also on deactivation and destruction) leaves it and ends every overlap
-// it had at once, reporting the exits. Its volume is read from the transform at every physics step.
+// it had at once, reporting the exits. Its volume is read from the transform at every physics step,
+// except for a static collider (SetStatic) once the world has seen it.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace hunt {
@@ -40,7 +42,19 @@ public:
         return cache_.bounds;
     }
     /// Brings CurrentShape() up to date; true when the shape or its bounds came out different.
-    bool Refresh() const;
+    bool Refresh() const { return Refresh(Transform::NewPass()); }
+    /// The same within a pass of Transform::PlacementStamp (the world refreshing many at once).
+    bool Refresh(std::uint64_t pass) const;
+
+    /// Scenery that never changes while it is in the world (trees, rocks, walls, houses). From
+    /// its first physics step in the world on, the collider promises that neither its object nor
+    /// any parent moves, turns or scales, and that its fields, `center`, `isTrigger` and its
+    /// object's layer stay as they are; the world then stops looking at it, so hundreds of them
+    /// cost nothing per step. Set it while building; before moving such an object, turn it off
+    /// (or take the collider out of the world: it is looked at again when it comes back). A broken
+    /// promise leaves the volume where it was: PhysicsWorld::staticChecksPerStep catches it.
+    void SetStatic(bool isStatic);
+    bool isStatic() const { return static_; }
 
     Bounds bounds() const { return CurrentBounds(); }
     /// The point of the volume nearest to `point` (the point itself when inside).
@@ -69,20 +83,12 @@ private:
     friend class PhysicsWorld;
     friend class CharacterMover;
 
-    bool InputsUnchanged(const float* fields, int fieldCount) const;
+    bool InputsUnchanged(const float* fields, int fieldCount, std::uint64_t placement) const;
 
-    struct LocalValues {
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-    };
     struct ShapeCache {
-        static constexpr int kMaxDepth = 8;  // deeper hierarchies are worked out on every call
         bool valid = false;
-        std::int8_t depth = 0;
         std::int8_t fieldCount = 0;
-        const Transform* chain[kMaxDepth] = {};
-        LocalValues locals[kMaxDepth] = {};
+        std::uint64_t placement = 0;  // the transform's PlacementStamp it was worked out at
         float fields[kMaxShapeFields] = {};
         Vector3 center{0.0f};
         ColliderShape shape;
@@ -91,6 +97,9 @@ private:
     };
     mutable ShapeCache cache_;
     mutable int worldIndex_ = -1;  // place in the physics world's list, kept by the world
+    bool static_ = false;
+    // Static and checked once in the world: Refresh trusts the cache. Set and cleared by the world.
+    bool frozen_ = false;
 };
 
 }  // namespace hunt

@@ -100,12 +100,66 @@ void PhysicsWorld::Add(Collider& collider) {
     if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) {
         colliders_.push_back(&collider);
         ++membership_;
+        watchedDirty_ = true;
+        collider.frozen_ = false;
+        if (collider.static_) unfrozen_.push_back(&collider);
+    }
+}
+
+void PhysicsWorld::StaticChanged(Collider& collider) {
+    if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) return;
+    // Off: looked at from now on. On: looked at until the next step has seen it once.
+    collider.frozen_ = false;
+    std::erase(unfrozen_, &collider);
+    if (collider.static_) unfrozen_.push_back(&collider);
+    watchedDirty_ = true;
+}
+
+const std::vector<int>& PhysicsWorld::Watched() {
+    if (watchedDirty_) {
+        watchedDirty_ = false;
+        watched_.clear();
+        for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) {
+            if (!colliders_[static_cast<size_t>(i)]->frozen_) watched_.push_back(i);
+        }
+    }
+    return watched_;
+}
+
+void PhysicsWorld::FreezeStatics() {
+    if (unfrozen_.empty()) return;
+    // Each was refreshed by this step (every collider is, when the set changed; the watched ones
+    // otherwise), so its cache is what it promises to stay.
+    for (Collider* c : unfrozen_) c->frozen_ = true;
+    unfrozen_.clear();
+    watchedDirty_ = true;
+}
+
+void PhysicsWorld::CheckStaticPromises() {
+    if (entries_.size() != colliders_.size()) return;
+    const std::size_t checks = std::min(static_cast<std::size_t>(std::max(staticChecksPerStep, 0)), colliders_.size());
+    for (std::size_t k = 0; k < checks; ++k) {
+        staticCheckCursor_ = (staticCheckCursor_ + 1) % colliders_.size();
+        const Collider& c = *colliders_[staticCheckCursor_];
+        if (!c.frozen_) continue;
+        const ColliderShape shape = c.WorldShape();
+        const Entry& e = entries_[staticCheckCursor_];
+        HUNT_ASSERT(SameShape(shape, c.cache_.shape) && SameBits(shape.WorldBounds(), c.cache_.bounds) &&
+                        c.isTrigger == e.trigger && c.gameObject().layer == e.layer,
+                    "a static collider (or a parent) moved, or its fields, trigger flag or layer changed; call "
+                    "SetStatic(false) on it before changing it");
     }
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    if (std::erase(colliders_, &collider) > 0) ++membership_;
+    if (std::erase(colliders_, &collider) > 0) {
+        ++membership_;
+        watchedDirty_ = true;
+    }
     collider.worldIndex_ = -1;
+    // Out of the world it may move; it is looked at again when it comes back.
+    collider.frozen_ = false;
+    std::erase(unfrozen_, &collider);
     std::vector<Pair> ended;
     std::erase_if(pairs_, [&](const Pair& p) {
         if (p.a != &collider && p.b != &collider) return false;
@@ -207,6 +261,7 @@ void PhysicsWorld::Fill(Entry& e, Collider& c) const {
     e.object = &c.gameObject();
     e.shape = c.cache_.shape;
     e.bounds = c.cache_.bounds;
+    e.serial = c.cache_.serial;
     e.id = c.GetInstanceID();
     e.layer = c.gameObject().layer;
     e.trigger = c.isTrigger;
@@ -227,13 +282,19 @@ void PhysicsWorld::Simulate() {
     if (!sameSet) {
         FindAllPairs();
     } else {
+        for (const int m : moved_) entries_[static_cast<size_t>(m)].moved = false;
         moved_.clear();
-        for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) {
+        // Frozen static colliders are left out: they promised to stay as they are. Nothing writes
+        // a transform during the loop, so it is one pass.
+        const std::uint64_t pass = Transform::NewPass();
+        for (const int i : Watched()) {
             Collider& c = *colliders_[static_cast<size_t>(i)];
-            c.Refresh();
+            c.Refresh(pass);
             Entry& e = entries_[static_cast<size_t>(i)];
-            e.moved = !SameShape(e.shape, c.cache_.shape) || !SameBits(e.bounds, c.cache_.bounds) ||
-                      e.layer != c.gameObject().layer || e.trigger != c.isTrigger;
+            // The same serial: the cache has not changed since the entry was filled from it.
+            e.moved = e.trigger != c.isTrigger || e.layer != c.gameObject().layer ||
+                      (e.serial != c.cache_.serial &&
+                       (!SameShape(e.shape, c.cache_.shape) || !SameBits(e.bounds, c.cache_.bounds)));
             if (!e.moved) continue;
             const bool wasStale = e.stale;
             Fill(e, c);
@@ -243,7 +304,10 @@ void PhysicsWorld::Simulate() {
             moved_.push_back(i);
         }
         // Nothing changed: the same pairs overlap, nothing begins or ends.
-        if (moved_.empty()) return;
+        if (moved_.empty()) {
+            FinishStep();
+            return;
+        }
         // Once many have strayed from where the grid has them, a new grid is cheaper.
         if (stale_.size() > 64 + entries_.size() / 16) {
             FindAllPairs();
@@ -251,19 +315,50 @@ void PhysicsWorld::Simulate() {
             FindPairsOfMoved();
         }
     }
-    std::sort(current_.begin(), current_.end());
-
     began_.clear();
     ended_.clear();
-    std::set_difference(current_.begin(), current_.end(), pairs_.begin(), pairs_.end(), std::back_inserter(began_));
-    std::set_difference(pairs_.begin(), pairs_.end(), current_.begin(), current_.end(), std::back_inserter(ended_));
-    pairs_.swap(current_);
+    std::sort(current_.begin(), current_.end());
+    if (!onlyMovedTested_) {
+        std::set_difference(current_.begin(), current_.end(), pairs_.begin(), pairs_.end(), std::back_inserter(began_));
+        std::set_difference(pairs_.begin(), pairs_.end(), current_.begin(), current_.end(), std::back_inserter(ended_));
+        pairs_.swap(current_);
+    } else {
+        // Pairs between two unmoved colliders hold as before and stay in order; the moved ones'
+        // pairs are dropped and those found again merged in, in one pass. Whatever began or ended
+        // is among the moved ones' pairs: those found again against those they had.
+        droppedPairs_.clear();
+        mergeScratch_.clear();
+        auto found = current_.cbegin();
+        for (const Pair& p : pairs_) {
+            if (entries_[static_cast<size_t>(p.a->worldIndex_)].moved ||
+                entries_[static_cast<size_t>(p.b->worldIndex_)].moved) {
+                droppedPairs_.push_back(p);
+                continue;
+            }
+            while (found != current_.cend() && *found < p) mergeScratch_.push_back(*found++);
+            mergeScratch_.push_back(p);
+        }
+        mergeScratch_.insert(mergeScratch_.end(), found, current_.cend());
+        std::set_difference(current_.begin(), current_.end(), droppedPairs_.begin(), droppedPairs_.end(),
+                            std::back_inserter(began_));
+        std::set_difference(droppedPairs_.begin(), droppedPairs_.end(), current_.begin(), current_.end(),
+                            std::back_inserter(ended_));
+        pairs_.swap(mergeScratch_);
+    }
+    FinishStep();
     if (began_.empty() && ended_.empty()) return;
     Report();
 }
 
+void PhysicsWorld::FinishStep() {
+    CheckStaticPromises();
+    FreezeStatics();
+}
+
 void PhysicsWorld::FindAllPairs() {
     entries_.clear();
+    moved_.clear();
+    onlyMovedTested_ = false;
     cells_.clear();
     large_.clear();
     entriesMembership_ = membership_;
@@ -271,8 +366,9 @@ void PhysicsWorld::FindAllPairs() {
     entriesCellSize_ = cellSize;
 
     stale_.clear();
+    const std::uint64_t pass = Transform::NewPass();
     for (Collider* c : colliders_) {
-        c->Refresh();
+        c->Refresh(pass);
         c->worldIndex_ = static_cast<int>(entries_.size());
         Entry e{};
         Fill(e, *c);
@@ -329,13 +425,8 @@ void PhysicsWorld::FindAllPairs() {
 }
 
 void PhysicsWorld::FindPairsOfMoved() {
-    // Which pairs hold between two unchanged colliders has not changed.
-    for (const Pair& p : pairs_) {
-        if (!entries_[static_cast<size_t>(p.a->worldIndex_)].moved &&
-            !entries_[static_cast<size_t>(p.b->worldIndex_)].moved) {
-            current_.push_back(p);
-        }
-    }
+    // Which pairs hold between two unchanged colliders has not changed: Simulate keeps them.
+    onlyMovedTested_ = true;
     // Each changed collider against every other it may touch, each pair once, the two in the order
     // the full test takes them (a huge volume first, else the older entry first), so the overlap
     // test sees exactly what it would have seen. The others come from three places: the grid
@@ -487,16 +578,22 @@ void PhysicsWorld::BuildFootprints() {
 void PhysicsWorld::SolidsNear(Vector2 min, Vector2 max, std::vector<const Collider*>& out) {
     out.clear();
     if (!(cellSize > 0.0f)) cellSize = 4.0f;
-    // Only solids matter here; a trigger is looked at again once it turns solid.
-    for (Collider* c : colliders_) {
-        if (!c->isTrigger) c->Refresh();
+    // Only solids matter here; a trigger is looked at again once it turns solid. Frozen static
+    // colliders are as they were when the grid was made (they promised), so only the watched
+    // ones can have changed it.
+    const std::vector<int>& watched = Watched();
+    const std::uint64_t pass = Transform::NewPass();
+    for (const int i : watched) {
+        const Collider* c = colliders_[static_cast<size_t>(i)];
+        if (!c->isTrigger) c->Refresh(pass);
     }
     bool rebuild = footprintsMembership_ != membership_ || footprintsCellSize_ != cellSize ||
                    footprints_.size() != colliders_.size();
     if (!rebuild) {
         // A solid that moved (or a collider that turned solid) since the grid was made is checked
         // by itself; a trigger's moves do not matter here.
-        for (int i = 0; i < static_cast<int>(colliders_.size()) && !rebuild; ++i) {
+        for (std::size_t w = 0; w < watched.size() && !rebuild; ++w) {
+            const int i = watched[w];
             const Collider& c = *colliders_[static_cast<size_t>(i)];
             Footprint& f = footprints_[static_cast<size_t>(i)];
             if (f.restless) {

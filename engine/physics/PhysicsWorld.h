@@ -38,6 +38,15 @@ public:
     /// Broadphase cell edge in metres. Around the size of a typical trigger; colliders spanning
     /// more than 16 x 16 cells are tested against everything instead.
     float cellSize = 4.0f;
+#ifdef NDEBUG
+    static constexpr int kDefaultStaticChecks = 0;
+#else
+    static constexpr int kDefaultStaticChecks = 4;
+#endif
+    /// How many static colliders (Collider::SetStatic) each fixed step checks against their
+    /// promise, in turn; one that changed fails an assert. Debug builds check a few, release
+    /// builds none (>= 0).
+    int staticChecksPerStep = kDefaultStaticChecks;
 
     void Step(FrameStep step) override;
     const char* SystemName() const override { return "PhysicsWorld"; }
@@ -70,6 +79,7 @@ public:
     // ---- called by Collider ----
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    void StaticChanged(Collider& collider);
 
 private:
     struct Pair {
@@ -85,6 +95,7 @@ private:
         GameObject* object;
         ColliderShape shape;
         Bounds bounds;
+        std::uint64_t serial;  // the collider's cache serial the shape was taken at
         std::uint64_t id;
         int layer;
         bool trigger;
@@ -101,7 +112,7 @@ private:
     void Fill(Entry& e, Collider& c) const;
     /// Every pair tested from scratch over the grid.
     void FindAllPairs();
-    /// Pairs between unchanged colliders kept, those of the changed ones tested again.
+    /// The pairs of the changed ones tested again (Simulate keeps those between unchanged ones).
     void FindPairsOfMoved();
     /// Tells both sides of the pairs that ended and began in this step.
     void Report();
@@ -109,8 +120,23 @@ private:
     void Notify(const Ref<Collider>& self, const Ref<Collider>& other, bool entered);
     void NotifyBoth(Collider* a, Collider* b, bool entered);
 
+    /// Indices of the colliders a step has to look at: all but the frozen static ones.
+    const std::vector<int>& Watched();
+    /// Static colliders the world has now looked at once stop being looked at.
+    void FreezeStatics();
+    void CheckStaticPromises();
+    /// What every step does last, before it reports: checks and freezes the static colliders.
+    void FinishStep();
+
     std::vector<Collider*> colliders_;
-    std::vector<Pair> pairs_;  // sorted
+    std::vector<Pair> pairs_;          // sorted
+    std::vector<int> watched_;         // colliders_ indices, ascending
+    bool watchedDirty_ = true;         // colliders joined, left or froze since watched_ was made
+    std::vector<Collider*> unfrozen_;  // static, in the world, not looked at yet
+    std::size_t staticCheckCursor_ = 0;
+    bool onlyMovedTested_ = false;    // current_ holds only the pairs of the moved ones
+    std::vector<Pair> droppedPairs_;  // the last step's pairs of the moved ones
+    std::vector<Pair> mergeScratch_;
     float accumulator_ = 0.0f;
     double simulatedTime_ = 0.0;
     // Whatever makes the last step's entries unusable for the next one: colliders joining or

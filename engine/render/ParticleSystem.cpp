@@ -151,9 +151,22 @@ void ParticleSystem::Simulate(float seconds) {
 
     // Age and move what lives (gravity pulls down in world axes whatever the space).
     Vector3 gravity(0.0f, -kGravity * gravityModifier, 0.0f);
-    if (simulationSpace == ParticleSimulationSpace::Local) gravity = transform().InverseTransformDirection(gravity);
+    // Turning the pull into local axes walks the whole parent chain, and most systems (the track
+    // puffs) have no gravity at all. A zero pull turned keeps +0 across and along, and adding a
+    // zero only changes a speed that is itself a zero of the other sign; so the turned pull is
+    // worked out only for a speed of -0 upwards, and every speed comes out bit for bit as if it
+    // had always been turned. (A rotation that is not finite would have made the particles NaN;
+    // they are not drawn under it either way.)
+    bool turned = simulationSpace == ParticleSimulationSpace::World;
+    auto turn = [&] {
+        if (turned) return;
+        gravity = transform().InverseTransformDirection(gravity);
+        turned = true;
+    };
+    if (gravityModifier != 0.0f) turn();
     const float keep = std::max(0.0f, 1.0f - drag * seconds);
     for (Particle& p : particles_) {
+        if (!turned && p.velocity.y == 0.0f && std::signbit(p.velocity.y)) turn();
         p.age += seconds;
         p.velocity = (p.velocity + gravity * seconds) * keep;
         p.position += p.velocity * seconds;

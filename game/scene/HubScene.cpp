@@ -44,6 +44,7 @@ void SolidBox(GameObject& object, Vector3 size, Vector3 center) {
     auto& collider = object.AddComponent<BoxCollider>();
     collider.size = size;
     collider.center = center;
+    collider.SetStatic(true);  // the village's buildings never move
 }
 
 // World-space footprint of a box for the navigation mesh.
@@ -99,6 +100,7 @@ void BuildTree(Scene& scene, Transform& root, const HubLayout::Tree& tree, int i
     collider.radius = 0.35f;
     collider.height = 2.0f;
     collider.center = {0, 1.0f, 0};
+    collider.SetStatic(true);
     nav.solids.push_back(NavShape::Cylinder(t.TransformPoint({0, 1.0f, 0}), 0.35f * tree.scale, 2.0f * tree.scale));
 }
 
@@ -130,6 +132,7 @@ void BuildStationModel(Scene& scene, GameObject& station, const HubLayout::Stati
                 c.radius = 0.3f;
                 c.height = 3.2f;
                 c.center = {0, 1.6f, 0};
+                c.SetStatic(true);
                 nav.solids.push_back(NavShape::Cylinder(pillar.transform().TransformPoint({0, 1.6f, 0}), 0.3f, 3.2f));
             }
             break;
@@ -176,6 +179,7 @@ void BuildStationModel(Scene& scene, GameObject& station, const HubLayout::Stati
             well.radius = 0.75f;
             well.height = 0.8f;
             well.center = {0, 0.4f, 0};
+            well.SetStatic(true);
             nav.solids.push_back(NavShape::Cylinder(t.TransformPoint({0, 0.4f, 0}), 0.75f, 0.8f));
             // Visitors gather here: area 2 (mask 4) marks the square where they first arrive.
             nav.areas.push_back(

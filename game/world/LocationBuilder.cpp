@@ -103,11 +103,13 @@ void Solid(GameObject& object, const LocationScenery& s) {
         auto& box = object.AddComponent<BoxCollider>();
         box.size = shape.size / k;
         box.center = Vector3(0.0f, shape.center.y / k, 0.0f);
+        box.SetStatic(true);  // scenery stays where the location puts it
     } else {
         auto& cylinder = object.AddComponent<CylinderCollider>();
         cylinder.radius = shape.radius / k;
         cylinder.height = shape.height / k;
         cylinder.center = Vector3(0.0f, 0.5f * shape.height / k, 0.0f);
+        cylinder.SetStatic(true);
     }
 }
 
@@ -149,6 +151,7 @@ Template LocationBuilder::LevelTemplateOf(const LocationData& data, const Locati
                             auto& box = bounds.AddComponent<BoxCollider>();
                             box.center = wall[0];
                             box.size = wall[1];
+                            box.SetStatic(true);
                         }
 
                         GameObject& surfaceObject = scene.CreateGameObject("MeshSurfaceEnemies", &t);

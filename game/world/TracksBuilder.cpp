@@ -104,13 +104,16 @@ void Bodies(Scene& scene, Transform& root) {
 
 }  // namespace
 
-Template TracksBuilder::PathPointTemplate() {
-    return Template("PathPoint", [](Scene& scene, Transform* parent) -> GameObject& {
+Template TracksBuilder::PathPointTemplate(bool fixedInPlace) {
+    return Template("PathPoint", [fixedInPlace](Scene& scene, Transform* parent) -> GameObject& {
         GameObject& root = scene.CreateGameObject("PathPoint", parent);
         root.tag = Tags::PathPoint();
         auto& trigger = root.AddComponent<SphereCollider>();
         trigger.isTrigger = true;
         trigger.radius = kPathPointRadius;
+        // Hundreds of them lie along the tracks of a point of interest: checking every one every
+        // step for a move that never comes is most of the physics step.
+        trigger.SetStatic(fixedInPlace);
         auto& particles = root.AddComponent<ParticleSystem>();
         particles.rateOverTime = 3.0f;
         particles.startLifetime = ParticleRange(0.8f);
@@ -125,9 +128,9 @@ Template TracksBuilder::PathPointTemplate() {
     });
 }
 
-void TracksBuilder::SetupTracks(Scene& scene, StepTraces& traces, DependencyContainer* container) {
+void TracksBuilder::SetupTracks(Scene& scene, StepTraces& traces, DependencyContainer* container, bool fixedInPlace) {
     traces.dependencyContainerSO = container;
-    traces.pathPointTemplate = PathPointTemplate();
+    traces.pathPointTemplate = PathPointTemplate(fixedInPlace);
 
     // The line lies on the ground in world space, so it may sit under a moving or turned owner.
     GameObject& lineObject = scene.CreateGameObject("PathLine", &traces.transform());
@@ -193,7 +196,7 @@ Template TracksBuilder::InterestPointTemplate(InterestPoint::InterestType type, 
                         // The tracks leave from the point's middle (its obstacle is lifted while they are made).
                         GameObject& tracksObject = scene.CreateGameObject("StepTraces", &root.transform());
                         auto& traces = tracksObject.AddComponent<StepTracesInterestPoint>();
-                        SetupTracks(scene, traces, containerPtr);
+                        SetupTracks(scene, traces, containerPtr, true);
 
                         GameObject& zoneObject = scene.CreateGameObject("Zone", &root.transform());
                         zoneObject.transform().localPosition = Vector3(0.0f, 0.02f, kZoneOffset);

@@ -32,10 +32,13 @@ public:
     static constexpr float kZoneOffset = 3.0f;
 
     /// A track point: PathPoint, a "PathPoint"-tagged sphere trigger and a small dust puff.
-    static Template PathPointTemplate();
+    /// `fixedInPlace`: the tracks never move once made, so the trigger is a static collider.
+    static Template PathPointTemplate(bool fixedInPlace = false);
     /// Gives `traces` its line (cyan, faded beyond the progress), gradients, track point template
     /// and a guiding marker. `container` may be null (no hero to hand the tracks to).
-    static void SetupTracks(Scene& scene, StepTraces& traces, DependencyContainer* container);
+    /// `fixedInPlace`: the tracks' owner stays where it is (a point of interest, not a monster).
+    static void SetupTracks(Scene& scene, StepTraces& traces, DependencyContainer* container,
+                            bool fixedInPlace = false);
     /// A monster's own tracks on `monster` (started by StepTracesMonster::Begin when it dies).
     static StepTracesMonster& AddMonsterTracks(Scene& scene, GameObject& monster, DependencyContainer* container);
     /// The template of one kind of point of interest; `gameStorage` may be null.

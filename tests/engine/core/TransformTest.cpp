@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
 
 #include "support/SceneFixture.h"
@@ -91,6 +93,53 @@ TEST_F(TransformTest, FindByPathAndSiblingOrder) {
     c.SetAsFirstSibling();
     EXPECT_EQ(&root.GetChild(0), &c);
     EXPECT_EQ(a.GetSiblingIndex(), 1);
+}
+
+// The stamp a collider keeps its shape by: any write to the chain above shows in a later pass,
+// siblings under one parent see the same change, and a pass of its own answers the same.
+TEST_F(TransformTest, PlacementStampChangesWithAnythingAboveAndOnlyThen) {
+    Transform& root = Make("root").transform();
+    Transform& middle = Make("middle", &root).transform();
+    Transform& leaf = Make("leaf", &middle).transform();
+    Transform& sibling = Make("sibling", &middle).transform();
+    Transform& elsewhere = Make("elsewhere").transform();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"the same value written again", [&] { leaf.localPosition = leaf.localPosition; }, false},
+        {"own position", [&] { leaf.localPosition.x += 1.0f; }, true},
+        {"own rotation", [&] { leaf.localRotation = Yaw(10); }, true},
+        {"own scale", [&] { leaf.localScale.y = 2.0f; }, true},
+        {"parent rotation", [&] { middle.localRotation = Yaw(30); }, true},
+        {"root position", [&] { root.localPosition.z -= 2.0f; }, true},
+        {"a sibling's position", [&] { sibling.localPosition.x += 1.0f; }, false},
+        {"new parent", [&] { leaf.SetParent(&elsewhere, false); }, true},
+        {"the new parent's scale", [&] { elsewhere.localScale = Vector3(3.0f); }, true},
+        {"the old parent's scale", [&] { middle.localScale = Vector3(3.0f); }, false},
+    };
+    std::uint64_t before = leaf.PlacementStamp(Transform::NewPass());
+    EXPECT_NE(before, 0u);
+    for (const Case& c : cases) {
+        c.change();
+        const std::uint64_t pass = Transform::NewPass();
+        const std::uint64_t now = leaf.PlacementStamp(pass);
+        EXPECT_EQ(now != before, c.moves) << c.name;
+        EXPECT_EQ(leaf.PlacementStamp(pass), now) << c.name << ": the same pass, the same answer";
+        before = now;
+    }
+    // Two children asking in one pass: the parent's change shows to both.
+    Transform& a = Make("a", &middle).transform();
+    Transform& b = Make("b", &middle).transform();
+    std::uint64_t pass = Transform::NewPass();
+    const std::uint64_t a0 = a.PlacementStamp(pass), b0 = b.PlacementStamp(pass);
+    middle.localPosition.y += 1.0f;
+    pass = Transform::NewPass();
+    EXPECT_NE(a.PlacementStamp(pass), a0);
+    EXPECT_NE(b.PlacementStamp(pass), b0);
 }
 
 }  // namespace

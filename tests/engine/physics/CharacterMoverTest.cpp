@@ -174,6 +174,25 @@ TEST_F(CharacterMoverTest, SolidsMovedByGameCodeBlockWhereTheyAreNow) {
     }
 }
 
+// A static wall is taken where it stood at its first step, even when it was placed after it
+// joined; turned back to moving, it blocks wherever it goes.
+TEST_F(CharacterMoverTest, StaticSolidsBlockWhereTheyStandAndAgainOnceFreedAndMoved) {
+    BoxCollider& wall = MakeWall({-20, 1, 20}, {1, 2, 1});
+    wall.SetStatic(true);
+    CharacterMover& hero = MakeHero({0, 0, 0});
+    hero.Move({0.1f, 0, 0});                              // seen before any step: still looked at
+    wall.transform().localPosition = {3.5f, 1.0f, 0.0f};  // placed by its builder
+    Frames(1);                                            // from here on it promises to stay
+    for (int i = 0; i < 100; ++i) hero.Move({0.1f, 0, 0});
+    EXPECT_NEAR(hero.transform().position().x, 3.0f - 0.5f - hero.skinWidth, 0.02f);
+
+    wall.SetStatic(false);
+    wall.transform().localPosition = {3.5f, 1.0f, 5.0f};
+    hero.transform().SetPosition({0, 0, 5});
+    for (int i = 0; i < 100; ++i) hero.Move({0.1f, 0, 0});
+    EXPECT_NEAR(hero.transform().position().x, 3.0f - 0.5f - hero.skinWidth, 0.02f) << "where it went";
+}
+
 TEST_F(CharacterMoverTest, ComesToRestOnTheGround) {
     CharacterMover& hero = MakeHero({0, 3, 0});
     float fall = 0.0f;

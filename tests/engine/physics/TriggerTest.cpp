@@ -278,6 +278,68 @@ TEST_F(TriggerTest, StepsAfterChangesAgreeWithTestingEveryPair) {
     }
 }
 
+// Static colliders are not looked at after their first step; the pairs must still agree with
+// testing every pair while the others move, and a static one that is freed, or taken out of the
+// world, moved and put back, counts where it went.
+TEST_F(TriggerTest, StaticCollidersKeepAgreeingWithTestingEveryPair) {
+    std::mt19937 rng(13);
+    auto all = CrowdedField(rng, [this](const std::string& n) -> GameObject& { return Make(n); });
+    for (std::size_t i = 0; i < all.size(); i += 3) all[i]->SetStatic(true);
+    // Placed by its builder after it joined, before any step: that is where it stays.
+    all[3]->transform().localPosition += Vector3(1.5f, 0.0f, 0.0f);
+    world().staticChecksPerStep = static_cast<int>(all.size());  // every step checks every promise
+    world().Simulate();
+    ExpectAgreesWithEveryPair(world(), all, "first step");
+    std::uniform_real_distribution<float> nudge(-3.0f, 3.0f);
+    struct Round {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Round rounds[] = {
+        {"the moving ones moved",
+         [&] {
+             for (std::size_t i = 1; i < all.size(); i += 3) all[i]->transform().localPosition.x += nudge(rng);
+         }},
+        {"one freed and moved",
+         [&] {
+             all[6]->SetStatic(false);
+             all[6]->transform().localPosition.z += 4.0f;
+         }},
+        {"one taken out, moved and put back",
+         [&] {
+             all[9]->gameObject().SetActive(false);
+             all[9]->transform().localPosition.x -= 4.0f;
+             all[9]->gameObject().SetActive(true);
+         }},
+        {"a moving one made static where it is",
+         [&] {
+             all[2]->transform().localPosition.x += 2.0f;
+             all[2]->SetStatic(true);
+         }},
+        {"the rest moved again",
+         [&] {
+             for (std::size_t i = 1; i < all.size(); i += 3) all[i]->transform().localPosition.z += nudge(rng);
+         }},
+    };
+    for (const Round& r : rounds) {
+        r.change();
+        world().Simulate();
+        ExpectAgreesWithEveryPair(world(), all, r.name);
+    }
+}
+
+using TriggerDeathTest = TriggerTest;
+
+TEST_F(TriggerDeathTest, AStaticColliderThatMovesBreaksTheCheck) {
+    SphereCollider& rock = MakeSphere("rock", {0, 0, 0}, 1.0f, false);
+    rock.SetStatic(true);
+    world().staticChecksPerStep = 1;
+    world().Simulate();
+    world().Simulate();  // still where it promised to be
+    rock.transform().localPosition.x += 1.0f;
+    EXPECT_DEATH(world().Simulate(), "SetStatic\\(false\\)");
+}
+
 // A callback that switches off its partner mid-report: the partner's pairs end at once, and a
 // pair whose enter had not been told yet is never told at all (no exit without an enter).
 class DeactivateVictimOnEnter : public Component {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/SceneFixture.h"
@@ -140,6 +145,51 @@ TEST_F(ParticleSystemTest, SameSeedSameSparks) {
     const Vector3 first = run();
     EXPECT_GT(glm::length(first), 0.1f);
     EXPECT_NE(run(), first) << "a second system is a different object, so it scatters differently";
+}
+
+// Without gravity the pull is not turned into local axes every step; the speeds and positions
+// must still come out bit for bit as turning it would make them, the -0 upward speeds included
+// (a circle shape with a negative speed gives them, and adding a turned +0 makes them +0).
+TEST_F(ParticleSystemTest, NoGravityMovesParticlesAsTheTurnedPullWould) {
+    GameObject& holder = Make("holder");
+    GameObject& object = Make("fx", &holder.transform());
+    // A turn under which the world's zero pull comes out as +0 upwards in local axes.
+    bool found = false;
+    for (float degrees = 5.0f; degrees < 360.0f && !found; degrees += 5.0f) {
+        holder.transform().localRotation = glm::angleAxis(glm::radians(degrees), glm::normalize(Vector3(1, 2, 3)));
+        found = !std::signbit(object.transform().InverseTransformDirection(Vector3(0.0f, -0.0f, 0.0f)).y);
+    }
+    ASSERT_TRUE(found) << "some turn must give the pull a +0 upwards";
+    auto& ps = object.AddComponent<ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.gravityModifier = 0.0f;
+    ps.drag = 0.5f;
+    ps.shape = ParticleShape::Circle;
+    ps.startSpeed = ParticleRange(-2.0f, 2.0f);
+    ps.startLifetime = 100.0f;
+    ps.Emit(12);
+    const Vector3 pull = object.transform().InverseTransformDirection(Vector3(0.0f, -9.81f * 0.0f, 0.0f));
+    std::vector<Particle> expected = ps.particles();
+    ASSERT_TRUE(std::any_of(expected.begin(), expected.end(), [](const Particle& p) {
+        return p.velocity.y == 0.0f && std::signbit(p.velocity.y);
+    })) << "some particle should start with a -0 upward speed";
+    for (int step = 0; step < 3; ++step) {
+        const float seconds = 0.02f;
+        const float keep = std::max(0.0f, 1.0f - ps.drag * seconds);
+        for (Particle& p : expected) {
+            p.velocity = (p.velocity + pull * seconds) * keep;
+            p.position += p.velocity * seconds;
+        }
+        ps.Simulate(seconds);
+        ASSERT_EQ(ps.particles().size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const Particle& got = ps.particles()[i];
+            EXPECT_EQ(std::memcmp(&got.velocity, &expected[i].velocity, sizeof(Vector3)), 0)
+                << "step " << step << ", particle " << i;
+            EXPECT_EQ(std::memcmp(&got.position, &expected[i].position, sizeof(Vector3)), 0)
+                << "step " << step << ", particle " << i;
+        }
+    }
 }
 
 }  // namespace
