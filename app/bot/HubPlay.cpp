@@ -60,13 +60,13 @@ void HubPlay::ComeBack(Body& body) {
         float best = 1e9f;
         for (const Ref<GameObject>& camp : level->campfireRobbers) {
             if (!Shown(camp)) continue;
-            for (const EnemyRobber* robber : camp->GetComponentsInChildren<EnemyRobber>()) {
-                const float d = FlatDistance(robber->transform().position(), at);
+            camp->ForEachComponentInChildren<EnemyRobber>([&](const EnemyRobber& robber) {
+                const float d = FlatDistance(robber.transform().position(), at);
                 if (d < best) {
                     best = d;
-                    enemy = &robber->gameObject();
+                    enemy = &robber.gameObject();
                 }
-            }
+            });
         }
     }
     if (enemy != nullptr && body.stick.WalkTo(at, "the HOME button", enemy->transform().position(), kFightDistance))

@@ -52,7 +52,7 @@ void HuntPlay::Fight(Body& body, EnemyMonster& enemy) {
     // A telegraph the hero stands in while it winds up: out of it by the nearest edge, and back to
     // the fight once it is gone. A hale hero lets it fill a little first, striking on; one fading
     // out after its blow is no threat any more.
-    std::vector<Telegraph> shown = Telegraph::Shown(body.sight.scene());
+    std::vector<Telegraph> shown = Telegraph::Shown(body.sight.scene(), telegraphs_);
     const Telegraph* threat = nullptr;
     for (const Telegraph& warning : shown) {
         if (!warning.Covers(at, kDodgeMargin)) continue;
@@ -88,11 +88,14 @@ void HuntPlay::Fight(Body& body, EnemyMonster& enemy) {
 const EnemyRobber* HuntPlay::RobberUpon(Body& body) const {
     const Level* level = body.sight.Location();
     const Vector3 at = body.sight.HeroAt();
+    const EnemyRobber* upon = nullptr;
     for (const Ref<GameObject>& camp : level->campfireRobbers) {
         if (!Shown(camp)) continue;
-        for (const EnemyRobber* robber : camp->GetComponentsInChildren<EnemyRobber>()) {
-            if (!robber->IsDead() && FlatDistance(robber->transform().position(), at) < kRobberReach) return robber;
-        }
+        camp->ForEachComponentInChildren<EnemyRobber>([&](const EnemyRobber& robber) {
+            if (upon == nullptr && !robber.IsDead() && FlatDistance(robber.transform().position(), at) < kRobberReach)
+                upon = &robber;
+        });
+        if (upon != nullptr) return upon;
     }
     return nullptr;
 }
@@ -104,16 +107,16 @@ float HuntPlay::FillBefore(const Telegraph& warning) const {
     return 0.0f;
 }
 
-const PickUpObject* HuntPlay::CoinInSight(Body& body) const {
+const PickUpObject* HuntPlay::CoinInSight(Body& body) {
     const PlayerController* hero = body.sight.Hero();
     const Vector3 at = hero->transform().position();
     const PickUpObject* nearest = nullptr;
-    for (const PickUpResource* coin : body.sight.scene().FindObjectsOfType<PickUpResource>()) {
-        if (!coin->canPickUp || coin->WorldType != hero->CurrencyWorld) continue;
-        const float d = FlatDistance(coin->transform().position(), at);
+    coins_.ForEachShown(body.sight.scene(), [&](const PickUpResource& coin) {
+        if (!coin.canPickUp || coin.WorldType != hero->CurrencyWorld) return;
+        const float d = FlatDistance(coin.transform().position(), at);
         if (d < kCoinSightDistance && (nearest == nullptr || d < FlatDistance(nearest->transform().position(), at)))
-            nearest = coin;
-    }
+            nearest = &coin;
+    });
     return nearest;
 }
 

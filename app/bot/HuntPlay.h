@@ -15,6 +15,7 @@ namespace hunt {
 class EnemyMonster;
 class EnemyRobber;
 class PickUpObject;
+class PickUpResource;
 }
 
 namespace hunt::bot {
@@ -29,7 +30,7 @@ public:
 private:
     void Fight(Body& body, EnemyMonster& enemy);
     /// The nearest coin on the ground within sight of the hero, or null.
-    const PickUpObject* CoinInSight(Body& body) const;
+    const PickUpObject* CoinInSight(Body& body);
 
     /// A living robber close enough to strike the hero, or null.
     const EnemyRobber* RobberUpon(Body& body) const;
@@ -39,6 +40,8 @@ private:
     bool retreating_ = false;
     bool dodging_ = false;
     std::vector<Telegraph> lastSeen_;  // the telegraphs of the last frame, to tell a filling one
+    Telegraph::Watch telegraphs_;
+    SceneWatch<PickUpResource> coins_;
 };
 
 /// Taps the HUD's HOME button when it shows; false when there is none to tap.

@@ -107,13 +107,15 @@ bool Sight::EnemyNear(float metres) const {
     for (const Ref<GameObject>& enemy : {level->CurrencyMonster, level->CurrencyHelper}) {
         if (Shown(enemy) && FlatDistance(enemy->transform().position(), at) < metres) return true;
     }
+    bool near = false;
     for (const Ref<GameObject>& camp : level->campfireRobbers) {
+        if (near) break;
         if (!Shown(camp)) continue;
-        for (const EnemyRobber* robber : camp->GetComponentsInChildren<EnemyRobber>()) {
-            if (FlatDistance(robber->transform().position(), at) < metres) return true;
-        }
+        camp->ForEachComponentInChildren<EnemyRobber>([&](const EnemyRobber& robber) {
+            near = near || FlatDistance(robber.transform().position(), at) < metres;
+        });
     }
-    return false;
+    return near;
 }
 
 std::string Sight::State(const std::string& panel) const {

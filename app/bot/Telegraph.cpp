@@ -38,22 +38,22 @@ bool ReadArea(const Transform& zone, Telegraph& out) {
 
 }  // namespace
 
-std::vector<Telegraph> Telegraph::Shown(const Scene& scene) {
+std::vector<Telegraph> Telegraph::Shown(const Scene& scene, Watch& watch) {
     std::vector<Telegraph> shown;
-    for (const AttackZoneCircle* circle : scene.FindObjectsOfType<AttackZoneCircle>()) {
+    watch.circles.ForEachShown(scene, [&shown](const AttackZoneCircle& circle) {
         Telegraph t;
         t.shape = Shape::Circle;
-        t.fill = circle->FillValue();
-        if (circle->IsShown() && circle->attackZoneTransform && ReadArea(*circle->attackZoneTransform, t))
+        t.fill = circle.FillValue();
+        if (circle.IsShown() && circle.attackZoneTransform && ReadArea(*circle.attackZoneTransform, t))
             shown.push_back(t);
-    }
-    for (const AttackZoneSlider* strip : scene.FindObjectsOfType<AttackZoneSlider>()) {
+    });
+    watch.strips.ForEachShown(scene, [&shown](const AttackZoneSlider& strip) {
         Telegraph t;
         t.shape = Shape::Strip;
-        t.fill = strip->FillValue();
-        if (strip->IsShown() && strip->attackZoneTransform && ReadArea(*strip->attackZoneTransform, t))
+        t.fill = strip.FillValue();
+        if (strip.IsShown() && strip.attackZoneTransform && ReadArea(*strip.attackZoneTransform, t))
             shown.push_back(t);
-    }
+    });
     return shown;
 }
 

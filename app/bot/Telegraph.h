@@ -2,14 +2,17 @@
 // where it lies, how full it is, and the quickest way out of it for a hero standing inside.
 //
 // Lifecycle: a value, read afresh every frame from the telegraphs shown (Telegraph::Shown); it
-// holds no pointer into the scene.
+// holds no pointer into the scene (the Watch does, between two looks).
 #pragma once
 
 #include <vector>
 
+#include "app/bot/SceneWatch.h"
 #include "engine/math/Types.h"
 
 namespace hunt {
+class AttackZoneCircle;
+class AttackZoneSlider;
 class Scene;
 }
 
@@ -19,8 +22,13 @@ class Telegraph {
 public:
     enum class Shape { Circle, Strip };
 
+    /// Where the bot keeps its eye on the scene's telegraphs between frames.
+    struct Watch {
+        SceneWatch<AttackZoneCircle> circles;
+        SceneWatch<AttackZoneSlider> strips;
+    };
     /// Every telegraph on the screen now (a thrown rock's circle lies apart from its thrower).
-    static std::vector<Telegraph> Shown(const Scene& scene);
+    static std::vector<Telegraph> Shown(const Scene& scene, Watch& watch);
 
     Shape shape = Shape::Circle;
     Vector3 centre{0.0f};  ///< middle of the drawn area on the ground (world, metres)

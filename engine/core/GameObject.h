@@ -28,7 +28,9 @@ class Transform;
 namespace detail {
 template <class T>
 struct ComponentCastCache {
-    static constexpr int kSlots = 32;
+    // Room for every component type of the game with space to spare: a search over the whole
+    // scene meets each of them, and a type that finds no slot is cast the slow way every time.
+    static constexpr int kSlots = 512;
     static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
     static inline const std::type_info* types[kSlots] = {};
     static inline std::ptrdiff_t offsets[kSlots] = {};

@@ -51,6 +51,7 @@ Scene* Scene::Current() { return SceneStack().empty() ? nullptr : SceneStack().b
 
 GameObject& Scene::NewObject(std::string name) {
     ++structureVersion_;
+    ++populationVersion_;
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
     GameObject& object = *objects_.back();
     if (buildDepth_ > 0) {
@@ -70,6 +71,7 @@ void Scene::FinishNewObject(GameObject& object, Transform* parent) {
 
 void Scene::RegisterComponent(Component& component) {
     ++structureVersion_;
+    ++populationVersion_;
     if (IsTransform(component)) return;
     behaviours_.push_back(&component);
     unstarted_.push_back(&component);
@@ -196,6 +198,7 @@ void Scene::DestroyTreeNow(GameObject& root) {
         o->MarkDead();
     }
     ++structureVersion_;
+    ++populationVersion_;
     listsDirty_ = true;
 }
 
@@ -205,6 +208,7 @@ void Scene::DestroyComponentNow(Component& component) {
     if (component.awoken_) component.OnDestroy();
     component.MarkDead();
     ++structureVersion_;
+    ++populationVersion_;
     listsDirty_ = true;
 }
 
@@ -228,6 +232,7 @@ void Scene::FlushDestroyed() {
 void Scene::CompactLists() {
     listsDirty_ = false;
     ++structureVersion_;
+    ++populationVersion_;
     auto dead = [](Component* c) { return !c->IsAlive(); };
     std::erase_if(behaviours_, dead);
     std::erase_if(updaters_, dead);

@@ -64,6 +64,10 @@ public:
     /// Whatever is worked out from the hierarchy alone holds while this stays the same.
     std::uint64_t structureVersion() const { return structureVersion_; }
     void NoteStructureChange() { ++structureVersion_; }
+    /// Counts only what changes which components exist: objects and components made, destroyed or
+    /// dropped from the lists. Switching things on and off leaves it alone, so a list of every
+    /// component of a type (inactive ones too) holds while this stays the same.
+    std::uint64_t populationVersion() const { return populationVersion_; }
     /// True while the destructor takes every object down (systems may skip reports then).
     bool IsTearingDown() const { return tearingDown_; }
 
@@ -82,7 +86,11 @@ public:
         std::vector<T*> found;
         for (const auto& object : objects_) {
             if (!object->IsAlive() || (!includeInactive && !object->activeInHierarchy())) continue;
-            for (T* c : object->GetComponents<T>()) found.push_back(c);
+            // Straight over the components: a list per object would cost an allocation each.
+            for (const auto& c : object->components_) {
+                if (auto* typed = ComponentCast<T>(c.get()); typed != nullptr && GameObject::IsUsable(*c))
+                    found.push_back(typed);
+            }
         }
         return found;
     }
@@ -157,6 +165,7 @@ private:
     RoutineScheduler routines_;
     int buildDepth_ = 0;
     std::uint64_t structureVersion_ = 1;
+    std::uint64_t populationVersion_ = 1;
     bool startsDue_ = false;  // some component went live that has not started yet
     bool listsDirty_ = false;
     bool tearingDown_ = false;
