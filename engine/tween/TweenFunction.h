@@ -18,8 +18,9 @@
 
 namespace hunt {
 
-/// Bytes a TweenFunction holds without the heap: three pointers and a Ref, or two Refs.
-inline constexpr std::size_t kTweenFunctionBytes = 40;
+/// Bytes a TweenFunction holds without the heap: a shared_ptr and a std::string, or three Refs.
+/// With the pointer to its operations that makes 64, a cache line.
+inline constexpr std::size_t kTweenFunctionBytes = 56;
 
 template <class Signature>
 class TweenFunction;
