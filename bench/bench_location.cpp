@@ -95,8 +95,8 @@ void BM_LocationBuild(benchmark::State& state) {
 }
 
 /// The hero walking the monster's trail of a freshly built location: he steps onto the point of
-/// interest's zone first so the tracks are made, then each Frame() moves him a frame's run along
-/// the trail and runs the frame.
+/// interest's zone first so the tracks are made, then each Steer() moves him a frame's run along
+/// the trail, up to a few metres short of the monster at its end, where he stays.
 class TrailWalk {
 public:
     explicit TrailWalk(Game& game) : game_(game) {
@@ -107,6 +107,8 @@ public:
         game.built.hero->transform().SetPosition(at_);
         game.loop->RunSeconds(2.0f);  // the zone fills and the tracks are made
         trail_ = level.CurrrencyInterestPoint->StepTraces->allPoints;
+        // A few metres short of the end, where the monster shows: he stands and fights it there.
+        if (trail_.size() > 6) trail_.resize(trail_.size() - 6);
         step_ = game.built.hero->baseSpeed * FrameLoop::kHeadlessFrameSeconds;
     }
     /// Moves the hero on; RunFrame() then runs the frame (apart, so a benchmark can time it alone).
@@ -184,8 +186,8 @@ void BM_LocationWalkFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LocationBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
-// About the time it takes to walk the whole trail.
-BENCHMARK(BM_LocationWalkFrame)->Unit(benchmark::kMicrosecond)->Iterations(1500);
+// The whole trail (about 1700 frames), then the hero stands near its end and fights the monster.
+BENCHMARK(BM_LocationWalkFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
 }  // namespace hunt

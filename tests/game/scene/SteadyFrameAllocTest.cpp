@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
@@ -110,6 +111,26 @@ TEST_F(SteadyFrameAllocTest, TweensWithRefCapturesMadeDuringPlayAllocateNothing)
     EXPECT_EQ(completed, 16) << "every tween and delayed call should have run to its end";
     EXPECT_EQ(killed, 8);
     EXPECT_EQ(value, 1.0f);
+}
+
+// A fight ends many routines at once (strikes, timers, markers): putting their frames back and
+// their slots up for reuse must not allocate, even when more end together than ever before, and
+// a wave as large as the first then starts without the heap.
+Routine WaitAFrame() { co_await NextFrame(); }
+
+TEST_F(SteadyFrameAllocTest, RoutinesEndingAndStartingInWavesAllocateNothingAfterTheFirstStarts) {
+    Component& owner = *built.hero;
+    constexpr int kWave = 300;  // more than the game ever runs at once
+    for (int i = 0; i < kWave; ++i) owner.StartRoutine(WaitAFrame());
+    bench::AllocationCounter::Begin();
+    Frames(2);  // all of them end in one routine step
+    std::size_t count = bench::AllocationCounter::Pause();
+    EXPECT_EQ(count, 0u) << "ending a wave of routines allocated";
+    bench::AllocationCounter::Begin();
+    for (int i = 0; i < kWave; ++i) owner.StartRoutine(WaitAFrame());
+    Frames(2);
+    count = bench::AllocationCounter::Pause();
+    EXPECT_EQ(count, 0u) << "a second wave of routines allocated";
 }
 
 }  // namespace
