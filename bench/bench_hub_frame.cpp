@@ -5,7 +5,8 @@
 // village on the keyboard, the way a player steers him, so the character mover, the trigger zones
 // he crosses and everything that follows him run in every measured frame. Each reports the mean
 // time per frame, the median and 99th percentile of single frames (counters p50_us, p99_us) and the
-// heap allocations per frame once the scene has settled (allocs_per_frame; the budget is 0).
+// heap allocations per frame once the scene has settled (allocs_per_frame; the budget is 0), and
+// how many game seconds a wall second plays at that cost (game_s_per_wall_s).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -87,6 +88,11 @@ void RunHub(benchmark::State& state, bool walking) {
         state.counters["p50_us"] = Percentile(micros, 0.50);
         state.counters["p99_us"] = Percentile(micros, 0.99);
         state.counters["objects"] = static_cast<double>(objects);
+        // Game seconds played per second of wall time at this frame cost (60 frames a game second).
+        double total = 0.0;
+        for (double us : micros) total += us;
+        state.counters["game_s_per_wall_s"] =
+            static_cast<double>(measured) * FrameLoop::kHeadlessFrameSeconds / std::max(total * 1e-6, 1e-12);
         bench::AllocationCounter::Begin();
         bench::AllocationCounter::Pause();
         if (held != Key::None) Input::FeedKey(held, false);

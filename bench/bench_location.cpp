@@ -1,7 +1,8 @@
 // Hunting locations in the whole game: a location build from its cached template (zones, point of
 // interest with its tracks, robber camps, monster) frame by frame, and a steady frame in the
-// biggest location with the hero walking the tracks. Reports the longest and p99 frame and the heap
-// allocations per frame.
+// biggest location with the hero walking the tracks through the fights on the way. Reports the
+// longest and p99 frame, the heap allocations per frame, the share of frames with an enemy in
+// reach and the game seconds a second of wall time plays.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/store/MemoryPrefsStore.h"
+#include "game/hero/EnemiesDetector.h"
 #include "game/hero/PlayerController.h"
 #include "game/scene/GameSession.h"
 #include "game/scene/StartupScene.h"
@@ -92,55 +94,100 @@ void BM_LocationBuild(benchmark::State& state) {
     state.counters["build_frames"] = static_cast<double>(buildFrames);
 }
 
+/// The hero walking the monster's trail of a freshly built location: he steps onto the point of
+/// interest's zone first so the tracks are made, then each Steer() moves him a frame's run along
+/// the trail, up to a few metres short of the monster at its end, where he stays.
+class TrailWalk {
+public:
+    explicit TrailWalk(Game& game) : game_(game) {
+        game.Build(WorldType::Level_04);
+        Level& level = *game.built.locations->CurrencyLevel;
+        Transform* zone = level.CurrrencyInterestPoint->transform().Find("Zone");
+        at_ = zone->position();
+        game.built.hero->transform().SetPosition(at_);
+        game.loop->RunSeconds(2.0f);  // the zone fills and the tracks are made
+        trail_ = level.CurrrencyInterestPoint->StepTraces->allPoints;
+        // A few metres short of the end, where the monster shows: he stands and fights it there.
+        if (trail_.size() > 6) trail_.resize(trail_.size() - 6);
+        step_ = game.built.hero->baseSpeed * FrameLoop::kHeadlessFrameSeconds;
+    }
+    /// Moves the hero on; RunFrame() then runs the frame (apart, so a benchmark can time it alone).
+    void Steer() {
+        if (next_ >= trail_.size()) return;
+        const Vector3 d = trail_[next_] - at_;
+        if (glm::length(d) <= step_) {
+            at_ = trail_[next_];
+            ++next_;
+        } else {
+            at_ += glm::normalize(d) * step_;
+        }
+        game_.built.hero->transform().SetPosition(at_);
+    }
+    void RunFrame() { game_.loop->RunFrame(FrameLoop::kHeadlessFrameSeconds); }
+    /// An enemy is within the hero's detector: he is in a fight or about to be.
+    bool Fighting() const {
+        const EnemiesDetector* detector = game_.built.hero->enemiesDetector.get();
+        return detector != nullptr && detector->GetNearEnemy() != nullptr;
+    }
+    double ShareWalked() const {
+        return static_cast<double>(next_) / static_cast<double>(std::max<std::size_t>(1, trail_.size()));
+    }
+    std::size_t TrailPoints() const { return trail_.size(); }
+
+private:
+    Game& game_;
+    std::vector<Vector3> trail_;
+    std::size_t next_ = 0;
+    Vector3 at_{0.0f};
+    float step_ = 0.0f;
+};
+
+// The walk meets the robbers camped on the way and the monster at the trail's end, so the hero
+// fights for part of it. A first walk in a first copy of the location is not measured: it grows
+// the pools the fights need (markers, health bars, coin flights) once per run.
 void BM_LocationWalkFrame(benchmark::State& state) {
     Game game(WorldType::Level_04);
-    game.Build(WorldType::Level_04);
-    Level& level = *game.built.locations->CurrencyLevel;
-    PlayerController& hero = *game.built.hero;
-    hero.transform().SetPosition(level.HeroSpawnPoint());
-    Transform* zone = level.CurrrencyInterestPoint->transform().Find("Zone");
-    hero.transform().SetPosition(zone->position());
-    game.loop->RunSeconds(2.0f);  // the zone fills and the tracks are made
-    const std::vector<Vector3> trail = level.CurrrencyInterestPoint->StepTraces->allPoints;
-    std::size_t next = 0;
-    Vector3 at = zone->position();
-    const float step = hero.baseSpeed * FrameLoop::kHeadlessFrameSeconds;
+    {
+        TrailWalk warm(game);
+        for (int i = 0; i < 1500; ++i) {
+            warm.Steer();
+            warm.RunFrame();
+        }
+    }
+    TrailWalk walk(game);
     std::vector<double> frames;
     frames.reserve(4096);
-    bench::AllocationCounter::Begin(false);
+    bench::AllocationCounter::Begin(true);
     bench::AllocationCounter::Pause();
     std::int64_t count = 0;
+    std::int64_t fighting = 0;
+    double total = 0.0;
     for (auto _ : state) {
-        if (next < trail.size()) {
-            const Vector3 to = trail[next];
-            const Vector3 d = to - at;
-            if (glm::length(d) <= step) {
-                at = to;
-                ++next;
-            } else {
-                at += glm::normalize(d) * step;
-            }
-            hero.transform().SetPosition(at);
-        }
+        walk.Steer();
         const Clock::time_point start = Clock::now();
         bench::AllocationCounter::Resume();
-        game.loop->RunFrame(FrameLoop::kHeadlessFrameSeconds);
+        walk.RunFrame();
         bench::AllocationCounter::Pause();
         frames.push_back(Milliseconds(Clock::now() - start));
+        total += frames.back();
+        fighting += walk.Fighting() ? 1 : 0;
         ++count;
     }
     state.counters["p99_frame_ms"] = Percentile(frames, 0.99);
     state.counters["max_frame_ms"] = *std::max_element(frames.begin(), frames.end());
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::AllocationCounter::Count()) / static_cast<double>(count);
-    state.counters["trail_points"] = static_cast<double>(trail.size());
-    state.counters["trail_found"] =
-        static_cast<double>(next) / static_cast<double>(std::max<std::size_t>(1, trail.size()));
+    state.counters["fight_share"] = static_cast<double>(fighting) / static_cast<double>(count);
+    state.counters["trail_found"] = walk.ShareWalked();
+    state.counters["trail_points"] = static_cast<double>(walk.TrailPoints());
+    // Game seconds played per second of wall time at this frame cost (60 frames a game second).
+    state.counters["game_s_per_wall_s"] =
+        static_cast<double>(count) * FrameLoop::kHeadlessFrameSeconds / (total / 1000.0);
 }
 
 BENCHMARK(BM_LocationBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
-// About the time it takes to walk the whole trail.
-BENCHMARK(BM_LocationWalkFrame)->Unit(benchmark::kMicrosecond)->Iterations(1500);
+// The whole trail (about 1700 frames), then the hero stands near its end and fights the monster.
+BENCHMARK(BM_LocationWalkFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
 }  // namespace hunt

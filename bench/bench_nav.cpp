@@ -121,6 +121,35 @@ BENCHMARK(BM_NavCrowdFor600Frames)
     ->Args({120, 100})
     ->Unit(benchmark::kMillisecond);
 
+// Args: agents, the crowd's capacity. Five villagers on the hub's ground in crowds of different
+// sizes: Detour walks every slot of its crowd several times per update, walking or not.
+void BM_NavCrowdCapacityFor600Frames(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    NavMeshDescription d = Location(34.0f);
+    d.settings.maxAgents = static_cast<int>(state.range(1));
+    NavMeshInstance mesh(NavMeshTemplate::Build(d), Vector3(0.0f));
+    std::mt19937 rng(3);
+    std::vector<int> agents;
+    for (int i = 0; i < count; ++i) {
+        const int a = mesh.AddAgent(RandomOnMesh(mesh, rng, 34.0f), NavAgentParams{});
+        mesh.SetAgentTarget(a, RandomOnMesh(mesh, rng, 34.0f));
+        agents.push_back(a);
+    }
+    for (auto _ : state) {
+        for (int frame = 0; frame < 600; ++frame) {
+            mesh.Step(1.0f / 60.0f);
+            for (int a : agents) {
+                if (mesh.AgentRemainingDistance(a) < 0.5f) mesh.SetAgentTarget(a, RandomOnMesh(mesh, rng, 34.0f));
+            }
+        }
+    }
+}
+BENCHMARK(BM_NavCrowdCapacityFor600Frames)
+    ->ArgNames({"agents", "capacity"})
+    ->Args({5, 16})
+    ->Args({5, 128})
+    ->Unit(benchmark::kMillisecond);
+
 void BM_NavObstacleOnAndOff(benchmark::State& state) {
     NavMeshInstance mesh(NavMeshTemplate::Build(Location(SideOf(state))), Vector3(0.0f));
     for (auto _ : state) {

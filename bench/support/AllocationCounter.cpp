@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -55,7 +56,11 @@ void AllocationCounter::Begin(bool trace) {
     g_countedThread = pthread_self();
     g_tracesLeft = 0;
     if (trace) {
-        if (const char* env = std::getenv("HUNT_BENCH_TRACE_ALLOCS"); env != nullptr && *env == '1') g_tracesLeft = 5;
+        // 1 traces the first five; a larger number traces that many.
+        if (const char* env = std::getenv("HUNT_BENCH_TRACE_ALLOCS"); env != nullptr) {
+            const int wanted = std::atoi(env);
+            g_tracesLeft = wanted == 1 ? 5 : std::max(wanted, 0);
+        }
     }
     g_counting = true;
 }

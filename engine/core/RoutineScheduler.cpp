@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <new>
+#include <utility>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Component.h"
@@ -19,18 +20,24 @@ constexpr std::size_t kFrameGranule = 64;
 constexpr std::size_t kPooledFrameLimit = 4096;
 
 // Free lists per size class, kept for the whole run: routines are started and ended all the
-// time, and reusing frames keeps the steady state free of heap traffic. The frames go back to the
-// heap when the process ends, so leak checkers see a clean exit.
+// time, and reusing frames keeps the steady state free of heap traffic. A free frame holds the
+// link to the next one in its own first bytes, so putting a frame back never allocates either
+// (a list of pointers would grow the first time more frames are free at once than ever before).
+// The frames go back to the heap when the process ends, so leak checkers see a clean exit.
+struct FreeFrame {
+    FreeFrame* next;
+};
+
 struct FramePoolSet {
-    std::array<std::vector<void*>, kPooledFrameLimit / kFrameGranule + 1> buckets;
+    std::array<FreeFrame*, kPooledFrameLimit / kFrameGranule + 1> buckets{};
     ~FramePoolSet() {
-        for (auto& bucket : buckets) {
-            for (void* frame : bucket) ::operator delete(frame);
+        for (FreeFrame*& head : buckets) {
+            while (head != nullptr) ::operator delete(std::exchange(head, head->next));
         }
     }
 };
 
-std::array<std::vector<void*>, kPooledFrameLimit / kFrameGranule + 1>& FramePools() {
+std::array<FreeFrame*, kPooledFrameLimit / kFrameGranule + 1>& FramePools() {
     static FramePoolSet pools;
     return pools.buckets;
 }
@@ -38,14 +45,10 @@ std::array<std::vector<void*>, kPooledFrameLimit / kFrameGranule + 1>& FramePool
 
 void* Routine::promise_type::operator new(std::size_t size) {
     if (size > kPooledFrameLimit) return ::operator new(size);
-    std::size_t bucket = (size + kFrameGranule - 1) / kFrameGranule;
-    auto& pool = FramePools()[bucket];
-    if (!pool.empty()) {
-        void* frame = pool.back();
-        pool.pop_back();
-        return frame;
-    }
-    return ::operator new(bucket* kFrameGranule);
+    const std::size_t bucket = (size + kFrameGranule - 1) / kFrameGranule;
+    FreeFrame*& head = FramePools()[bucket];
+    if (head != nullptr) return std::exchange(head, head->next);
+    return ::operator new(bucket * kFrameGranule);
 }
 
 void Routine::promise_type::operator delete(void* pointer, std::size_t size) noexcept {
@@ -53,8 +56,9 @@ void Routine::promise_type::operator delete(void* pointer, std::size_t size) noe
         ::operator delete(pointer);
         return;
     }
-    std::size_t bucket = (size + kFrameGranule - 1) / kFrameGranule;
-    FramePools()[bucket].push_back(pointer);
+    const std::size_t bucket = (size + kFrameGranule - 1) / kFrameGranule;
+    FreeFrame*& head = FramePools()[bucket];
+    head = ::new (pointer) FreeFrame{head};
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
@@ -128,6 +132,8 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     } else {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
+        // Every slot may come free at once: room for that now, so ending routines never allocates.
+        free_.reserve(slots_.capacity());
     }
     Slot& slot = slots_[index];
     slot.handle = routine.Release();

@@ -137,11 +137,21 @@ void Scene::UpdateHierarchyFlags(GameObject& object, std::vector<GameObject*>& c
 }
 
 void Scene::RefreshObjectTree(GameObject& object) {
-    std::vector<GameObject*> changed;
+    // An OnEnable may switch other objects on or off, so refreshes nest: each depth keeps its own
+    // list, and lists are kept, so switching objects during play allocates nothing.
+    if (refreshLists_.size() <= refreshDepth_) refreshLists_.push_back(std::make_unique<std::vector<GameObject*>>());
+    std::vector<GameObject*>& changed = *refreshLists_[refreshDepth_];
+    changed.clear();
+    ++refreshDepth_;
+    struct Leave {
+        std::size_t& depth;
+        ~Leave() { --depth; }
+    } leave{refreshDepth_};
     UpdateHierarchyFlags(object, changed);
     // Callbacks run after all flags are settled, parents before children, so every OnEnable sees
-    // a consistent hierarchy.
-    for (GameObject* o : changed) {
+    // a consistent hierarchy. Index loop: a nested refresh never touches this depth's list.
+    for (std::size_t k = 0; k < changed.size(); ++k) {
+        GameObject* o = changed[k];
         for (std::size_t i = 0; i < o->components_.size(); ++i) RefreshComponent(*o->components_[i]);
     }
 }

@@ -162,6 +162,9 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::vector<GameObject*> built_;  // created inside the open build scope
     std::vector<SystemEntry> systems_;
+    // RefreshObjectTree's lists of changed objects, one per nesting depth, kept between calls.
+    std::vector<std::unique_ptr<std::vector<GameObject*>>> refreshLists_;
+    std::size_t refreshDepth_ = 0;
     RoutineScheduler routines_;
     int buildDepth_ = 0;
     std::uint64_t structureVersion_ = 1;

@@ -269,11 +269,15 @@ int NavMeshInstance::AddAgent(Vector3 worldPosition, const NavAgentParams& param
     query_->findNearestPoly(&local.x, ext, crowd_->getFilter(slot), &ref, nearest);
     if (ref == 0) return -1;
     const dtCrowdAgentParams ap = ToCrowdParams(params, slot);
-    return crowd_->addAgent(nearest, &ap);
+    const int index = crowd_->addAgent(nearest, &ap);
+    if (index >= 0) ++activeAgents_;
+    return index;
 }
 
 void NavMeshInstance::RemoveAgent(int index) {
-    if (valid_ && index >= 0) crowd_->removeAgent(index);
+    if (!valid_ || index < 0 || index >= crowd_->getAgentCount() || !crowd_->getAgent(index)->active) return;
+    crowd_->removeAgent(index);
+    --activeAgents_;
 }
 
 void NavMeshInstance::RemoveAllAgents() {
@@ -281,6 +285,7 @@ void NavMeshInstance::RemoveAllAgents() {
     for (int i = 0; i < crowd_->getAgentCount(); ++i) {
         if (crowd_->getAgent(i)->active) crowd_->removeAgent(i);
     }
+    activeAgents_ = 0;
 }
 
 void NavMeshInstance::SetAgentParams(int index, const NavAgentParams& params) {
@@ -366,17 +371,14 @@ int NavMeshInstance::AgentCorners(int index, Vector3* out, int max) const {
     return n;
 }
 
-int NavMeshInstance::AgentCount() const {
-    if (!valid_) return 0;
-    int count = 0;
-    for (int i = 0; i < crowd_->getAgentCount(); ++i) count += crowd_->getAgent(i)->active ? 1 : 0;
-    return count;
-}
+int NavMeshInstance::AgentCount() const { return valid_ ? activeAgents_ : 0; }
 
 void NavMeshInstance::Step(float dt) {
     if (!valid_) return;
     ApplyObstacles();
-    if (dt > 0.0f) crowd_->update(dt, nullptr);
+    // Detour walks every slot of the crowd (sized for the busiest location) several times per
+    // update; with nobody on the surface the update would change nothing, so it is not run.
+    if (dt > 0.0f && activeAgents_ > 0) crowd_->update(dt, nullptr);
 }
 
 void NavMeshInstance::ForEachPolygon(const std::function<void(const Vector3*, int, int)>& visit) const {

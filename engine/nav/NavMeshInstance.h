@@ -131,6 +131,7 @@ private:
     bool valid_ = false;
     bool obstaclesPending_ = false;
     int obstacleCount_ = 0;
+    int activeAgents_ = 0;          // agents in the crowd now
     std::vector<int> filterMasks_;  // crowd query filter slot -> area mask
 };
 

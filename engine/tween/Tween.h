@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenFunction.h"
 
 namespace hunt {
 
@@ -22,7 +23,7 @@ class AnimationCurve;
 class Object;
 class TweenManager;
 
-using TweenCallback = std::function<void()>;
+using TweenCallback = TweenFunction<void()>;
 
 /// Identity of a pooled tween; generation 0 names nothing.
 struct TweenId {

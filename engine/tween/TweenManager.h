@@ -7,9 +7,10 @@
 // are dropped without callbacks, and handles to them read as inactive.
 //
 // Memory: room for kDefaultCapacity tweens is reserved up front in pooled slots; the pool only grows
-// when more tweens are alive at once. Making a transform shortcut allocates nothing; a getter/setter
-// tween or a callback allocates only what its std::function needs, once, when it is made. Stepping
-// allocates nothing.
+// when more tweens are alive at once. Making a tween allocates nothing: getters, setters and
+// callbacks are TweenFunctions, which keep the usual lambda captures inside themselves (only one
+// larger than kTweenFunctionBytes goes on the heap, once, when it is made). Stepping allocates
+// nothing.
 //
 // Order inside a step: tweens advance in creation order. A tween made during the step (in a
 // callback) starts moving in the next step. Killed tweens are recycled at the end of the step.
@@ -62,13 +63,13 @@ public:
     Tween To(Getter&& getter, Setter&& setter, const TweenValueOf<Getter>& end, float duration) {
         using T = TweenValueOf<Getter>;
         static_assert(kTweenable<T>, "tweens animate float, int, Vector2, Vector3, Vector4, Color or Quaternion");
-        return Create<ValueDriver<T>>(duration, std::function<T()>(std::forward<Getter>(getter)),
-                                      std::function<void(const T&)>(std::forward<Setter>(setter)), end);
+        return Create<ValueDriver<T>>(duration, TweenFunction<T()>(std::forward<Getter>(getter)),
+                                      TweenFunction<void(const T&)>(std::forward<Setter>(setter)), end);
     }
     /// A plain value running from `from` to `to`, handed to `onValue` every step.
     template <class T>
     Tween Value(const T& from, const T& to, float duration,
-                std::type_identity_t<std::function<void(const T&)>> onValue) {
+                std::type_identity_t<TweenFunction<void(const T&)>> onValue) {
         static_assert(kTweenable<T>, "tweens animate float, int, Vector2, Vector3, Vector4, Color or Quaternion");
         return Create<ValueDriver<T>>(duration, from, to, std::move(onValue));
     }

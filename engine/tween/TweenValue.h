@@ -14,6 +14,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/math/Types.h"
 #include "engine/tween/TweenDriver.h"
+#include "engine/tween/TweenFunction.h"
 
 namespace hunt {
 
@@ -82,10 +83,10 @@ class ValueDriver final : public TweenDriver {
 
 public:
     /// A tween from the getter's value (read when the tween starts) to `end`.
-    ValueDriver(std::function<T()> getter, std::function<void(const T&)> setter, const T& end)
+    ValueDriver(TweenFunction<T()> getter, TweenFunction<void(const T&)> setter, const T& end)
         : getter_(std::move(getter)), setter_(std::move(setter)), start_(end), end_(end), change_(end) {}
     /// A tween between two given values; no getter is needed.
-    ValueDriver(const T& start, const T& end, std::function<void(const T&)> setter)
+    ValueDriver(const T& start, const T& end, TweenFunction<void(const T&)> setter)
         : setter_(std::move(setter)), start_(start), end_(end), change_(end), hasStart_(true) {}
 
     void Start(bool relative) override {
@@ -112,8 +113,8 @@ public:
     }
 
 private:
-    std::function<T()> getter_;
-    std::function<void(const T&)> setter_;
+    TweenFunction<T()> getter_;
+    TweenFunction<void(const T&)> setter_;
     T start_;
     T end_;
     T change_;

@@ -30,7 +30,7 @@ Tween To(Getter&& getter, Setter&& setter, const TweenValueOf<Getter>& end, floa
 
 /// A plain value from `from` to `to`, handed to `onValue` every step.
 template <class T>
-Tween Value(const T& from, const T& to, float duration, std::type_identity_t<std::function<void(const T&)>> onValue) {
+Tween Value(const T& from, const T& to, float duration, std::type_identity_t<TweenFunction<void(const T&)>> onValue) {
     return Manager().Value<T>(from, to, duration, std::move(onValue));
 }
 

@@ -69,7 +69,7 @@ bool AnimationController::HeroIsDead() const {
     return stats != nullptr && stats->IsDead;
 }
 
-void AnimationController::Attack(std::function<void(float)> attack, std::function<void()> endAttack,
+void AnimationController::Attack(TweenFunction<void(float)> attack, TweenFunction<void()> endAttack,
                                  HeroTools::SwordType swordType) {
     hunt::HeroTools* tools = HeroTools.get();
     if (tools != nullptr && tools->CurrencyToolType() != HeroToolType::Sword) {
@@ -96,13 +96,17 @@ void AnimationController::Attack(std::function<void(float)> attack, std::functio
     attackRoutine_ = StartRoutine(AttackRoutine(*set, std::move(attack), std::move(endAttack)));
 }
 
-Routine AnimationController::AttackRoutine(AttackAnimationSet set, std::function<void(float)> attack,
-                                           std::function<void()> endAttack) {
+Routine AnimationController::AttackRoutine(const AttackAnimationSet& set, TweenFunction<void(float)> attack,
+                                           TweenFunction<void()> endAttack) {
+    // The set lives in attackAnimationSets, which may change while the strike runs: only read here.
+    const float delayToDamage = set.DelayToDamage;
+    const float damageMultiplier = set.DamageMultiplier;
+    const float attackDuration = set.AttackDuration;
     if (hunt::HeroTools* tools = HeroTools.get()) tools->ShowTrail(true);
     attackTypeTime_ = set.Keys[static_cast<std::size_t>(Random::Range(0, static_cast<int>(set.Keys.size())))];
-    co_await WaitSeconds(set.DelayToDamage);
-    if (attack) attack(set.DamageMultiplier);
-    co_await WaitSeconds(set.AttackDuration - set.DelayToDamage);
+    co_await WaitSeconds(delayToDamage);
+    if (attack) attack(damageMultiplier);
+    co_await WaitSeconds(attackDuration - delayToDamage);
     if (!HeroIsDead()) {
         if (Animator* animator = animationStateMachine.get()) animator->Rebind();
     }

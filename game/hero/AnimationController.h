@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenFunction.h"
 #include "game/hero/AnimationSetValue.h"
 #include "game/hero/AttackAnimationSet.h"
 #include "game/hero/HeroTools.h"
@@ -58,7 +59,7 @@ public:
     /// Draws the sword of `swordType` unless a sword is in hand, and plays a random attack:
     /// `attack` (may be empty) gets the damage multiplier at the damage moment, `endAttack` (may be
     /// empty) runs when the attack is over.
-    void Attack(std::function<void(float)> attack, std::function<void()> endAttack, HeroTools::SwordType swordType);
+    void Attack(TweenFunction<void(float)> attack, TweenFunction<void()> endAttack, HeroTools::SwordType swordType);
     /// Stops the attack at once; `canceled` (may be empty) runs last. A dead hero puts his tools away.
     void CancelAttack(bool isDead, const std::function<void()>& canceled);
     void Dizzy(bool dizzy);
@@ -69,7 +70,9 @@ public:
     const char* TypeName() const override { return "AnimationController"; }
 
 private:
-    Routine AttackRoutine(AttackAnimationSet set, std::function<void(float)> attack, std::function<void()> endAttack);
+    // Takes the set by reference and reads it before its first wait (a copy would allocate its keys).
+    Routine AttackRoutine(const AttackAnimationSet& set, TweenFunction<void(float)> attack,
+                          TweenFunction<void()> endAttack);
     const AnimationSetValue* FindValue(AnimationSetValue::AnimationType type) const;
     Tween BlendVariant(const char* parameter, AnimationSetValue::AnimationType type);
     bool HeroIsDead() const;

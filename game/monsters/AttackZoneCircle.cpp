@@ -39,7 +39,7 @@ void AttackZoneCircle::ShowAttackZone(bool _show) {
     }
 }
 
-void AttackZoneCircle::FillZone(bool _fill, float _duration, std::function<void()> _callback) {
+void AttackZoneCircle::FillZone(bool _fill, float _duration, TweenCallback _callback) {
     fillTween_.Kill();
     Transform* disc = attackFillZoneTransform.get();
     if (disc == nullptr) {

@@ -36,7 +36,7 @@ public:
     void ShowAttackZone(bool _show);
     /// Fills to full (`_fill`) or empties over `_duration` seconds from where the fill is now;
     /// `_callback` (may be empty) runs when it gets there.
-    void FillZone(bool _fill, float _duration, std::function<void()> _callback);
+    void FillZone(bool _fill, float _duration, TweenCallback _callback);
     /// Gone at once, empty: the attack it warned of was cut short.
     void HideAtOnce();
     /// The fill now, 0..1.

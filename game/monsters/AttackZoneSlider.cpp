@@ -39,7 +39,7 @@ void AttackZoneSlider::ShowAttackZone(bool _show) {
     }
 }
 
-void AttackZoneSlider::FillZone(bool _fill, float _duration, std::function<void()> _callback) {
+void AttackZoneSlider::FillZone(bool _fill, float _duration, TweenCallback _callback) {
     fillTween_.Kill();
     Slider* slider = attackFillSlider.get();
     if (slider == nullptr) {

@@ -29,7 +29,7 @@ public:
     Ref<Slider> attackFillSlider;
 
     void ShowAttackZone(bool _show);
-    void FillZone(bool _fill, float _duration, std::function<void()> _callback);
+    void FillZone(bool _fill, float _duration, TweenCallback _callback);
     void HideAtOnce();
     float FillValue() const;
     bool IsShown() const;

@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/kit/Palette.h"
+#include "game/visitors/VisitorsBuilder.h"
 
 namespace hunt {
 
@@ -200,6 +201,9 @@ HubScene::Built HubScene::Build(Scene& scene, const HubLayout& layout) {
 
     NavMeshDescription nav;
     nav.templateName = "Hub";
+    // The villagers are the hub's only walkers. Detour walks every slot of its crowd several times
+    // per update, so the crowd is sized for them, with room to spare, not for a location's fights.
+    nav.settings.maxAgents = 2 * VisitorsSettings{}.poolSize;
     nav.grounds.push_back(NavGround{{0, 0, 0}, layout.groundSize});
 
     Part(scene, t, "Ground", Mesh::Plane(layout.groundSize.x, layout.groundSize.y), layout.groundColor, {0, 0, 0});

@@ -42,6 +42,37 @@ protected:
 
 using Log = std::vector<std::string>;
 
+/// Switches `other` on from its OnEnable, so one refresh of the hierarchy runs inside another.
+class SwitchesOn : public Component {
+public:
+    GameObject* other = nullptr;
+    void OnEnable() override {
+        g_log.push_back("switch.OnEnable");
+        if (other != nullptr) other->SetActive(true);
+    }
+};
+
+// The outer refresh must still reach the objects after the one whose OnEnable started the inner
+// refresh, and each object hears OnEnable once.
+TEST_F(LifecycleTest, AnOnEnableThatSwitchesAnotherTreeOnLeavesTheRestOfItsOwnTreeToWake) {
+    GameObject& root = scene->CreateGameObject("root");
+    root.SetActive(false);
+    GameObject& first = scene->CreateGameObject("first", &root.transform());
+    GameObject& second = scene->CreateGameObject("second", &root.transform());
+    GameObject& other = scene->CreateGameObject("other");
+    other.SetActive(false);
+    GameObject& otherChild = scene->CreateGameObject("otherChild", &other.transform());
+    first.AddComponent<SwitchesOn>().other = &other;
+    second.AddComponent<Recorder>("second");
+    otherChild.AddComponent<Recorder>("otherChild");
+    Take();
+
+    root.SetActive(true);
+    EXPECT_EQ(Take(), (Log{"switch.OnEnable", "otherChild.Awake", "otherChild.OnEnable", "second.Awake",
+                           "second.OnEnable"}));
+    EXPECT_TRUE(other.activeInHierarchy());
+}
+
 TEST_F(LifecycleTest, CreatedDeactivatedReactivatedDestroyed) {
     GameObject& go = Make();
     auto& r = go.AddComponent<Recorder>();

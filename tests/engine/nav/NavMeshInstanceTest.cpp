@@ -147,6 +147,32 @@ TEST(NavMeshInstanceTest, InstancesOfOneTemplateCarveIndependently) {
     EXPECT_FALSE(far.SamplePosition({0, 0, 0}, 0.5f, -1)) << "the far instance has no mesh at the origin";
 }
 
+// The crowd is only stepped while someone is in it, so the count must stay right through removals
+// of an agent twice, of all agents, and through agents joining again afterwards.
+TEST(NavMeshInstanceTest, AgentCountFollowsAddsAndRemovalsAndTheCrowdStillWalks) {
+    auto t = BuildOrFail(Ground(20, 20));
+    ASSERT_TRUE(t);
+    NavMeshInstance mesh(t, Vector3(0));
+    const int a = mesh.AddAgent({-5, 0, 0}, NavAgentParams{});
+    const int b = mesh.AddAgent({5, 0, 0}, NavAgentParams{});
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    EXPECT_EQ(mesh.AgentCount(), 2);
+    mesh.RemoveAgent(a);
+    mesh.RemoveAgent(a);
+    EXPECT_EQ(mesh.AgentCount(), 1) << "removing an agent twice counted it out twice";
+    mesh.RemoveAllAgents();
+    EXPECT_EQ(mesh.AgentCount(), 0);
+    mesh.Step(1.0f / 60.0f);  // an empty crowd steps without harm
+
+    const int c = mesh.AddAgent({-5, 0, 0}, NavAgentParams{});
+    ASSERT_GE(c, 0);
+    EXPECT_EQ(mesh.AgentCount(), 1);
+    ASSERT_TRUE(mesh.SetAgentTarget(c, {5, 0, 0}));
+    for (int i = 0; i < 60; ++i) mesh.Step(1.0f / 60.0f);
+    EXPECT_GT(mesh.AgentPosition(c).x, -4.0f) << "an agent that joined an emptied crowd must walk";
+}
+
 TEST(NavMeshInstanceTest, CacheBuildsATemplateOnce) {
     NavMeshTemplate::ClearCache();
     NavMeshDescription d = Ground(20, 20);

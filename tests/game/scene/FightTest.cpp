@@ -30,6 +30,7 @@
 #include "game/world/StepTracesInterestPoint.h"
 #include "game/world/StepTracesMonster.h"
 
+#include "support/AllocationCounter.h"
 #include "tests/game/scene/GameSceneFixture.h"
 
 namespace hunt {
@@ -170,6 +171,35 @@ TEST_F(FightTest, AfterATaskWithMoreToDoTheNextMonsterWaitsAtTheEndOfNewTracks) 
     EXPECT_EQ(Hero().CurrencyWorld, WorldType::Level_01) << "the hunt goes on";
     ASSERT_FALSE(panels.empty());
     EXPECT_EQ(panels.back(), UIPanelType::Game);
+}
+
+// Once the first strikes have been exchanged (pools of markers and bars grown), the frames of a
+// fight allocate nothing: strikes, their tweens and callbacks, health bars and their timers. The
+// frame the monster falls in is not fighting any more: it lays out the finishing zone.
+TEST_F(FightTest, FramesOfAFightAllocateNothingOnceItIsUnderWay) {
+    TakeTask(MonsterType::Wolf);
+    Travel();
+    FollowTheTracks();
+    Seconds(2.0f);
+    ASSERT_FALSE(Monster()->IsDead()) << "the fight should still be on after its first strikes";
+    int frames = 0;
+    int allocatingFrames = 0;
+    std::size_t total = 0;
+    const float until = Time::time + 40.0f;
+    while (!Monster()->IsDead() && Time::time < until) {
+        bench::AllocationCounter::Begin();
+        Frames(1);
+        const std::size_t count = bench::AllocationCounter::Pause();
+        if (Monster()->IsDead()) break;
+        ++frames;
+        if (count > 0 && allocatingFrames++ < 5)
+            ADD_FAILURE() << "fight frame " << frames << " allocated " << count << " times";
+        total += count;
+    }
+    EXPECT_TRUE(Monster()->IsDead()) << "the hero should have beaten the monster by standing still";
+    EXPECT_GT(frames, 60) << "the measured part of the fight should last a while";
+    EXPECT_EQ(total, 0u) << allocatingFrames << " of " << frames
+                         << " fight frames allocated (HUNT_BENCH_TRACE_ALLOCS=1 in the benchmarks shows where)";
 }
 
 // Standing still must be enough against a first monster of any species: every one of them must

@@ -6,7 +6,10 @@
 #include <array>
 #include <memory>
 
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/store/MemoryPrefsStore.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "game/hero/PlayerController.h"
@@ -78,6 +81,56 @@ TEST_F(SteadyFrameAllocTest, FramesOfAWalkThroughTheHubAllocateNothing) {
                          << " of 640 frames allocated (HUNT_BENCH_TRACE_ALLOCS=1 in the "
                             "benchmarks shows where)";
     EXPECT_GT(farthest, 3.0f) << "the hero should have walked round the loop";
+}
+
+// A strike blends the hero's animations with getter/setter tweens and hangs callbacks on them,
+// each capturing a Ref (which std::function would have put on the heap): made and played out
+// during play, they allocate nothing.
+TEST_F(SteadyFrameAllocTest, TweensWithRefCapturesMadeDuringPlayAllocateNothing) {
+    const Ref<PlayerController> hero = built.hero;
+    TweenManager& tweens = scene->GetSystem<TweenManager>();
+    float value = 0.0f;
+    int completed = 0;
+    int killed = 0;
+    bench::AllocationCounter::Begin();
+    for (int i = 0; i < 8; ++i) {
+        tweens
+            .To([hero, &value] { return hero ? value : 0.0f; },
+                [hero, &value](const float& v) {
+                    if (hero) value = v;
+                },
+                1.0f, 0.05f)
+            .OnComplete([hero, &completed] { completed += hero ? 1 : 0; })
+            .OnKill([hero, &killed, i] { killed += hero && i >= 0 ? 1 : 0; });
+        tweens.DelayedCall(0.02f, [hero, &completed] { completed += hero ? 1 : 0; });
+        Frames(1);
+    }
+    Frames(10);
+    const std::size_t count = bench::AllocationCounter::Pause();
+    EXPECT_EQ(count, 0u) << "making tweens with Ref captures allocated";
+    EXPECT_EQ(completed, 16) << "every tween and delayed call should have run to its end";
+    EXPECT_EQ(killed, 8);
+    EXPECT_EQ(value, 1.0f);
+}
+
+// A fight ends many routines at once (strikes, timers, markers): putting their frames back and
+// their slots up for reuse must not allocate, even when more end together than ever before, and
+// a wave as large as the first then starts without the heap.
+Routine WaitAFrame() { co_await NextFrame(); }
+
+TEST_F(SteadyFrameAllocTest, RoutinesEndingAndStartingInWavesAllocateNothingAfterTheFirstStarts) {
+    Component& owner = *built.hero;
+    constexpr int kWave = 300;  // more than the game ever runs at once
+    for (int i = 0; i < kWave; ++i) owner.StartRoutine(WaitAFrame());
+    bench::AllocationCounter::Begin();
+    Frames(2);  // all of them end in one routine step
+    std::size_t count = bench::AllocationCounter::Pause();
+    EXPECT_EQ(count, 0u) << "ending a wave of routines allocated";
+    bench::AllocationCounter::Begin();
+    for (int i = 0; i < kWave; ++i) owner.StartRoutine(WaitAFrame());
+    Frames(2);
+    count = bench::AllocationCounter::Pause();
+    EXPECT_EQ(count, 0u) << "a second wave of routines allocated";
 }
 
 }  // namespace
