@@ -28,9 +28,10 @@ class Transform;
 namespace detail {
 template <class T>
 struct ComponentCastCache {
-    // Room for every component type of the game with space to spare: a search over the whole
-    // scene meets each of them, and a type that finds no slot is cast the slow way every time.
-    static constexpr int kSlots = 512;
+    // Small on purpose: a frame casts to many types, and a table per type that stays in a few
+    // cache lines beats a larger one. Searches over the whole scene, which meet every type and
+    // overflow it, belong outside the frame or behind a list kept until the scene changes.
+    static constexpr int kSlots = 32;
     static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
     static inline const std::type_info* types[kSlots] = {};
     static inline std::ptrdiff_t offsets[kSlots] = {};
