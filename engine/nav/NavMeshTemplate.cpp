@@ -6,8 +6,11 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/nav/NavTileCacheHooks.h"
@@ -227,8 +230,12 @@ std::unordered_map<std::string, std::shared_ptr<const NavMeshTemplate>>& Cache()
     static std::unordered_map<std::string, std::shared_ptr<const NavMeshTemplate>> cache;
     return cache;
 }
+std::mutex& CacheMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
-int g_buildCount = 0;
+std::atomic<int> g_buildCount{0};
 
 }  // namespace
 
@@ -418,14 +425,48 @@ std::shared_ptr<const NavMeshTemplate> NavMeshTemplate::Build(const NavMeshDescr
 
 std::shared_ptr<const NavMeshTemplate> NavMeshTemplate::Get(const NavMeshDescription& d, std::string* error) {
     if (d.templateName.empty()) return Build(d, error);
-    auto& cache = Cache();
-    if (auto it = cache.find(d.templateName); it != cache.end()) return it->second;
+    {
+        const std::lock_guard lock(CacheMutex());
+        if (auto it = Cache().find(d.templateName); it != Cache().end()) return it->second;
+    }
     auto built = Build(d, error);
-    if (built) cache.emplace(d.templateName, built);
-    return built;
+    if (!built) return built;
+    const std::lock_guard lock(CacheMutex());
+    // Another thread may have built the same name meanwhile: the first one cached is the one kept.
+    return Cache().emplace(d.templateName, built).first->second;
 }
 
-void NavMeshTemplate::ClearCache() { Cache().clear(); }
+void NavMeshTemplate::Prepare(const std::vector<const NavMeshDescription*>& descriptions) {
+    std::vector<const NavMeshDescription*> todo;
+    {
+        const std::lock_guard lock(CacheMutex());
+        for (const NavMeshDescription* d : descriptions) {
+            const bool known = d->templateName.empty() || Cache().contains(d->templateName) ||
+                               std::any_of(todo.begin(), todo.end(), [d](const NavMeshDescription* other) {
+                                   return other->templateName == d->templateName;
+                               });
+            if (!known) todo.push_back(d);
+        }
+    }
+    if (todo.size() <= 1) {
+        for (const NavMeshDescription* d : todo) Get(*d);
+        return;
+    }
+    std::atomic<std::size_t> next{0};
+    auto work = [&todo, &next] {
+        for (std::size_t i = next++; i < todo.size(); i = next++) Get(*todo[i]);
+    };
+    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, todo.size());
+    std::vector<std::thread> threads;
+    for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(work);
+    work();  // this thread works too
+    for (std::thread& t : threads) t.join();
+}
+
+void NavMeshTemplate::ClearCache() {
+    const std::lock_guard lock(CacheMutex());
+    Cache().clear();
+}
 
 int NavMeshTemplate::BuildCount() { return g_buildCount; }
 

@@ -3,7 +3,8 @@
 // running Recast again.
 //
 // Lifecycle: built by Build() or fetched by Get(), which caches by the description's template name
-// for the whole run (a location visited twice, or two surfaces of one template, build once). The
+// for the whole run (a location visited twice, or two surfaces of one template, build once), or
+// by Prepare() for several at once. Build, Get and Prepare may be called from any thread. The
 // template is shared: each instance keeps it alive through a shared_ptr, because the tile cache of
 // every instance reads the layers in place.
 #pragma once
@@ -46,6 +47,11 @@ public:
     static std::shared_ptr<const NavMeshTemplate> Get(const NavMeshDescription& description,
                                                       std::string* error = nullptr);
 
+    /// Builds, side by side on worker threads, every description not yet in the cache, and caches
+    /// those that build (a failing one is left for Get() to build again and report). Recast's build
+    /// of a large location takes tens of milliseconds, and start-up needs several before the first
+    /// frame. Returns once all are done; the cache is the same as after a Get() of each in turn.
+    static void Prepare(const std::vector<const NavMeshDescription*>& descriptions);
     /// Drops every cached template (instances keep theirs alive).
     static void ClearCache();
     /// How many times Recast actually ran since start; lets tests see a cache hit.

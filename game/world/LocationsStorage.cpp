@@ -229,9 +229,13 @@ LocationsStorage LocationsStorage::FromJson(const OrderedJson& json, const std::
             node.Member("worldType")
                 .Fail(std::string("a second template for ") + EnumTraits<WorldType>::Name(location.worldType));
         }
-        CheckZonesReachMesh(node, location);
         storage.data.push_back(std::move(location));
     }
+    // The meshes are built side by side: they are most of the start-up's work before the first frame.
+    std::vector<const NavMeshDescription*> meshes;
+    for (const LocationData& location : storage.data) meshes.push_back(&location.nav);
+    NavMeshTemplate::Prepare(meshes);
+    for (std::size_t i = 0; i < storage.data.size(); ++i) CheckZonesReachMesh(list.At(i), storage.data[i]);
     for (WorldType world : AllWorldTypes) {
         if (world == WorldType::Hub || storage.GetData(world) != nullptr) continue;
         list.Fail(std::string("no template for ") + EnumTraits<WorldType>::Name(world) + " (tasks can name it)");

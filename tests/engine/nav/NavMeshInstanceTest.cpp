@@ -188,6 +188,38 @@ TEST(NavMeshInstanceTest, CacheBuildsATemplateOnce) {
     NavMeshTemplate::ClearCache();
 }
 
+TEST(NavMeshInstanceTest, PreparingSeveralSideBySideCachesWhatGetWouldAndLeavesFailuresToGet) {
+    NavMeshTemplate::ClearCache();
+    std::vector<NavMeshDescription> ds;
+    for (int i = 0; i < 4; ++i) {
+        ds.push_back(Ground(16.0f + 4.0f * static_cast<float>(i), 20));
+        ds.back().templateName = "prepare-" + std::to_string(i);
+    }
+    ds.push_back(ds[0]);  // the same name twice builds once
+    NavMeshDescription broken;  // no ground at all
+    broken.templateName = "prepare-broken";
+    ds.push_back(broken);
+    std::vector<const NavMeshDescription*> list;
+    for (const NavMeshDescription& d : ds) list.push_back(&d);
+
+    const int before = NavMeshTemplate::BuildCount();
+    NavMeshTemplate::Prepare(list);
+    EXPECT_EQ(NavMeshTemplate::BuildCount(), before + 4) << "each ground once; the broken one never reaches Recast";
+    for (int i = 0; i < 4; ++i) {
+        auto cached = NavMeshTemplate::Get(ds[i]);
+        ASSERT_TRUE(cached) << ds[i].templateName;
+        auto alone = NavMeshTemplate::Build(ds[i]);
+        ASSERT_EQ(cached->tiles.size(), alone->tiles.size()) << ds[i].templateName;
+        for (std::size_t t = 0; t < alone->tiles.size(); ++t)
+            EXPECT_EQ(cached->tiles[t].mesh, alone->tiles[t].mesh) << ds[i].templateName << " tile " << t;
+    }
+    EXPECT_EQ(NavMeshTemplate::BuildCount(), before + 4 + 4) << "Get found them cached (only Build ran)";
+    std::string error;
+    EXPECT_FALSE(NavMeshTemplate::Get(broken, &error));
+    EXPECT_FALSE(error.empty()) << "the broken one is built again by Get, which says why";
+    NavMeshTemplate::ClearCache();
+}
+
 TEST(NavMeshInstanceTest, BadDescriptionsAreRefusedWithAReason) {
     struct Case {
         const char* name;
