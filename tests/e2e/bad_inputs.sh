@@ -8,18 +8,7 @@ work="$(mktemp -d "${2:-/tmp}/e2e-inputs.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# expect CODE SAYS -- COMMAND...: the command ends within 20 s with CODE and SAYS on stderr.
-expect() {
-  local code="$1" says="$2"
-  shift 3
-  set +e
-  timeout 20 "$@" >"$work/out" 2>"$work/err"
-  local got=$?
-  set -e
-  [[ $got -ne 124 ]] || fail "'$*' hung"
-  [[ $got -eq $code ]] || fail "'$*' exited $got, not $code: $(head -c 300 "$work/err")"
-  grep -q -- "$says" "$work/err" || fail "'$*' did not say '$says': $(head -c 300 "$work/err")"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib/expect.sh"
 
 # Run lengths no run can have: far too long (once ran forever) or too short for a frame.
 expect 2 "got '1e30'" -- "$hunt" --headless --seconds 1e30 --data-dir "$work/d"

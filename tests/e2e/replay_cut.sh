@@ -7,6 +7,8 @@ set -euo pipefail
 hunt="$1"
 work="$(mktemp -d "${2:-/tmp}/e2e-replay-cut.XXXXXX")"
 pid=""
+# On the way out a failed check may leave the recording run going: kill it (it may have ended by
+# itself, so a failed kill is no error) and then remove the scratch folder.
 trap '[[ -z "$pid" ]] || kill -9 "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 last_frame() { sed -n 's/^f \([0-9]*\).*/\1/p' "$1" | tail -1; }
@@ -20,6 +22,7 @@ for _ in $(seq 1 300); do
   sleep 0.1
 done
 kill -9 "$pid"
+# Reaped for its file to be complete on disk; a killed run's status (137) is what we asked for.
 wait "$pid" 2>/dev/null || true
 pid=""
 ! grep -q '^end' "$work/killed.replay" || fail "a killed run wrote its end line"

@@ -10,18 +10,8 @@ work="$(mktemp -d "${2:-/tmp}/e2e-refused.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# expect CODE SAYS -- COMMAND...: the command ends within 20 s with CODE and SAYS on stderr.
-expect() {
-  local code="$1" says="$2"
-  shift 3
-  set +e
-  timeout 20 "$@" >"$work/out" 2>"$work/err"
-  local got=$?
-  set -e
-  [[ $got -ne 124 ]] || fail "'$*' hung"
-  [[ $got -eq $code ]] || fail "'$*' exited $got, not $code: $(head -c 300 "$work/err")"
-  grep -qF -- "$says" "$work/err" || fail "'$*' did not say '$says': $(head -c 300 "$work/err")"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib/expect.sh"
+expect_fixed=1  # the messages below quote file names and options: matched as plain text
 
 "$hunt" --headless --autoplay --seconds 10 --seed 5 --data-dir "$work/rec" --record-input "$work/good.replay" >/dev/null
 version="$(sed -n 's/^version //p' "$work/good.replay")"
