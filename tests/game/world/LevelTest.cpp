@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
+#include "engine/math/Vector.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "game/enemies/EnemiesStorage.h"
 #include "game/enemies/IMonster.h"
@@ -13,6 +18,7 @@
 #include "game/frame/GameStorage.h"
 #include "game/hero/HeroStats.h"
 #include "game/player/PlayerStorage.h"
+#include "game/world/BarEventZone.h"
 #include "game/world/InterestPointStorage.h"
 #include "game/world/Level.h"
 #include "game/world/LevelZone.h"
@@ -52,6 +58,8 @@ Template StandInTemplate(const char* name) {
         return root;
     });
 }
+
+float Flat(const Vector3& a, const Vector3& b) { return Magnitude(Vector3(a.x - b.x, 0.0f, a.z - b.z)); }
 
 StandInMonster* StandInOf(const Ref<GameObject>& object) {
     return object ? object->GetComponent<StandInMonster>() : nullptr;
@@ -93,6 +101,12 @@ protected:
         EXPECT_NE(level, nullptr);
         Frames(1);  // the last location leaves at the end of the frame
         return *level;
+    }
+    /// The game's own locations instead of the small ones of the test content.
+    void UseGameLocations() {
+        locations = LocationsStorage::Load(std::filesystem::path(HUNT_SOURCE_DIR) / "content");
+        LocationBuilder::BuildTemplates(
+            locations, LocationAssets{&interestPoints, &playerStorage, &enemies, &container, &gameStorage});
     }
     /// The zone whose square (widened by the draw radius) holds `point`.
     static LevelZone* ZoneOf(const Level& level, const Vector3& point) {
@@ -248,6 +262,43 @@ TEST_F(LevelTest, WithNoZoneForTheHeroTheSpawnPointIsTheOrigin) {
     level.SetZone(LevelZone::Type::Monster, monsterZone);
     EXPECT_EQ(level.HeroSpawnPoint(), Vector3(0.0f));
     EXPECT_NE(level.GetLevelZoneByType(LevelZone::Type::Monster), monsterZone) << "the next monster goes elsewhere";
+}
+
+// Every point of interest a build places can be used: its interaction zone lies on the walkable
+// ground and a path leads there from where the hero arrives, for every hunting location of the
+// game's own content over many builds.
+TEST_F(LevelTest, EveryPointOfInterestZoneIsOnTheGroundAndAPathLeadsThereFromTheHerosArrival) {
+    // Well inside the zone's trigger (radius TracksBuilder::kZoneRadius): a hero at the path's end
+    // stands in it however he came.
+    constexpr float kReach = 0.5f;
+    UseGameLocations();
+    int builds = 0;
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        for (WorldType world : {WorldType::Level_01, WorldType::Level_02, WorldType::Level_03, WorldType::Level_04}) {
+            SCOPED_TRACE(std::string(EnumTraits<WorldType>::Name(world)) + ", seed " + std::to_string(seed));
+            Random::InitState(seed);
+            Level* level = nullptr;
+            controller->LoadLevel(world, level);
+            ASSERT_NE(level, nullptr);
+            for (int frame = 0; frame < 30 && !controller->IsLocationLoaded; ++frame) Frames(1);
+            ASSERT_TRUE(controller->IsLocationLoaded);
+            ASSERT_TRUE(level->CurrrencyInterestPoint);
+            const StepTracesInterestPoint* traces = level->CurrrencyInterestPoint->StepTraces.get();
+            ASSERT_TRUE(traces != nullptr && traces->eventZone);
+            const Vector3 zone = traces->eventZone->transform().position();
+            const Vector3 arrival = level->HeroSpawnPoint();
+            std::vector<Vector3> path;
+            ASSERT_TRUE(NavMesh::CalculatePath(arrival, zone, NavMesh::AllAreas, path) && !path.empty())
+                << "no path from the arrival " << arrival.x << " " << arrival.z;
+            EXPECT_LE(Flat(path.back(), zone), kReach)
+                << "the zone at " << zone.x << " " << zone.z << " (point of interest at "
+                << level->CurrrencyInterestPoint->transform().position().x << " "
+                << level->CurrrencyInterestPoint->transform().position().z << "); the path ends "
+                << Flat(path.back(), zone) << " m short, at " << path.back().x << " " << path.back().z;
+            ++builds;
+        }
+    }
+    EXPECT_EQ(builds, 240);
 }
 
 }  // namespace
