@@ -14,31 +14,20 @@
 #include "game/scene/GameSession.h"
 #include "game/scene/StartupScene.h"
 #include "game/tasks/TaskView.h"
-#include "support/SceneFixture.h"
+
+#include "tests/game/scene/GameSceneFixture.h"
 
 namespace hunt {
 namespace {
 
 // The hub's stations in the whole game scene: walk into a zone, stand still, the station answers.
-class HubStationsTest : public test::SceneFixture {
+class HubStationsTest : public test::GameSceneFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
-        Input::Reset();
-        Canvas::SetScreenSize(540, 960);
-        session = std::make_unique<GameSession>(GameSession::DefaultContentDirectory(), store);
-        built = StartupScene::Build(*scene, *session);
-        UIController::ShowUIPanelAloneAction.Subscribe(this, [this](UIPanelType t) { panels.push_back(t); });
+        GameSceneFixture::SetUp();
         Seconds(3.0f);
         panels.clear();
-    }
-    void TearDown() override {
-        UIController::ShowUIPanelAloneAction.UnsubscribeAll(this);
-        loop.reset();
-        scene.reset();
-        session.reset();
-        SceneFixture::TearDown();
-        Input::Reset();
+        panelTimes.clear();
     }
     void StandAt(const std::string& station) {
         Transform* zone = scene->Find("Hub")->transform().Find(station + "/Zone");
@@ -46,11 +35,6 @@ protected:
         ASSERT_TRUE(zone->gameObject().activeInHierarchy()) << station << "'s zone is not offered";
         built.hero->transform().SetPosition(zone->position());
     }
-
-    MemoryPrefsStore store;
-    std::unique_ptr<GameSession> session;
-    StartupScene::Built built;
-    std::vector<UIPanelType> panels;
 };
 
 TEST_F(HubStationsTest, StandingAtTheBoardOpensTheTaskPanel) {
