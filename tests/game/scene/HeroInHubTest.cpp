@@ -8,36 +8,26 @@
 #include "game/hero/PlayerController.h"
 #include "game/scene/GameSession.h"
 #include "game/scene/StartupScene.h"
-#include "support/SceneFixture.h"
+
+#include "tests/game/scene/GameSceneFixture.h"
 
 namespace hunt {
 namespace {
 
 // The whole game scene, driven the way a player would: wait out the loading screen, then steer.
-class HeroInHubTest : public test::SceneFixture {
+class HeroInHubTest : public test::GameSceneFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
-        Input::Reset();
-        Canvas::SetScreenSize(540, 960);
-        session = std::make_unique<GameSession>(GameSession::DefaultContentDirectory(), store);
-        built = StartupScene::Build(*scene, *session);
+        GameSceneFixture::SetUp();
         script = std::make_unique<InputScript>(*loop);
         Seconds(3.0f);  // the game panel (and the stick) is up about 2.8 s after start
     }
     void TearDown() override {
         script.reset();
-        loop.reset();
-        scene.reset();
-        session.reset();
-        SceneFixture::TearDown();
-        Input::Reset();
+        GameSceneFixture::TearDown();
     }
     Vector3 HeroPosition() const { return built.hero->transform().position(); }
 
-    MemoryPrefsStore store;
-    std::unique_ptr<GameSession> session;
-    StartupScene::Built built;
     std::unique_ptr<InputScript> script;
 };
 
