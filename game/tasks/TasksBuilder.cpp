@@ -141,16 +141,8 @@ SelectedTaskCard& BuildSelectedCard(Scene& scene, Transform& parent, int index, 
     const std::string name = "Card_" + std::to_string(index + 1);
     RectTransform& rect =
         WidgetFactory::Widget(scene, parent, name.c_str(), position, size, {0.0f, 0.0f}, {0.0f, 0.0f});
-    auto& group = rect.gameObject().AddComponent<CanvasGroup>();
-    group.blocksRaycasts = false;
-    RectTransform& content = WidgetFactory::Stretch(scene, rect, "ContainerTask");
-    WidgetFactory::Picture(content, "panel_rounded", Palette::Paper);
-    auto& card = rect.gameObject().AddComponent<SelectedTaskCard>();
-    card.playerStorageSO = playerStorage;
-    card.gameStorageSO = gameStorage;
-    card.enemiesStorageSO = enemies;
-    card.canvasGroup = &group;
-    card.containerTask = &content.gameObject();
+    auto [card, content] =
+        TasksBuilder::BuildTaskCardShell(scene, rect, Palette::Paper, playerStorage, gameStorage, enemies);
     const float w = size.x - 20.0f;
     RectTransform& icon = WidgetFactory::Widget(scene, content, "Icon", {0, 70}, {140, 140});
     card.monsterIcon = &WidgetFactory::Picture(icon, "circle", Palette::Text);
@@ -166,6 +158,22 @@ SelectedTaskCard& BuildSelectedCard(Scene& scene, Transform& parent, int index, 
 }
 
 }  // namespace
+
+TasksBuilder::CardShell TasksBuilder::BuildTaskCardShell(Scene& scene, RectTransform& rect, Color backdrop,
+                                                         PlayerStorage* playerStorage, const GameStorage* gameStorage,
+                                                         const EnemiesStorage* enemies) {
+    auto& group = rect.gameObject().AddComponent<CanvasGroup>();
+    group.blocksRaycasts = false;
+    RectTransform& content = WidgetFactory::Stretch(scene, rect, "ContainerTask");
+    WidgetFactory::Picture(content, "panel_rounded", backdrop);
+    auto& card = rect.gameObject().AddComponent<SelectedTaskCard>();
+    card.playerStorageSO = playerStorage;
+    card.gameStorageSO = gameStorage;
+    card.enemiesStorageSO = enemies;
+    card.canvasGroup = &group;
+    card.containerTask = &content.gameObject();
+    return {card, content};
+}
 
 Board& TasksBuilder::BuildBoard(const BuildContext& context, Transform& station, EnemiesStorage& enemiesStorage,
                                 float zoneRadius) {

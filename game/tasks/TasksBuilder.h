@@ -5,6 +5,7 @@
 // outlive the scene; the built objects live as long as the scene.
 #pragma once
 
+#include "engine/math/Types.h"
 #include "game/kit/BuildContext.h"
 
 namespace hunt {
@@ -15,7 +16,9 @@ class EnemiesStorage;
 class GameStorage;
 class PanelSelectTasks;
 class PlayerStorage;
+class RectTransform;
 class Scene;
+class SelectedTaskCard;
 class Transform;
 
 class TasksBuilder {
@@ -32,6 +35,16 @@ public:
     /// `container` must not be null.
     static Board& BuildBoard(const BuildContext& context, Transform& station, EnemiesStorage& enemies,
                              float zoneRadius = 1.5f);
+
+    /// What every card of an accepted task has, on `rect`: a CanvasGroup that takes no pointer, a
+    /// stretched "ContainerTask" on a `backdrop` panel, and the SelectedTaskCard reading the
+    /// storages. The caller lays the icon, price and difficulty out in `content`.
+    struct CardShell {
+        SelectedTaskCard& card;
+        RectTransform& content;
+    };
+    static CardShell BuildTaskCardShell(Scene& scene, RectTransform& rect, Color backdrop, PlayerStorage* playerStorage,
+                                        const GameStorage* gameStorage, const EnemiesStorage* enemies);
 
     /// The SelectTasks panel stretched over `canvas` (a 1080 x 1920 screen canvas), hidden.
     static PanelSelectTasks& BuildSelectTasksPanel(const BuildContext& context, Transform& canvas,

@@ -22,6 +22,7 @@
 #include "game/resources/ResourcesBuilder.h"
 #include "game/tasks/SelectedTaskCard.h"
 #include "game/tasks/SelectedTasks.h"
+#include "game/tasks/TasksBuilder.h"
 #include "game/types/ResourceType.h"
 #include "game/ui/EscapeKey.h"
 #include "game/ui/FindProgress.h"
@@ -209,17 +210,9 @@ SelectedTaskCard& BuildTaskCard(Scene& scene, Transform& panelContainer, int ind
     RectTransform& rect =
         WidgetFactory::Widget(scene, panelContainer, name.c_str(), {x, -230},
                               {GameHudBuilder::kTaskCardWidth, GameHudBuilder::kTaskCardHeight}, kTopLeft, kTopLeft);
-    auto& group = rect.gameObject().AddComponent<CanvasGroup>();
-    group.alpha = 0.0f;
-    group.blocksRaycasts = false;
-    RectTransform& content = WidgetFactory::Stretch(scene, rect, "ContainerTask");
-    WidgetFactory::Picture(content, "panel_rounded", Palette::WithAlpha(Palette::PanelGreen, 0.78f));
-    auto& card = rect.gameObject().AddComponent<SelectedTaskCard>();
-    card.playerStorageSO = playerStorage;
-    card.gameStorageSO = gameStorage;
-    card.enemiesStorageSO = enemies;
-    card.canvasGroup = &group;
-    card.containerTask = &content.gameObject();
+    auto [card, content] = TasksBuilder::BuildTaskCardShell(
+        scene, rect, Palette::WithAlpha(Palette::PanelGreen, 0.78f), playerStorage, gameStorage, enemies);
+    card.canvasGroup->alpha = 0.0f;
     RectTransform& icon = WidgetFactory::Widget(scene, content, "Icon", {10, 0}, {76, 76}, {0.0f, 0.5f}, {0.0f, 0.5f});
     card.monsterIcon = &WidgetFactory::Picture(icon, "circle", Palette::Text);
     card.monsterIcon->type = ImageType::Simple;
