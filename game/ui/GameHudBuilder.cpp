@@ -210,8 +210,8 @@ SelectedTaskCard& BuildTaskCard(Scene& scene, Transform& panelContainer, int ind
     RectTransform& rect =
         WidgetFactory::Widget(scene, panelContainer, name.c_str(), {x, -230},
                               {GameHudBuilder::kTaskCardWidth, GameHudBuilder::kTaskCardHeight}, kTopLeft, kTopLeft);
-    auto [card, content] = TasksBuilder::BuildTaskCardShell(
-        scene, rect, Palette::WithAlpha(Palette::PanelGreen, 0.78f), playerStorage, gameStorage, enemies);
+    auto [card, content] = TasksBuilder::BuildTaskCardShell(scene, rect, Palette::WithAlpha(Palette::PanelGreen, 0.78f),
+                                                            playerStorage, gameStorage, enemies);
     card.canvasGroup->alpha = 0.0f;
     RectTransform& icon = WidgetFactory::Widget(scene, content, "Icon", {10, 0}, {76, 76}, {0.0f, 0.5f}, {0.0f, 0.5f});
     card.monsterIcon = &WidgetFactory::Picture(icon, "circle", Palette::Text);
