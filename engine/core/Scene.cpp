@@ -24,6 +24,12 @@ void Guarded(Component& c, F&& hook) {
         Debug::LogError(std::string(c.TypeName()) + " on '" + c.gameObject().name + "': " + error.what());
     }
 }
+
+void LiveMeansAlive([[maybe_unused]] const Component& c) {
+#ifndef NDEBUG
+    HUNT_ASSERT(c.IsAlive(), "a destroyed component was still live; destroying must clear live_ before MarkDead");
+#endif
+}
 }  // namespace
 
 Scene::Scene() { SceneStack().push_back(this); }
@@ -204,7 +210,12 @@ void Scene::DestroyTreeNow(GameObject& root) {
     }
     if (Transform* parent = root.transform_->parent()) std::erase(parent->children_, root.transform_);
     for (GameObject* o : tree) {
-        for (auto& c : o->components_) c->MarkDead();
+        for (auto& c : o->components_) {
+            // An OnDestroy above may have added a component that went live; a dead one never is,
+            // which lets the update passes skip the life check.
+            c->live_ = false;
+            c->MarkDead();
+        }
         o->MarkDead();
     }
     ++structureVersion_;
@@ -281,7 +292,12 @@ void Scene::RunUpdates() {
     }
     for (std::size_t i = 0; i < updateCount && i < updaters_.size(); ++i) {
         Component* c = updaters_[i];
-        if (c->live_ && c->started_ && c->IsAlive()) Guarded(*c, [c] { c->Update(); });
+        // live_ is never set on a dead component, so the life block (another cache line) is only read
+        // by debug builds.
+        if (c->live_ && c->started_) {
+            LiveMeansAlive(*c);
+            Guarded(*c, [c] { c->Update(); });
+        }
     }
 }
 
@@ -289,7 +305,12 @@ void Scene::RunLateUpdates() {
     const std::size_t count = lateUpdaters_.size();
     for (std::size_t i = 0; i < count && i < lateUpdaters_.size(); ++i) {
         Component* c = lateUpdaters_[i];
-        if (c->live_ && c->started_ && c->IsAlive()) Guarded(*c, [c] { c->LateUpdate(); });
+        // live_ is never set on a dead component, so the life block (another cache line) is only read
+        // by debug builds.
+        if (c->live_ && c->started_) {
+            LiveMeansAlive(*c);
+            Guarded(*c, [c] { c->LateUpdate(); });
+        }
     }
 }
 
