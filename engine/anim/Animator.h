@@ -31,6 +31,12 @@ struct AnimatorParameter {
 
 class Animator : public Component {
 public:
+    /// Room made up front: a character's parameters are first set in play (a monster's first
+    /// attack), and growing the list then would allocate in the middle of a hunt.
+    static constexpr std::size_t kReservedParameters = 16;
+
+    Animator() { parameters_.reserve(kReservedParameters); }
+
     /// Playback speed of the poses, 1 = normal, 0 = frozen. Never negative.
     float speed = 1.0f;
 

@@ -4,7 +4,9 @@
 // Lifecycle: listeners subscribe with an owner (usually the component, in OnEnable) and leave in
 // OnDisable, by id or by owner. Raise() calls listeners synchronously in subscription order over a
 // snapshot taken at the raise: a listener removed during the raise is skipped, one added during it
-// is not called. Raises may nest. No allocation happens on Raise.
+// is not called. Raises may nest. No allocation happens on Raise, nor on a Subscribe that
+// follows a listener leaving (its callback's room is reused; closures within std::function's
+// small buffer need nothing more).
 #pragma once
 
 #include <cstddef>
@@ -74,7 +76,15 @@ public:
     ListenerId Subscribe(const void* owner, Callback callback) {
         HUNT_ASSERT(callback != nullptr, "Subscribe needs a callable; pass a lambda or bound member");
         ListenerId id = ++lastId_;
-        listeners_.push_back(Listener{id, owner, std::make_unique<Callback>(std::move(callback)), true});
+        std::unique_ptr<Callback> box;
+        if (spareBoxes_.empty()) {
+            box = std::make_unique<Callback>(std::move(callback));
+        } else {
+            box = std::move(spareBoxes_.back());
+            spareBoxes_.pop_back();
+            *box = std::move(callback);
+        }
+        listeners_.push_back(Listener{id, owner, std::move(box), true});
         ++liveCount_;
         return id;
     }
@@ -165,11 +175,21 @@ private:
     }
 
     void Compact() {
+        // The boxes of the listeners that left are kept for the next ones: objects switching on
+        // and off subscribe over and over, and a box each time would be a heap allocation each time.
+        spareBoxes_.reserve(spareBoxes_.size() + deadCount_);
+        for (Listener& listener : listeners_) {
+            if (listener.live || !listener.callback) continue;
+            *listener.callback = nullptr;  // the closure and what it captured go now, as before
+            spareBoxes_.push_back(std::move(listener.callback));
+        }
         std::erase_if(listeners_, [](const Listener& l) { return !l.live; });
         deadCount_ = 0;
     }
 
     std::vector<Listener> listeners_;
+    /// Emptied callback boxes of listeners that left, reused by Subscribe.
+    std::vector<std::unique_ptr<Callback>> spareBoxes_;
     ListenerId lastId_ = kNoListener;
     std::size_t liveCount_ = 0;
     std::size_t deadCount_ = 0;

@@ -18,11 +18,15 @@ void MonsterDetector::Init() {
 
 Routine MonsterDetector::CheckHeroes() {
     while (true) {
-        const Vector3 here = transform().position();
-        const float leave = 2.0f * rangeDetector;
-        std::erase_if(heroes, [&](const Ref<PlayerController>& hero) {
-            return !hero || glm::distance(hero->transform().position(), here) > leave;
-        });
+        // Most monsters watch nobody most of the time, and their world position is a walk up the
+        // whole hierarchy: only worked out when there is someone to measure against.
+        if (!heroes.empty()) {
+            const Vector3 here = transform().position();
+            const float leave = 2.0f * rangeDetector;
+            std::erase_if(heroes, [&](const Ref<PlayerController>& hero) {
+                return !hero || glm::distance(hero->transform().position(), here) > leave;
+            });
+        }
         co_await NextFrame();
     }
 }

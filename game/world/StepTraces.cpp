@@ -83,6 +83,10 @@ void StepTraces::GenerateCollidersPoints() {
             pathPoints.push_back(createdPoint);
         }
     }
+    pointsInIndexOrder_ = true;
+    for (std::size_t k = 0; k < pathPoints.size(); ++k) {
+        if (pathPoints[k]->Index != static_cast<int>(k)) pointsInIndexOrder_ = false;
+    }
 }
 
 void StepTraces::ShowSteps(const std::vector<PathPoint*>& _points) {
@@ -105,13 +109,22 @@ void StepTraces::OnUpdatedSteps(PathPoint& _lastPoint) {
 void StepTraces::CheckPointsCorrect(int _index) {
     // The first point stays as it is: it is found only by being in range or by the end.
     for (int i = _index; i >= 1; --i) {
-        for (PathPoint* point : pathPoints) {
-            if (point->Index == i) {
-                if (!point->Finded) point->SetFinded(true);
-                break;
-            }
-        }
+        PathPoint* point = PointAt(i);
+        if (point != nullptr && !point->Finded) point->SetFinded(true);
     }
+}
+
+PathPoint* StepTraces::PointAt(int _index) const {
+    // Generated once, the points stand in index order: the one with an index is at that place.
+    if (pointsInIndexOrder_) {
+        return _index >= 0 && static_cast<std::size_t>(_index) < pathPoints.size()
+                   ? pathPoints[static_cast<std::size_t>(_index)]
+                   : nullptr;
+    }
+    for (PathPoint* point : pathPoints) {
+        if (point->Index == _index) return point;
+    }
+    return nullptr;
 }
 
 int StepTraces::GetLastUpIndex() const {
@@ -157,12 +170,12 @@ void StepTraces::UpdateLineRendererColor() {
     if (alphas.size() > 2) alphas[2].time = p + kFadeLength;
 }
 
-void StepTraces::ApplyAlphaKeys(std::vector<GradientAlphaKey> alphas) {
+void StepTraces::ApplyAlphaKeys(const std::vector<GradientAlphaKey>& alphas) {
     LineRenderer* line = pathLine.get();
     if (line == nullptr) return;
-    Gradient gradient = line->colorGradient;
-    gradient.SetKeys(gradient.colorKeys, std::move(alphas));
-    line->colorGradient = gradient;
+    // In place: the colour keys stay, and the alpha keys reuse their room (a copy of the
+    // gradient would allocate at the end of every hunt's tracks).
+    line->colorGradient.alphaKeys = alphas;
 }
 
 void StepTraces::EndFinding() {

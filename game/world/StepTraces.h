@@ -122,7 +122,13 @@ protected:
     /// Progress from the first unfound point, 0..1.
     float Progress() const;
     /// The line's gradient with these alpha keys (its colour keys kept).
-    void ApplyAlphaKeys(std::vector<GradientAlphaKey> alphas);
+    void ApplyAlphaKeys(const std::vector<GradientAlphaKey>& alphas);
+    /// The first track point with that index, or null.
+    PathPoint* PointAt(int _index) const;
+
+private:
+    /// pathPoints[k] has index k for every k (how GenerateCollidersPoints makes them).
+    bool pointsInIndexOrder_ = false;
 };
 
 }  // namespace hunt

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/events/UIUpgradeBuildEvents.h"
 #include "game/frame/GameManager.h"
@@ -57,13 +58,24 @@ void TracesStepDetector::CalculateDetector(StepTraces& traces) {
     resultPoints.clear();
     const Vector3 here = transform().position();
     const float dropDistance = detectingRange + kDropMargin;
-    std::erase_if(detectedPoints, [&](PathPoint* point) {
-        if (glm::length(point->transform().position() - here) > dropDistance) return true;
-        if (std::find(resultPoints.begin(), resultPoints.end(), point) == resultPoints.end()) {
-            resultPoints.push_back(point);
-        }
-        return false;
-    });
+    if (seenPlaces_.size() < detectedPoints.size()) seenPlaces_.resize(detectedPoints.size());
+    // Nothing writes a transform during this loop, so one pass serves every point.
+    const std::uint64_t pass = Transform::NewPass();
+    // Points near the hero stay, in their order; OnTriggerEnter never adds a point twice, so the
+    // ones that stay are this frame's points in range as they are.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < detectedPoints.size(); ++i) {
+        PathPoint* point = detectedPoints[i];
+        const Transform& placed = point->transform();
+        const std::uint64_t stamp = placed.PlacementStamp(pass);
+        SeenPlace& seen = seenPlaces_[i];
+        if (seen.point != point || seen.stamp != stamp) seen = SeenPlace{point, stamp, placed.position()};
+        if (glm::length(seen.position - here) > dropDistance) continue;
+        seenPlaces_[kept] = seen;
+        detectedPoints[kept++] = point;
+        resultPoints.push_back(point);
+    }
+    detectedPoints.resize(kept);
     if (detectedPoints.empty() && preTracePointsCount != 0) OnExitFindTracersAction.Raise();
     if (!detectedPoints.empty() && preTracePointsCount == 0 && !traces.IsCompletedFinding) {
         OnEnterFindTracersAction.Raise();

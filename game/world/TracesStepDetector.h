@@ -8,9 +8,11 @@
 // being revealed.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Types.h"
 #include "engine/signal/Subscriptions.h"
 #include "game/hero/TracesSensor.h"
 #include "game/types/PlayerPropertyType.h"
@@ -58,9 +60,20 @@ public:
     const char* TypeName() const override { return "TracesStepDetector"; }
 
 private:
+    /// Where a detected point was last seen: track points hardly ever move, and their world
+    /// position is a walk up the whole hierarchy, so it is worked out again only when the point's
+    /// placement stamp says something above it moved.
+    struct SeenPlace {
+        const PathPoint* point = nullptr;
+        std::uint64_t stamp = 0;
+        Vector3 position{0.0f};
+    };
+
     void CalculateDetector(StepTraces& traces);
 
     Subscriptions subscriptions_{this};
+    /// Parallel to detectedPoints (an entry for another point is simply worked out again).
+    std::vector<SeenPlace> seenPlaces_;
 };
 
 }  // namespace hunt

@@ -198,6 +198,22 @@ TEST_F(TracksTest, PointsShowOnlyWithinTheFindRangeAndTheLineFollowsTheProgress)
     traces.OnUpdatedStepsAction.UnsubscribeAll(this);
 }
 
+TEST_F(TracksTest, PointsThatMoveAwayFromAStandingHeroAreLetGo) {
+    Generate();
+    StepTraces& traces = Traces();
+    int exits = 0;
+    detector->OnExitFindTracersAction.Subscribe(this, [&] { ++exits; });
+    MoveHero(kStart + Vector3(5.0f, 0.0f, 0.0f));
+    ASSERT_FALSE(detector->detectedPoints.empty());
+
+    // The hero stays; the tracks (and every point under them) are carried off.
+    traces.transform().localPosition += Vector3(0.0f, 0.0f, kRange + 2.0f);
+    Frames(3);
+    EXPECT_TRUE(detector->detectedPoints.empty()) << "a point is measured where it is now, not where it was";
+    EXPECT_EQ(exits, 1);
+    detector->OnExitFindTracersAction.UnsubscribeAll(this);
+}
+
 TEST_F(TracksTest, FindingAPointMarksEveryPointBehindItButTheFirst) {
     Generate();
     StepTraces& traces = Traces();
