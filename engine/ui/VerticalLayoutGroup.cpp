@@ -116,6 +116,8 @@ void VerticalLayoutGroup::Rebuild() {
         child->anchorMin = Vector2(0.0f, 1.0f);
         child->anchorMax = Vector2(0.0f, 1.0f);
     }
+    // Nothing below writes the group's own fields, so `area` stays its rect throughout and the
+    // children's rects are read from it instead of up the whole chain each time.
     const Rect area = rect().rect();
     const Vector2 align = AlignmentFactors(childAlignment);
 
@@ -129,7 +131,7 @@ void VerticalLayoutGroup::Rebuild() {
             const float widest = h.flexible > 0.0f ? std::max(innerWidth, h.min) : h.preferred;
             child->sizeDelta.x = Clamp(innerWidth, h.min, widest);
         }
-        xs.push_back(padding.left + (innerWidth - child->rect().width) * align.x);
+        xs.push_back(padding.left + (innerWidth - child->RectUnder(area).width) * align.x);
     }
 
     // Then down the column.
@@ -159,9 +161,9 @@ void VerticalLayoutGroup::Rebuild() {
         if (childControlHeight) {
             child->sizeDelta.y = slots[i];
         } else {
-            yInSlot = (slots[i] - child->rect().height) * align.y;
+            yInSlot = (slots[i] - child->RectUnder(area).height) * align.y;
         }
-        const Vector2 size = child->rect().size();
+        const Vector2 size = child->RectUnder(area).size();
         child->anchoredPosition = {xs[i] + size.x * child->pivot.x, -(y + yInSlot + size.y * (1.0f - child->pivot.y))};
         y += slots[i] + spacing;
     }
