@@ -17,41 +17,82 @@
 
 namespace hunt {
 
-namespace {}  // namespace
-
 // Walks a canvas tree parents first, handing each node its parent's rect so that every rect is
 // worked out once. A rebuild is the one foreign code the walk calls and may change any widget, so
-// after one the rects held for the way down are read afresh.
+// after one the rects held for the way down are read afresh. It keeps its own stack instead of
+// recursing, so that a planned walk (RunLayoutPlan) can hand over to it halfway down when a
+// rebuild changes the structure under it; while recording it writes the plan for the next frames.
 struct Canvas::LayoutWalk {
+    using Frame = CanvasLayoutPlan::Frame;
+    std::vector<Frame>& stack;
     std::uint64_t rebuilds = 0;
+    CanvasLayoutPlan* plan = nullptr;  // null: not recording
 
-    void Node(Transform& node, const Rect* parentRect) {
-        GameObject& object = node.gameObject();
-        if (!object.activeInHierarchy()) return;
+    void Visit(Transform& node, const Rect* parentRect, std::uint32_t parentPlan, std::size_t childIndex) {
+        if (!node.gameObject().activeInHierarchy()) return;
         const std::uint64_t entered = rebuilds;
         RectTransform* rt = RectTransform::Of(&node);
+        std::uint32_t planIndex = 0;
+        if (plan != nullptr) {
+            planIndex = static_cast<std::uint32_t>(plan->nodes.size());
+            CanvasLayoutPlan::Node& n = plan->nodes.emplace_back();
+            n.node = &node;
+            n.rt = rt;
+            n.parent = parentPlan;
+            n.childIndex = static_cast<std::uint32_t>(childIndex);
+            n.firstElement = static_cast<std::uint32_t>(plan->elements.size());
+        }
         if (rt != nullptr) rt->SyncLocalPositionWithin(parentRect);
+        Finish(node, rt, parentRect, entered, 0, planIndex);
+    }
+
+    // What follows a node's sync: its rebuilds from component `from` on, then (when it has
+    // children) its own rect, held on the stack for them.
+    void Finish(Transform& node, RectTransform* rt, const Rect* parentRect, std::uint64_t entered, std::size_t from,
+                std::uint32_t planIndex) {
+        GameObject& object = node.gameObject();
         // Index loops: a rebuild may add components or children.
         if ((object.componentKinds() & kComponentIsCanvasElement) != 0) {
-            for (std::size_t i = 0; i < object.components().size(); ++i) {
+            for (std::size_t i = from; i < object.components().size(); ++i) {
                 Component& c = *object.components()[i];
                 if ((c.kinds() & kComponentIsCanvasElement) == 0 || !c.isActiveAndEnabled()) continue;
                 if (auto* element = ComponentCast<ICanvasElement>(&c)) {
+                    if (plan != nullptr) {
+                        plan->elements.push_back({element, static_cast<std::uint32_t>(i)});
+                        ++plan->nodes[planIndex].elementCount;
+                    }
                     element->Rebuild();
                     ++rebuilds;
                 }
             }
         }
         if (node.childCount() == 0) return;
-        Rect own;
-        std::uint64_t ownAt = rebuilds;
-        if (rt != nullptr) own = rebuilds == entered ? rt->RectWithin(parentRect) : rt->rect();
-        for (std::size_t i = 0; i < node.childCount(); ++i) {
-            if (rt != nullptr && ownAt != rebuilds) {
-                own = rt->rect();
-                ownAt = rebuilds;
+        if (plan != nullptr) plan->nodes[planIndex].hasChildren = true;
+        Frame& frame = stack.emplace_back();
+        frame.node = &node;
+        frame.rt = rt;
+        frame.ownAt = rebuilds;
+        frame.planIndex = planIndex;
+        if (rt != nullptr) frame.own = rebuilds == entered ? rt->RectWithin(parentRect) : rt->rect();
+    }
+
+    void Run() {
+        while (!stack.empty()) {
+            Frame& frame = stack.back();
+            if (frame.next >= frame.node->childCount()) {
+                stack.pop_back();
+                continue;
             }
-            Node(node.GetChild(i), rt != nullptr ? &own : nullptr);
+            if (frame.rt != nullptr && frame.ownAt != rebuilds) {
+                frame.own = frame.rt->rect();
+                frame.ownAt = rebuilds;
+            }
+            // Copies: the visit may grow the stack under `frame`.
+            const std::size_t index = frame.next++;
+            const Rect own = frame.own;
+            const bool hasRect = frame.rt != nullptr;
+            const std::uint32_t planIndex = frame.planIndex;
+            Visit(frame.node->GetChild(index), hasRect ? &own : nullptr, planIndex, index);
         }
     }
 };
@@ -144,24 +185,145 @@ void Canvas::OnDisable() {
     if (auto* events = scene().FindSystem<EventSystem>()) events->RemoveCanvas(*this);
 }
 
+const Rect* Canvas::RootParentRect(Rect& storage) const {
+    const RectTransform* above = rectTransform().parentRect();
+    if (above == nullptr) return nullptr;
+    storage = above->rect();
+    return &storage;
+}
+
 void Canvas::UpdateCanvas() {
     if (!isActiveAndEnabled() || !isRootCanvas()) return;
-    LayoutWalk walk;
-    const RectTransform* above = rectTransform().parentRect();
-    if (above == nullptr) {
-        walk.Node(transform(), nullptr);
-    } else {
-        const Rect parent = above->rect();
-        walk.Node(transform(), &parent);
+    Rect parent;
+    const Rect* rootParent = RootParentRect(parent);
+    std::vector<CanvasLayoutPlan::Frame> stack;
+    LayoutWalk walk{stack};
+    walk.Visit(transform(), rootParent, 0, 0);
+    walk.Run();
+}
+
+void Canvas::RecordLayout(CanvasLayoutPlan& plan, std::size_t canvasIndex) {
+    if (!isActiveAndEnabled() || !isRootCanvas()) return;
+    Rect parent;
+    const Rect* rootParent = RootParentRect(parent);
+    CanvasLayoutPlan::Span span{this, canvasIndex, static_cast<std::uint32_t>(plan.nodes.size()), 0};
+    plan.stack.clear();
+    LayoutWalk walk{plan.stack};
+    walk.plan = &plan;
+    walk.Visit(transform(), rootParent, 0, 0);
+    walk.Run();
+    span.count = static_cast<std::uint32_t>(plan.nodes.size()) - span.first;
+    plan.canvases.push_back(span);
+}
+
+bool Canvas::RunLayoutPlan(CanvasLayoutPlan& plan, const CanvasLayoutPlan::Span& span, std::uint64_t version) {
+    // The same steps as LayoutWalk, node for node: each node's held rect stands for the rect the
+    // walk would hold on its stack, read afresh after a rebuild at the same moments.
+    const Scene& owner = scene();
+    Rect above;
+    const Rect* rootParent = RootParentRect(above);
+    std::uint64_t rebuilds = 0;
+    const std::size_t end = static_cast<std::size_t>(span.first) + span.count;
+    for (std::size_t i = span.first; i < end; ++i) {
+        CanvasLayoutPlan::Node& n = plan.nodes[i];
+        Rect parent;
+        const Rect* parentRect = rootParent;
+        if (i != span.first) {
+            CanvasLayoutPlan::Node& p = plan.nodes[n.parent];
+            parentRect = nullptr;
+            if (p.rt != nullptr) {
+                if (p.heldAt != rebuilds) {
+                    p.held = p.rt->rect();
+                    p.heldAt = rebuilds;
+                }
+                parent = p.held;
+                parentRect = &parent;
+            }
+        }
+        const std::uint64_t entered = rebuilds;
+        if (n.rt != nullptr) n.rt->SyncLocalPositionWithin(parentRect);
+        for (std::uint32_t k = 0; k < n.elementCount; ++k) {
+            const CanvasLayoutPlan::Element& e = plan.elements[n.firstElement + k];
+            e.element->Rebuild();
+            ++rebuilds;
+            if (owner.structureVersion() != version) {
+                HandOverLayout(plan, span.first, i, e.componentIndex + 1, parentRect, entered, rebuilds);
+                return false;
+            }
+        }
+        if (n.hasChildren) {
+            n.heldAt = rebuilds;
+            if (n.rt != nullptr) n.held = rebuilds == entered ? n.rt->RectWithin(parentRect) : n.rt->rect();
+        }
     }
+    return true;
+}
+
+void Canvas::HandOverLayout(CanvasLayoutPlan& plan, std::size_t first, std::size_t at, std::size_t fromComponent,
+                            const Rect* parentRect, std::uint64_t entered, std::uint64_t rebuilds) {
+    plan.version = 0;
+    // The stack the walk would hold at this node: one frame per ancestor, each on the child after
+    // the one on the way down.
+    std::size_t depth = 0;
+    for (std::size_t i = at; i != first; i = plan.nodes[i].parent) ++depth;
+    plan.stack.assign(depth, CanvasLayoutPlan::Frame{});
+    std::size_t slot = depth;
+    for (std::size_t i = at; i != first;) {
+        const std::size_t up = plan.nodes[i].parent;
+        const CanvasLayoutPlan::Node& a = plan.nodes[up];
+        CanvasLayoutPlan::Frame& frame = plan.stack[--slot];
+        frame.node = a.node;
+        frame.rt = a.rt;
+        frame.own = a.held;
+        frame.ownAt = a.heldAt;
+        frame.next = static_cast<std::size_t>(plan.nodes[i].childIndex) + 1;
+        i = up;
+    }
+    const CanvasLayoutPlan::Node& n = plan.nodes[at];
+    LayoutWalk walk{plan.stack};
+    walk.rebuilds = rebuilds;
+    walk.Finish(*n.node, n.rt, parentRect, entered, fromComponent, 0);
+    walk.Run();
 }
 
 void Canvas::UpdateCanvases(const Scene& scene) {
     // Layout order does not matter between root canvases; UpdateCanvas skips the rest.
-    const auto* events = scene.FindSystem<EventSystem>();
+    auto* events = scene.FindSystem<EventSystem>();
     if (events == nullptr) return;
     const auto& canvases = events->RegisteredCanvases();
-    for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->UpdateCanvas();
+    CanvasLayoutPlan& plan = events->layoutPlan();
+    std::size_t plainFrom = 0;
+    if (plan.running) {
+        // A rebuild updating the canvases it is in: plain walks that leave the plan alone.
+        for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->UpdateCanvas();
+        return;
+    }
+    plan.running = true;
+    struct Leave {
+        bool& running;
+        ~Leave() { running = false; }
+    } leave{plan.running};
+    const std::uint64_t version = scene.structureVersion();
+    if (version == plan.version) {
+        // Index loop: a hand-over voids the plan but leaves its lists as they are.
+        for (std::size_t k = 0; k < plan.canvases.size(); ++k) {
+            const CanvasLayoutPlan::Span span = plan.canvases[k];
+            if (!span.canvas->RunLayoutPlan(plan, span, version)) {
+                plainFrom = span.canvasIndex + 1;
+                break;
+            }
+        }
+        if (plan.version != 0) return;
+        // The structure changed under a rebuild: the canvases after it as the plain loop does.
+        for (std::size_t i = plainFrom; i < canvases.size(); ++i) canvases[i]->UpdateCanvas();
+        return;
+    }
+    plan.nodes.clear();
+    plan.elements.clear();
+    plan.canvases.clear();
+    for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->RecordLayout(plan, i);
+    // A rebuild that changed the structure leaves a plan of a tree that is gone.
+    plan.version = scene.structureVersion() == version ? version : 0;
 }
 
 std::vector<Canvas*> Canvas::SortedCanvases(const Scene& scene) {

@@ -28,6 +28,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
+#include "engine/ui/CanvasLayoutPlan.h"
 #include "engine/ui/Rect.h"
 
 namespace hunt {
@@ -119,6 +120,16 @@ private:
     };
     mutable ScaleKey scaleKey_{RenderMode::WorldSpace, Vector2(-1.0f), -1.0f, Vector2(-1.0f)};
     mutable float scale_ = 1.0f;
+
+    // Lays out this canvas while recording it into `plan` as canvas `canvasIndex`.
+    void RecordLayout(CanvasLayoutPlan& plan, std::size_t canvasIndex);
+    // Lays out this canvas down its span of the plan; false when a rebuild changed the structure
+    // on the way (the rest of this canvas was walked plainly, the plan is void).
+    bool RunLayoutPlan(CanvasLayoutPlan& plan, const CanvasLayoutPlan::Span& span, std::uint64_t version);
+    // Goes on from plan node `at` with the plain walk, after a rebuild there changed the structure.
+    void HandOverLayout(CanvasLayoutPlan& plan, std::size_t first, std::size_t at, std::size_t fromComponent,
+                        const Rect* parentRect, std::uint64_t entered, std::uint64_t rebuilds);
+    const Rect* RootParentRect(Rect& storage) const;
 };
 
 }  // namespace hunt

@@ -34,6 +34,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/math/Types.h"
+#include "engine/ui/CanvasLayoutPlan.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace hunt {
@@ -92,6 +93,8 @@ public:
     std::vector<Canvas*> Canvases() const;
     /// Every canvas known to the system, in registration order (no sorting, no copy).
     const std::vector<Canvas*>& RegisteredCanvases() const { return canvases_; }
+    /// The kept walk of the scene's canvases (Canvas::UpdateCanvases records and runs it).
+    CanvasLayoutPlan& layoutPlan() { return layoutPlan_; }
     /// Enabled joysticks, in the order they were enabled.
     const std::vector<Joystick*>& joysticks() const { return joysticks_; }
 
@@ -118,6 +121,7 @@ private:
     PointerEventData MakeData(const PointerSlot& slot, const Vector2& delta) const;
 
     std::vector<Canvas*> canvases_;
+    CanvasLayoutPlan layoutPlan_;
     // Reused every frame so a steady frame allocates nothing.
     std::vector<PointerEvent> eventScratch_;
     std::vector<Joystick*> joystickScratch_;

@@ -108,6 +108,7 @@ public:
 
 private:
     friend class Canvas;
+    friend class VerticalLayoutGroup;
 
     bool LocalMovedSinceSync() const;
     Vector2 ParentSize() const;
@@ -117,6 +118,8 @@ private:
     Rect RectWithin(const Rect* parent) const;
     Vector2 AnchorReferenceWithin(const Rect& parent) const;
     void SyncLocalPositionWithin(const Rect* parent);
+    // rect() when the parent's rect is known to be `parent` (a layout group placing its children).
+    Rect RectUnder(const Rect& parent) const { return drivingCanvas_ != nullptr ? rect() : RectWithin(&parent); }
     Matrix4x4 LocalMatrix() const;
     Matrix4x4 ParentToWorldMatrix() const;
 

@@ -11,8 +11,11 @@ namespace hunt {
 
 bool TakesPartInLayout(const RectTransform& rect) {
     if (!rect.gameObject().activeInHierarchy()) return false;
-    for (LayoutElement* e : rect.gameObject().GetComponents<LayoutElement>()) {
-        if (e->isActiveAndEnabled() && e->ignoreLayout) return false;
+    // Plain loops over the components, not GetComponents: layout runs every frame and must not
+    // allocate. A live component is never a destroyed one, so the same components count.
+    for (const auto& c : rect.gameObject().components()) {
+        const auto* e = ComponentCast<const LayoutElement>(c.get());
+        if (e != nullptr && e->isActiveAndEnabled() && e->ignoreLayout) return false;
     }
     return true;
 }
@@ -24,8 +27,9 @@ LayoutSizes GetLayoutSizes(const RectTransform& rect, int axis) {
     if (auto* group = object.GetComponent<VerticalLayoutGroup>(); group != nullptr && group->isActiveAndEnabled()) {
         sizes = group->Sizes(axis);
     } else {
-        for (Graphic* g : object.GetComponents<Graphic>()) {
-            if (!g->isActiveAndEnabled()) continue;
+        for (const auto& c : object.components()) {
+            const auto* g = ComponentCast<const Graphic>(c.get());
+            if (g == nullptr || !g->isActiveAndEnabled()) continue;
             sizes.preferred = std::max(sizes.preferred, axis == 0 ? g->preferredWidth() : g->preferredHeight());
         }
     }
@@ -49,11 +53,16 @@ RectTransform& VerticalLayoutGroup::rect() const {
 
 std::vector<RectTransform*> VerticalLayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;
+    CollectLayoutChildren(children);
+    return children;
+}
+
+void VerticalLayoutGroup::CollectLayoutChildren(std::vector<RectTransform*>& out) const {
+    out.clear();
     for (Transform* child : transform().children()) {
         auto* rt = RectTransform::Of(child);
-        if (rt != nullptr && TakesPartInLayout(*rt)) children.push_back(rt);
+        if (rt != nullptr && TakesPartInLayout(*rt)) out.push_back(rt);
     }
-    return children;
 }
 
 LayoutSizes VerticalLayoutGroup::ChildSizes(const RectTransform& child, int axis) const {
@@ -71,7 +80,8 @@ LayoutSizes VerticalLayoutGroup::ChildSizes(const RectTransform& child, int axis
 }
 
 LayoutSizes VerticalLayoutGroup::Sizes(int axis) const {
-    const auto children = LayoutChildren();
+    std::vector<RectTransform*>& children = sizesChildren_;
+    CollectLayoutChildren(children);
     LayoutSizes total;
     if (axis == 1) {
         for (const RectTransform* child : children) {
@@ -97,7 +107,8 @@ LayoutSizes VerticalLayoutGroup::Sizes(int axis) const {
 }
 
 void VerticalLayoutGroup::Rebuild() {
-    const auto children = LayoutChildren();
+    std::vector<RectTransform*>& children = rebuildChildren_;
+    CollectLayoutChildren(children);
     if (children.empty()) return;
     // Placed children hang from the group's top-left corner; set that first so a child's own
     // size (when the group does not control it) is read the way it will be used.
@@ -105,20 +116,22 @@ void VerticalLayoutGroup::Rebuild() {
         child->anchorMin = Vector2(0.0f, 1.0f);
         child->anchorMax = Vector2(0.0f, 1.0f);
     }
+    // Nothing below writes the group's own fields, so `area` stays its rect throughout and the
+    // children's rects are read from it instead of up the whole chain each time.
     const Rect area = rect().rect();
     const Vector2 align = AlignmentFactors(childAlignment);
 
     // Across first: a label's height depends on the width it wraps in.
     const float innerWidth = area.width - padding.left - padding.right;
-    std::vector<float> xs;
-    xs.reserve(children.size());
+    std::vector<float>& xs = xs_;
+    xs.clear();
     for (RectTransform* child : children) {
         if (childControlWidth) {
             const LayoutSizes h = ChildSizes(*child, 0);
             const float widest = h.flexible > 0.0f ? std::max(innerWidth, h.min) : h.preferred;
             child->sizeDelta.x = Clamp(innerWidth, h.min, widest);
         }
-        xs.push_back(padding.left + (innerWidth - child->rect().width) * align.x);
+        xs.push_back(padding.left + (innerWidth - child->RectUnder(area).width) * align.x);
     }
 
     // Then down the column.
@@ -132,8 +145,8 @@ void VerticalLayoutGroup::Rebuild() {
     } else {
         minToPreferred = 0.0f;
     }
-    std::vector<float> slots;
-    slots.reserve(children.size());
+    std::vector<float>& slots = slots_;
+    slots.clear();
     float used = padding.top + padding.bottom + spacing * static_cast<float>(children.size() - 1);
     for (const RectTransform* child : children) {
         const LayoutSizes v = ChildSizes(*child, 1);
@@ -148,9 +161,9 @@ void VerticalLayoutGroup::Rebuild() {
         if (childControlHeight) {
             child->sizeDelta.y = slots[i];
         } else {
-            yInSlot = (slots[i] - child->rect().height) * align.y;
+            yInSlot = (slots[i] - child->RectUnder(area).height) * align.y;
         }
-        const Vector2 size = child->rect().size();
+        const Vector2 size = child->RectUnder(area).size();
         child->anchoredPosition = {xs[i] + size.x * child->pivot.x, -(y + yInSlot + size.y * (1.0f - child->pivot.y))};
         y += slots[i] + spacing;
     }

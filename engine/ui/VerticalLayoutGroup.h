@@ -54,6 +54,14 @@ public:
 private:
     LayoutSizes ChildSizes(const RectTransform& child, int axis) const;
     RectTransform& rect() const;
+    void CollectLayoutChildren(std::vector<RectTransform*>& out) const;
+
+    // Kept between rebuilds so that a frame's layout allocates nothing. Rebuild and Sizes (which
+    // Rebuild calls) each have their own list of children.
+    std::vector<RectTransform*> rebuildChildren_;
+    mutable std::vector<RectTransform*> sizesChildren_;
+    std::vector<float> xs_;
+    std::vector<float> slots_;
 };
 
 }  // namespace hunt
