@@ -122,8 +122,13 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    Vector3 p = localPosition + localRotation * (localScale * local);
-    return parent_ != nullptr ? parent_->TransformPoint(p) : p;
+    // Up the chain in a loop rather than by recursion: the same steps in the same order, without
+    // a call and a spill per level (objects sit five or six levels deep).
+    Vector3 p = local;
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        p = t->localPosition + t->localRotation * (t->localScale * p);
+    }
+    return p;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {

@@ -91,9 +91,9 @@ void PhysicsWorld::ResetLayerCollisions() {
     ++g_layerMatrixVersion;
 }
 
-PhysicsWorld::Pair PhysicsWorld::MakePair(Collider& a, Collider& b) {
+PhysicsWorld::Pair PhysicsWorld::MakePair(Collider& a, Collider& b, int indexA, int indexB) {
     const std::uint64_t ia = a.GetInstanceID(), ib = b.GetInstanceID();
-    return ia < ib ? Pair{ia, ib, &a, &b} : Pair{ib, ia, &b, &a};
+    return ia < ib ? Pair{ia, ib, &a, &b, indexA, indexB} : Pair{ib, ia, &b, &a, indexB, indexA};
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -160,23 +160,31 @@ void PhysicsWorld::Remove(Collider& collider) {
     // Out of the world it may move; it is looked at again when it comes back.
     collider.frozen_ = false;
     std::erase(unfrozen_, &collider);
-    std::vector<Pair> ended;
+    // A list per nesting level (an exit below may make another collider leave), kept between
+    // calls, so an arrow or a monster leaving mid-play allocates nothing once warmed up.
+    if (removeDepth_ == removeScratch_.size()) removeScratch_.emplace_back();
+    std::vector<Pair>& ended = removeScratch_[removeDepth_];
+    ended.clear();
     std::erase_if(pairs_, [&](const Pair& p) {
         if (p.a != &collider && p.b != &collider) return false;
         ended.push_back(p);
         return true;
     });
-    // A collider being destroyed tells only its partners: its own object is going away.
-    GameObject& object = collider.gameObject();
-    const std::vector<Collider*> usable = object.GetComponents<Collider>();
-    const bool destroyed =
-        object.IsDestroyRequested() || std::find(usable.begin(), usable.end(), &collider) == usable.end();
     // A scene being torn down tells nobody: every partner is going away too.
     if (scene().IsTearingDown()) {
         undelivered_.clear();
         delivering_.reset();
         return;
     }
+    if (ended.empty()) return;
+    // A collider being destroyed tells only its partners: its own object is going away.
+    GameObject& object = collider.gameObject();
+    bool usable = false;
+    // Only this object's own components can be `collider`; its children's never match.
+    object.ForEachComponentInChildren<Collider>([&](const Collider& c) { usable = usable || &c == &collider; },
+                                                /*includeInactive=*/true);
+    const bool destroyed = object.IsDestroyRequested() || !usable;
+    ++removeDepth_;
     // Report after the bookkeeping is final (a callback may make another collider leave), in the
     // same order as a step reports: the older collider's object first.
     for (const Pair& p : ended) {
@@ -196,6 +204,8 @@ void PhysicsWorld::Remove(Collider& collider) {
         if (p.a != &collider || !destroyed) Notify(a, b, false);
         if (p.b != &collider || !destroyed) Notify(b, a, false);
     }
+    ended.clear();
+    --removeDepth_;
 }
 
 void PhysicsWorld::Step(FrameStep step) {
@@ -221,7 +231,8 @@ void PhysicsWorld::TestPair(const Entry& a, const Entry& b) {
     if (!LayersCollide(a.layer, b.layer)) return;
     if (!a.bounds.Intersects(b.bounds)) return;
     if (!Overlaps(a.shape, b.shape)) return;
-    current_.push_back(MakePair(*a.collider, *b.collider));
+    current_.push_back(MakePair(*a.collider, *b.collider, static_cast<int>(&a - entries_.data()),
+                                static_cast<int>(&b - entries_.data())));
 }
 
 void PhysicsWorld::BucketByCell() {
@@ -282,7 +293,10 @@ void PhysicsWorld::Simulate() {
     if (!sameSet) {
         FindAllPairs();
     } else {
-        for (const int m : moved_) entries_[static_cast<size_t>(m)].moved = false;
+        for (const int m : moved_) {
+            entries_[static_cast<size_t>(m)].moved = false;
+            movedMarks_[static_cast<size_t>(m)] = 0;
+        }
         moved_.clear();
         // Frozen static colliders are left out: they promised to stay as they are. Nothing writes
         // a transform during the loop, so it is one pass.
@@ -299,6 +313,7 @@ void PhysicsWorld::Simulate() {
             const bool wasStale = e.stale;
             Fill(e, c);
             e.moved = true;
+            movedMarks_[static_cast<size_t>(i)] = 1;
             e.stale = true;
             if (!wasStale) stale_.push_back(i);
             moved_.push_back(i);
@@ -330,8 +345,7 @@ void PhysicsWorld::Simulate() {
         mergeScratch_.clear();
         auto found = current_.cbegin();
         for (const Pair& p : pairs_) {
-            if (entries_[static_cast<size_t>(p.a->worldIndex_)].moved ||
-                entries_[static_cast<size_t>(p.b->worldIndex_)].moved) {
+            if ((movedMarks_[static_cast<size_t>(p.indexA)] | movedMarks_[static_cast<size_t>(p.indexB)]) != 0) {
                 droppedPairs_.push_back(p);
                 continue;
             }
@@ -364,6 +378,7 @@ void PhysicsWorld::FindAllPairs() {
     entriesMembership_ = membership_;
     entriesLayers_ = g_layerMatrixVersion;
     entriesCellSize_ = cellSize;
+    movedMarks_.assign(colliders_.size(), 0);
 
     stale_.clear();
     const std::uint64_t pass = Transform::NewPass();

@@ -87,6 +87,10 @@ private:
         std::uint64_t idB;
         Collider* a;
         Collider* b;
+        // Places of a and b among the entries the pair was found in; a pair only outlives its
+        // entries when the set changed, and then the next step tests everything from scratch.
+        int indexA;
+        int indexB;
         bool operator<(const Pair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
         bool operator==(const Pair& o) const { return idA == o.idA && idB == o.idB; }
     };
@@ -105,7 +109,7 @@ private:
         std::int64_t cellX0, cellZ0, cellX1, cellZ1;  // grid cells the bounds cover
     };
 
-    static Pair MakePair(Collider& a, Collider& b);
+    static Pair MakePair(Collider& a, Collider& b, int indexA = -1, int indexB = -1);
     void TestPair(const Entry& a, const Entry& b);
     std::int64_t CellOf(float v) const;
     void BucketByCell();
@@ -156,6 +160,8 @@ private:
     std::vector<Pair> began_;
     std::vector<Pair> ended_;
     std::vector<int> moved_;
+    // Entry::moved packed tight: the pass over the kept pairs reads it for both sides of each.
+    std::vector<std::uint8_t> movedMarks_;
     // The grid as the last full test made it: each cell's run of cells_, found by key.
     struct CellRun {
         std::uint64_t key;
@@ -188,6 +194,9 @@ private:
     // Components to tell, one list per nesting level (a callback may make another collider leave).
     std::deque<std::vector<Ref<Component>>> notifyScratch_;
     std::size_t notifyDepth_ = 0;
+    // Pairs a leaving collider ended, one list per nesting level of Remove.
+    std::deque<std::vector<Pair>> removeScratch_;
+    std::size_t removeDepth_ = 0;
 };
 
 }  // namespace hunt
