@@ -119,11 +119,47 @@ const std::vector<int>& PhysicsWorld::Watched() {
     if (watchedDirty_) {
         watchedDirty_ = false;
         watched_.clear();
+        watchedMemory_.clear();
         for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) {
-            if (!colliders_[static_cast<size_t>(i)]->frozen_) watched_.push_back(i);
+            const Collider* c = colliders_[static_cast<size_t>(i)];
+            if (c->frozen_) continue;
+            watched_.push_back(i);
+            watchedMemory_.push_back({c, &c->gameObject(), &c->transform()});
         }
     }
     return watched_;
+}
+
+namespace {
+/// Cache lines a watched collider's check reads (the collider with its own fields, its object's
+/// layer, the transform's local values and what PlacementStamp keeps).
+constexpr int kColliderLines = 4;
+constexpr int kObjectLines = 2;
+constexpr int kTransformLines = 4;
+/// How many watched colliders ahead to ask for: far enough for memory to answer in time.
+constexpr std::size_t kPrefetchAhead = 6;
+
+void PrefetchLines(const void* at, int lines) {
+    const char* p = static_cast<const char*>(at);
+    for (int k = 0; k < lines; ++k) __builtin_prefetch(p + 64 * k);
+}
+}  // namespace
+
+bool PhysicsWorld::Moved(const Pair& p) const {
+    return (movedMarks_[static_cast<size_t>(p.indexA)] | movedMarks_[static_cast<size_t>(p.indexB)]) != 0;
+}
+
+void PhysicsWorld::PrefetchWatched(std::size_t w) const {
+    // Stepping over hundreds of colliders that stand still is all waiting on memory: each lives in
+    // its own corner of the heap. Asking ahead changes nothing but when the memory arrives.
+    if (w >= watchedMemory_.size()) return;
+    const WatchedMemory& m = watchedMemory_[w];
+    PrefetchLines(m.collider, kColliderLines);
+    PrefetchLines(m.object, kObjectLines);
+    PrefetchLines(m.transform, kTransformLines);
+    // And the part of its entry the step compares against.
+    if (const auto i = static_cast<std::size_t>(watched_[w]); i < entries_.size())
+        __builtin_prefetch(&entries_[i].serial);
 }
 
 void PhysicsWorld::FreezeStatics() {
@@ -301,7 +337,11 @@ void PhysicsWorld::Simulate() {
         // Frozen static colliders are left out: they promised to stay as they are. Nothing writes
         // a transform during the loop, so it is one pass.
         const std::uint64_t pass = Transform::NewPass();
-        for (const int i : Watched()) {
+        const std::vector<int>& watched = Watched();
+        for (std::size_t w = 0; w < kPrefetchAhead; ++w) PrefetchWatched(w);
+        for (std::size_t w = 0; w < watched.size(); ++w) {
+            PrefetchWatched(w + kPrefetchAhead);
+            const int i = watched[w];
             Collider& c = *colliders_[static_cast<size_t>(i)];
             c.Refresh(pass);
             Entry& e = entries_[static_cast<size_t>(i)];
@@ -339,25 +379,29 @@ void PhysicsWorld::Simulate() {
         pairs_.swap(current_);
     } else {
         // Pairs between two unmoved colliders hold as before and stay in order; the moved ones'
-        // pairs are dropped and those found again merged in, in one pass. Whatever began or ended
+        // pairs are dropped and those found again merged in. Whatever began or ended
         // is among the moved ones' pairs: those found again against those they had.
         droppedPairs_.clear();
-        mergeScratch_.clear();
-        auto found = current_.cbegin();
         for (const Pair& p : pairs_) {
-            if ((movedMarks_[static_cast<size_t>(p.indexA)] | movedMarks_[static_cast<size_t>(p.indexB)]) != 0) {
-                droppedPairs_.push_back(p);
-                continue;
-            }
-            while (found != current_.cend() && *found < p) mergeScratch_.push_back(*found++);
-            mergeScratch_.push_back(p);
+            if (Moved(p)) droppedPairs_.push_back(p);
         }
-        mergeScratch_.insert(mergeScratch_.end(), found, current_.cend());
         std::set_difference(current_.begin(), current_.end(), droppedPairs_.begin(), droppedPairs_.end(),
                             std::back_inserter(began_));
         std::set_difference(droppedPairs_.begin(), droppedPairs_.end(), current_.begin(), current_.end(),
                             std::back_inserter(ended_));
-        pairs_.swap(mergeScratch_);
+        // Most steps the moved ones overlap just what they did: the list is already what the merge
+        // would make of it (a pair found again names the same colliders at the same places).
+        if (!began_.empty() || !ended_.empty()) {
+            mergeScratch_.clear();
+            auto found = current_.cbegin();
+            for (const Pair& p : pairs_) {
+                if (Moved(p)) continue;
+                while (found != current_.cend() && *found < p) mergeScratch_.push_back(*found++);
+                mergeScratch_.push_back(p);
+            }
+            mergeScratch_.insert(mergeScratch_.end(), found, current_.cend());
+            pairs_.swap(mergeScratch_);
+        }
     }
     FinishStep();
     if (began_.empty() && ended_.empty()) return;

@@ -133,8 +133,20 @@ private:
     void FinishStep();
 
     std::vector<Collider*> colliders_;
-    std::vector<Pair> pairs_;          // sorted
-    std::vector<int> watched_;         // colliders_ indices, ascending
+    std::vector<Pair> pairs_;   // sorted
+    std::vector<int> watched_;  // colliders_ indices, ascending
+    // What a step reads of each watched collider, side by side with watched_, so the step can ask
+    // for it ahead of time (only ever prefetched: a step reaches them through the collider).
+    struct WatchedMemory {
+        const void* collider;
+        const void* object;
+        const void* transform;
+    };
+    std::vector<WatchedMemory> watchedMemory_;
+    /// Whether either side of the pair changed in this step.
+    bool Moved(const Pair& p) const;
+    /// Asks for the memory of watched_[w] to be brought in, if there is such an entry.
+    void PrefetchWatched(std::size_t w) const;
     bool watchedDirty_ = true;         // colliders joined, left or froze since watched_ was made
     std::vector<Collider*> unfrozen_;  // static, in the world, not looked at yet
     std::size_t staticCheckCursor_ = 0;
