@@ -84,8 +84,29 @@ void Transform::SetPosition(const Vector3& world) {
     localPosition = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
 }
 
+namespace {
+/// How many levels the world-space walks keep on the stack; deeper chains go on by recursion.
+constexpr int kChainOnStack = 16;
+
+/// `from` and its parents, nearest first, as far as kChainOnStack; returns how many, and leaves
+/// `rest` at the first parent not taken (null when the whole chain fitted).
+int ChainOf(const Transform* from, const Transform* (&chain)[kChainOnStack], const Transform*& rest) {
+    int n = 0;
+    for (; from != nullptr && n < kChainOnStack; from = from->parent()) chain[n++] = from;
+    rest = from;
+    return n;
+}
+}  // namespace
+
 Quaternion Transform::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() * localRotation : localRotation;
+    // Root first, the way the recursive form multiplies: (root * ... * parent) * local.
+    const Transform* chain[kChainOnStack];
+    const Transform* rest = nullptr;
+    const int n = ChainOf(this, chain, rest);
+    int k = n - 1;
+    Quaternion q = rest != nullptr ? rest->rotation() * chain[k]->localRotation : chain[k]->localRotation;
+    while (k-- > 0) q = q * chain[k]->localRotation;
+    return q;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
@@ -132,10 +153,19 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    Vector3 p = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-    Vector3 unrotated = glm::inverse(localRotation) * (p - localPosition);
+    // Root first, each level undoing its own placement, as the recursive form does.
+    const Transform* chain[kChainOnStack];
+    const Transform* rest = nullptr;
+    const int n = ChainOf(this, chain, rest);
+    Vector3 p = rest != nullptr ? rest->InverseTransformPoint(world) : world;
     auto safeDiv = [](float v, float s) { return std::abs(s) > 1e-12f ? v / s : 0.0f; };
-    return {safeDiv(unrotated.x, localScale.x), safeDiv(unrotated.y, localScale.y), safeDiv(unrotated.z, localScale.z)};
+    for (int k = n - 1; k >= 0; --k) {
+        const Transform& t = *chain[k];
+        const Vector3 unrotated = glm::inverse(t.localRotation) * (p - t.localPosition);
+        p = {safeDiv(unrotated.x, t.localScale.x), safeDiv(unrotated.y, t.localScale.y),
+             safeDiv(unrotated.z, t.localScale.z)};
+    }
+    return p;
 }
 
 Vector3 Transform::TransformDirection(const Vector3& local) const { return rotation() * local; }

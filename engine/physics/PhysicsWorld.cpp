@@ -697,7 +697,8 @@ void PhysicsWorld::SolidsNear(Vector2 min, Vector2 max, std::vector<const Collid
     for (const int i : candidates_) {
         const Collider* c = colliders_[static_cast<size_t>(i)];
         const Footprint& f = footprints_[static_cast<size_t>(i)];
-        if (!c->isTrigger && Touches(f.min, f.max, min, max)) out.push_back(c);
+        // The footprint first: it sits in a packed list, while the flag means a trip to the collider.
+        if (Touches(f.min, f.max, min, max) && !c->isTrigger) out.push_back(c);
     }
 }
 
