@@ -84,8 +84,29 @@ void Transform::SetPosition(const Vector3& world) {
     localPosition = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
 }
 
+namespace {
+/// How many levels the world-space walks keep on the stack; deeper chains go on by recursion.
+constexpr int kChainOnStack = 16;
+
+/// `from` and its parents, nearest first, as far as kChainOnStack; returns how many, and leaves
+/// `rest` at the first parent not taken (null when the whole chain fitted).
+int ChainOf(const Transform* from, const Transform* (&chain)[kChainOnStack], const Transform*& rest) {
+    int n = 0;
+    for (; from != nullptr && n < kChainOnStack; from = from->parent()) chain[n++] = from;
+    rest = from;
+    return n;
+}
+}  // namespace
+
 Quaternion Transform::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() * localRotation : localRotation;
+    // Root first, the way the recursive form multiplies: (root * ... * parent) * local.
+    const Transform* chain[kChainOnStack];
+    const Transform* rest = nullptr;
+    const int n = ChainOf(this, chain, rest);
+    int k = n - 1;
+    Quaternion q = rest != nullptr ? rest->rotation() * chain[k]->localRotation : chain[k]->localRotation;
+    while (k-- > 0) q = q * chain[k]->localRotation;
+    return q;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
@@ -122,15 +143,29 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    Vector3 p = localPosition + localRotation * (localScale * local);
-    return parent_ != nullptr ? parent_->TransformPoint(p) : p;
+    // Up the chain in a loop rather than by recursion: the same steps in the same order, without
+    // a call and a spill per level (objects sit five or six levels deep).
+    Vector3 p = local;
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        p = t->localPosition + t->localRotation * (t->localScale * p);
+    }
+    return p;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    Vector3 p = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-    Vector3 unrotated = glm::inverse(localRotation) * (p - localPosition);
+    // Root first, each level undoing its own placement, as the recursive form does.
+    const Transform* chain[kChainOnStack];
+    const Transform* rest = nullptr;
+    const int n = ChainOf(this, chain, rest);
+    Vector3 p = rest != nullptr ? rest->InverseTransformPoint(world) : world;
     auto safeDiv = [](float v, float s) { return std::abs(s) > 1e-12f ? v / s : 0.0f; };
-    return {safeDiv(unrotated.x, localScale.x), safeDiv(unrotated.y, localScale.y), safeDiv(unrotated.z, localScale.z)};
+    for (int k = n - 1; k >= 0; --k) {
+        const Transform& t = *chain[k];
+        const Vector3 unrotated = glm::inverse(t.localRotation) * (p - t.localPosition);
+        p = {safeDiv(unrotated.x, t.localScale.x), safeDiv(unrotated.y, t.localScale.y),
+             safeDiv(unrotated.z, t.localScale.z)};
+    }
+    return p;
 }
 
 Vector3 Transform::TransformDirection(const Vector3& local) const { return rotation() * local; }

@@ -91,9 +91,9 @@ void PhysicsWorld::ResetLayerCollisions() {
     ++g_layerMatrixVersion;
 }
 
-PhysicsWorld::Pair PhysicsWorld::MakePair(Collider& a, Collider& b) {
+PhysicsWorld::Pair PhysicsWorld::MakePair(Collider& a, Collider& b, int indexA, int indexB) {
     const std::uint64_t ia = a.GetInstanceID(), ib = b.GetInstanceID();
-    return ia < ib ? Pair{ia, ib, &a, &b} : Pair{ib, ia, &b, &a};
+    return ia < ib ? Pair{ia, ib, &a, &b, indexA, indexB} : Pair{ib, ia, &b, &a, indexB, indexA};
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -119,11 +119,47 @@ const std::vector<int>& PhysicsWorld::Watched() {
     if (watchedDirty_) {
         watchedDirty_ = false;
         watched_.clear();
+        watchedMemory_.clear();
         for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) {
-            if (!colliders_[static_cast<size_t>(i)]->frozen_) watched_.push_back(i);
+            const Collider* c = colliders_[static_cast<size_t>(i)];
+            if (c->frozen_) continue;
+            watched_.push_back(i);
+            watchedMemory_.push_back({c, &c->gameObject(), &c->transform()});
         }
     }
     return watched_;
+}
+
+namespace {
+/// Cache lines a watched collider's check reads (the collider with its own fields, its object's
+/// layer, the transform's local values and what PlacementStamp keeps).
+constexpr int kColliderLines = 4;
+constexpr int kObjectLines = 2;
+constexpr int kTransformLines = 4;
+/// How many watched colliders ahead to ask for: far enough for memory to answer in time.
+constexpr std::size_t kPrefetchAhead = 6;
+
+void PrefetchLines(const void* at, int lines) {
+    const char* p = static_cast<const char*>(at);
+    for (int k = 0; k < lines; ++k) __builtin_prefetch(p + 64 * k);
+}
+}  // namespace
+
+bool PhysicsWorld::Moved(const Pair& p) const {
+    return (movedMarks_[static_cast<size_t>(p.indexA)] | movedMarks_[static_cast<size_t>(p.indexB)]) != 0;
+}
+
+void PhysicsWorld::PrefetchWatched(std::size_t w) const {
+    // Stepping over hundreds of colliders that stand still is all waiting on memory: each lives in
+    // its own corner of the heap. Asking ahead changes nothing but when the memory arrives.
+    if (w >= watchedMemory_.size()) return;
+    const WatchedMemory& m = watchedMemory_[w];
+    PrefetchLines(m.collider, kColliderLines);
+    PrefetchLines(m.object, kObjectLines);
+    PrefetchLines(m.transform, kTransformLines);
+    // And the part of its entry the step compares against.
+    if (const auto i = static_cast<std::size_t>(watched_[w]); i < entries_.size())
+        __builtin_prefetch(&entries_[i].serial);
 }
 
 void PhysicsWorld::FreezeStatics() {
@@ -160,23 +196,31 @@ void PhysicsWorld::Remove(Collider& collider) {
     // Out of the world it may move; it is looked at again when it comes back.
     collider.frozen_ = false;
     std::erase(unfrozen_, &collider);
-    std::vector<Pair> ended;
+    // A list per nesting level (an exit below may make another collider leave), kept between
+    // calls, so an arrow or a monster leaving mid-play allocates nothing once warmed up.
+    if (removeDepth_ == removeScratch_.size()) removeScratch_.emplace_back();
+    std::vector<Pair>& ended = removeScratch_[removeDepth_];
+    ended.clear();
     std::erase_if(pairs_, [&](const Pair& p) {
         if (p.a != &collider && p.b != &collider) return false;
         ended.push_back(p);
         return true;
     });
-    // A collider being destroyed tells only its partners: its own object is going away.
-    GameObject& object = collider.gameObject();
-    const std::vector<Collider*> usable = object.GetComponents<Collider>();
-    const bool destroyed =
-        object.IsDestroyRequested() || std::find(usable.begin(), usable.end(), &collider) == usable.end();
     // A scene being torn down tells nobody: every partner is going away too.
     if (scene().IsTearingDown()) {
         undelivered_.clear();
         delivering_.reset();
         return;
     }
+    if (ended.empty()) return;
+    // A collider being destroyed tells only its partners: its own object is going away.
+    GameObject& object = collider.gameObject();
+    bool usable = false;
+    // Only this object's own components can be `collider`; its children's never match.
+    object.ForEachComponentInChildren<Collider>([&](const Collider& c) { usable = usable || &c == &collider; },
+                                                /*includeInactive=*/true);
+    const bool destroyed = object.IsDestroyRequested() || !usable;
+    ++removeDepth_;
     // Report after the bookkeeping is final (a callback may make another collider leave), in the
     // same order as a step reports: the older collider's object first.
     for (const Pair& p : ended) {
@@ -196,6 +240,8 @@ void PhysicsWorld::Remove(Collider& collider) {
         if (p.a != &collider || !destroyed) Notify(a, b, false);
         if (p.b != &collider || !destroyed) Notify(b, a, false);
     }
+    ended.clear();
+    --removeDepth_;
 }
 
 void PhysicsWorld::Step(FrameStep step) {
@@ -221,7 +267,8 @@ void PhysicsWorld::TestPair(const Entry& a, const Entry& b) {
     if (!LayersCollide(a.layer, b.layer)) return;
     if (!a.bounds.Intersects(b.bounds)) return;
     if (!Overlaps(a.shape, b.shape)) return;
-    current_.push_back(MakePair(*a.collider, *b.collider));
+    current_.push_back(MakePair(*a.collider, *b.collider, static_cast<int>(&a - entries_.data()),
+                                static_cast<int>(&b - entries_.data())));
 }
 
 void PhysicsWorld::BucketByCell() {
@@ -282,12 +329,19 @@ void PhysicsWorld::Simulate() {
     if (!sameSet) {
         FindAllPairs();
     } else {
-        for (const int m : moved_) entries_[static_cast<size_t>(m)].moved = false;
+        for (const int m : moved_) {
+            entries_[static_cast<size_t>(m)].moved = false;
+            movedMarks_[static_cast<size_t>(m)] = 0;
+        }
         moved_.clear();
         // Frozen static colliders are left out: they promised to stay as they are. Nothing writes
         // a transform during the loop, so it is one pass.
         const std::uint64_t pass = Transform::NewPass();
-        for (const int i : Watched()) {
+        const std::vector<int>& watched = Watched();
+        for (std::size_t w = 0; w < kPrefetchAhead; ++w) PrefetchWatched(w);
+        for (std::size_t w = 0; w < watched.size(); ++w) {
+            PrefetchWatched(w + kPrefetchAhead);
+            const int i = watched[w];
             Collider& c = *colliders_[static_cast<size_t>(i)];
             c.Refresh(pass);
             Entry& e = entries_[static_cast<size_t>(i)];
@@ -299,6 +353,7 @@ void PhysicsWorld::Simulate() {
             const bool wasStale = e.stale;
             Fill(e, c);
             e.moved = true;
+            movedMarks_[static_cast<size_t>(i)] = 1;
             e.stale = true;
             if (!wasStale) stale_.push_back(i);
             moved_.push_back(i);
@@ -324,26 +379,29 @@ void PhysicsWorld::Simulate() {
         pairs_.swap(current_);
     } else {
         // Pairs between two unmoved colliders hold as before and stay in order; the moved ones'
-        // pairs are dropped and those found again merged in, in one pass. Whatever began or ended
+        // pairs are dropped and those found again merged in. Whatever began or ended
         // is among the moved ones' pairs: those found again against those they had.
         droppedPairs_.clear();
-        mergeScratch_.clear();
-        auto found = current_.cbegin();
         for (const Pair& p : pairs_) {
-            if (entries_[static_cast<size_t>(p.a->worldIndex_)].moved ||
-                entries_[static_cast<size_t>(p.b->worldIndex_)].moved) {
-                droppedPairs_.push_back(p);
-                continue;
-            }
-            while (found != current_.cend() && *found < p) mergeScratch_.push_back(*found++);
-            mergeScratch_.push_back(p);
+            if (Moved(p)) droppedPairs_.push_back(p);
         }
-        mergeScratch_.insert(mergeScratch_.end(), found, current_.cend());
         std::set_difference(current_.begin(), current_.end(), droppedPairs_.begin(), droppedPairs_.end(),
                             std::back_inserter(began_));
         std::set_difference(droppedPairs_.begin(), droppedPairs_.end(), current_.begin(), current_.end(),
                             std::back_inserter(ended_));
-        pairs_.swap(mergeScratch_);
+        // Most steps the moved ones overlap just what they did: the list is already what the merge
+        // would make of it (a pair found again names the same colliders at the same places).
+        if (!began_.empty() || !ended_.empty()) {
+            mergeScratch_.clear();
+            auto found = current_.cbegin();
+            for (const Pair& p : pairs_) {
+                if (Moved(p)) continue;
+                while (found != current_.cend() && *found < p) mergeScratch_.push_back(*found++);
+                mergeScratch_.push_back(p);
+            }
+            mergeScratch_.insert(mergeScratch_.end(), found, current_.cend());
+            pairs_.swap(mergeScratch_);
+        }
     }
     FinishStep();
     if (began_.empty() && ended_.empty()) return;
@@ -364,6 +422,7 @@ void PhysicsWorld::FindAllPairs() {
     entriesMembership_ = membership_;
     entriesLayers_ = g_layerMatrixVersion;
     entriesCellSize_ = cellSize;
+    movedMarks_.assign(colliders_.size(), 0);
 
     stale_.clear();
     const std::uint64_t pass = Transform::NewPass();
@@ -638,7 +697,8 @@ void PhysicsWorld::SolidsNear(Vector2 min, Vector2 max, std::vector<const Collid
     for (const int i : candidates_) {
         const Collider* c = colliders_[static_cast<size_t>(i)];
         const Footprint& f = footprints_[static_cast<size_t>(i)];
-        if (!c->isTrigger && Touches(f.min, f.max, min, max)) out.push_back(c);
+        // The footprint first: it sits in a packed list, while the flag means a trip to the collider.
+        if (Touches(f.min, f.max, min, max) && !c->isTrigger) out.push_back(c);
     }
 }
 

@@ -87,6 +87,10 @@ private:
         std::uint64_t idB;
         Collider* a;
         Collider* b;
+        // Places of a and b among the entries the pair was found in; a pair only outlives its
+        // entries when the set changed, and then the next step tests everything from scratch.
+        int indexA;
+        int indexB;
         bool operator<(const Pair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
         bool operator==(const Pair& o) const { return idA == o.idA && idB == o.idB; }
     };
@@ -105,7 +109,7 @@ private:
         std::int64_t cellX0, cellZ0, cellX1, cellZ1;  // grid cells the bounds cover
     };
 
-    static Pair MakePair(Collider& a, Collider& b);
+    static Pair MakePair(Collider& a, Collider& b, int indexA = -1, int indexB = -1);
     void TestPair(const Entry& a, const Entry& b);
     std::int64_t CellOf(float v) const;
     void BucketByCell();
@@ -129,8 +133,20 @@ private:
     void FinishStep();
 
     std::vector<Collider*> colliders_;
-    std::vector<Pair> pairs_;          // sorted
-    std::vector<int> watched_;         // colliders_ indices, ascending
+    std::vector<Pair> pairs_;   // sorted
+    std::vector<int> watched_;  // colliders_ indices, ascending
+    // What a step reads of each watched collider, side by side with watched_, so the step can ask
+    // for it ahead of time (only ever prefetched: a step reaches them through the collider).
+    struct WatchedMemory {
+        const void* collider;
+        const void* object;
+        const void* transform;
+    };
+    std::vector<WatchedMemory> watchedMemory_;
+    /// Whether either side of the pair changed in this step.
+    bool Moved(const Pair& p) const;
+    /// Asks for the memory of watched_[w] to be brought in, if there is such an entry.
+    void PrefetchWatched(std::size_t w) const;
     bool watchedDirty_ = true;         // colliders joined, left or froze since watched_ was made
     std::vector<Collider*> unfrozen_;  // static, in the world, not looked at yet
     std::size_t staticCheckCursor_ = 0;
@@ -156,6 +172,8 @@ private:
     std::vector<Pair> began_;
     std::vector<Pair> ended_;
     std::vector<int> moved_;
+    // Entry::moved packed tight: the pass over the kept pairs reads it for both sides of each.
+    std::vector<std::uint8_t> movedMarks_;
     // The grid as the last full test made it: each cell's run of cells_, found by key.
     struct CellRun {
         std::uint64_t key;
@@ -188,6 +206,9 @@ private:
     // Components to tell, one list per nesting level (a callback may make another collider leave).
     std::deque<std::vector<Ref<Component>>> notifyScratch_;
     std::size_t notifyDepth_ = 0;
+    // Pairs a leaving collider ended, one list per nesting level of Remove.
+    std::deque<std::vector<Pair>> removeScratch_;
+    std::size_t removeDepth_ = 0;
 };
 
 }  // namespace hunt

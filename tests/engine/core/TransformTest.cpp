@@ -33,6 +33,27 @@ TEST_F(TransformTest, WorldValuesFollowTheParentChain) {
     EXPECT_TRUE(Near(parent.InverseTransformPoint(parent.TransformPoint({1, 2, 3})), {1, 2, 3}));
 }
 
+TEST_F(TransformTest, DeepChainsAreFollowedLevelByLevel) {
+    // Each level stands one metre up and turns 10 degrees about the vertical: a leaf N levels down
+    // stands at height N, turned 10 N degrees. The depths straddle how much of a chain is walked
+    // at once.
+    for (const int depth : {1, 2, 16, 17, 40}) {
+        SCOPED_TRACE(depth);
+        Transform* leaf = nullptr;
+        for (int level = 0; level < depth; ++level) {
+            leaf = &Make("level", leaf).transform();
+            leaf->localPosition = {0, 1, 0};
+            leaf->localRotation = Yaw(10);
+        }
+        const Quaternion turned = Yaw(10.0f * static_cast<float>(depth));
+        EXPECT_TRUE(Near(leaf->position(), {0, static_cast<float>(depth), 0}));
+        EXPECT_TRUE(Near(leaf->forward(), turned * Vector3(0, 0, 1)));
+        const Vector3 ahead = Vector3(0, static_cast<float>(depth), 0) + turned * Vector3(0, 0, 2);
+        EXPECT_TRUE(Near(leaf->InverseTransformPoint(ahead), {0, 0, 2}, 1e-3f));
+        EXPECT_TRUE(Near(leaf->TransformPoint({0, 0, 2}), ahead, 1e-3f));
+    }
+}
+
 TEST_F(TransformTest, ReparentingKeepsWorldValuesOrLocalValues) {
     Transform& a = Make("a").transform();
     Transform& b = Make("b").transform();
