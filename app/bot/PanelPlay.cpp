@@ -118,8 +118,8 @@ void PanelPlay::AnswerBoard(Body& body) {
     // A card at the front shows ACCEPT: take it. Otherwise bring a card to the front. With no
     // card left the close button shows.
     Vector2 at;
-    Scene& scene = body.sight.scene();
-    std::vector<TaskView*> cards = scene.FindObjectsOfType<TaskView>();
+    const Scene& scene = body.sight.scene();
+    const std::vector<TaskView*>& cards = cards_.Found(scene);
     for (TaskView* card : cards) {
         if (card->IsBusy() && Grown(card->containerAccept) && Pressable(card->buttonAccept.get()) &&
             ScreenPointOf(card->buttonAccept.get(), at)) {
@@ -135,7 +135,7 @@ void PanelPlay::AnswerBoard(Body& body) {
             }
         }
     }
-    for (BoardButtonClose* close : scene.FindObjectsOfType<BoardButtonClose>()) {
+    for (BoardButtonClose* close : closes_.Found(scene)) {
         if (Pressable(close->buttonClose.get()) && ScreenPointOf(close->buttonClose.get(), at)) {
             body.fingers.Tap(at);
             return;

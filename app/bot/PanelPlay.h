@@ -8,6 +8,12 @@
 #include <string>
 
 #include "app/bot/Body.h"
+#include "app/bot/SceneSearch.h"
+
+namespace hunt {
+class BoardButtonClose;
+class TaskView;
+}  // namespace hunt
 
 namespace hunt::bot {
 
@@ -31,6 +37,8 @@ private:
     double openSince_ = -1.0;
     bool swiped_ = false;
     bool deathShown_ = false;
+    SceneSearch<TaskView> cards_;
+    SceneSearch<BoardButtonClose> closes_;
 };
 
 }  // namespace hunt::bot
