@@ -23,7 +23,7 @@ const std::vector<const EnemyRobber*>& RobberWatch::InShownCamps(const Scene& sc
     for (const Ref<GameObject>& camp : camps) {
         const GameObject* object = camp.get();
         camps_.push_back(object);
-        // Whether a camp shows is part of the hierarchy too, so it holds as long as the list.
+        // Whether a camp shows belongs to the hierarchy too, so it holds as long as the list.
         if (object == nullptr || !object->activeInHierarchy()) continue;
         object->ForEachComponentInChildren<EnemyRobber>(
             [this](const EnemyRobber& robber) { robbers_.push_back(&robber); });

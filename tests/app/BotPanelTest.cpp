@@ -15,7 +15,7 @@ struct Plain : IInterfacePanel {
     void Show() override {}
     void Hide() override {}
 };
-// The panel part sits after other bases, so a cast moves the pointer.
+// The panel base sits after another base, so a cast moves the pointer.
 struct Padding {
     virtual ~Padding() = default;
     std::string filler = "filler";
