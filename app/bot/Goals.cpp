@@ -6,7 +6,7 @@ namespace hunt::bot {
 
 double Goals::Age() const { return Now() - since_; }
 
-void Goals::Set(const std::string& goal) {
+void Goals::Set(std::string_view goal) {
     if (goal == goal_) return;
     goal_ = goal;
     since_ = Now();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,8 @@ public:
     const std::string& Current() const { return goal_; }
     /// Game seconds spent on the current goal.
     double Age() const;
-    void Set(const std::string& goal);
+    /// A view, as most goals are words in the code: naming the same goal again copies nothing.
+    void Set(std::string_view goal);
     /// Drops the current goal (after it got the bot stuck) and starts the clock again.
     void Drop();
 

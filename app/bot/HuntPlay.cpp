@@ -85,17 +85,11 @@ void HuntPlay::Fight(Body& body, EnemyMonster& enemy) {
     if (stick.WalkTo(at, goal, enemyAt, kFightDistance)) stick.StandStill(goal);
 }
 
-const EnemyRobber* HuntPlay::RobberUpon(Body& body) const {
+const EnemyRobber* HuntPlay::RobberUpon(Body& body) {
     const Level* level = body.sight.Location();
     const Vector3 at = body.sight.HeroAt();
-    const EnemyRobber* upon = nullptr;
-    for (const Ref<GameObject>& camp : level->campfireRobbers) {
-        if (!Shown(camp)) continue;
-        camp->ForEachComponentInChildren<EnemyRobber>([&](const EnemyRobber& robber) {
-            if (upon == nullptr && !robber.IsDead() && FlatDistance(robber.transform().position(), at) < kRobberReach)
-                upon = &robber;
-        });
-        if (upon != nullptr) return upon;
+    for (const EnemyRobber* robber : robbers_.InShownCamps(body.sight.scene(), level->campfireRobbers)) {
+        if (!robber->IsDead() && FlatDistance(robber->transform().position(), at) < kRobberReach) return robber;
     }
     return nullptr;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/bot/Body.h"
+#include "app/bot/RobberWatch.h"
 #include "app/bot/Telegraph.h"
 
 namespace hunt {
@@ -16,7 +17,7 @@ class EnemyMonster;
 class EnemyRobber;
 class PickUpObject;
 class PickUpResource;
-}
+}  // namespace hunt
 
 namespace hunt::bot {
 
@@ -33,7 +34,7 @@ private:
     const PickUpObject* CoinInSight(Body& body);
 
     /// A living robber close enough to strike the hero, or null.
-    const EnemyRobber* RobberUpon(Body& body) const;
+    const EnemyRobber* RobberUpon(Body& body);
     /// The fill `warning` had last frame (0 when it was not shown).
     float FillBefore(const Telegraph& warning) const;
 
@@ -42,6 +43,7 @@ private:
     std::vector<Telegraph> lastSeen_;  // the telegraphs of the last frame, to tell a filling one
     Telegraph::Watch telegraphs_;
     SceneWatch<PickUpResource> coins_;
+    RobberWatch robbers_;
 };
 
 /// Taps the HUD's HOME button when it shows; false when there is none to tap.

@@ -32,61 +32,82 @@ constexpr float kClearDistance = 4.0f;
 constexpr int kTasksHeldMost = 3;
 }  // namespace
 
-std::string PanelPlay::Look() const {
+PanelPlay::Screen PanelPlay::Look() {
     const UIMiniGame* swipe = Panel<UIMiniGame>();
     const PanelSelectTasks* board = Panel<PanelSelectTasks>();
     const UIUpgradeBuild* upgrades = Panel<UIUpgradeBuild>();
     const UIDeath* death = Panel<UIDeath>();
     const ResultPanelController* result = Panel<ResultPanelController>();
     const LevelEndPanel* levelEnd = Panel<LevelEndPanel>();
-    if (swipe != nullptr && Shown(swipe->panelContainer)) return "finishing swipe";
-    if (board != nullptr && Shown(board->panelContainer)) return "task board";
-    if (upgrades != nullptr && Shown(upgrades->panelContainer)) return "upgrade window";
-    if (death != nullptr && Shown(death->panelContainer)) return "death panel";
-    if (result != nullptr && Shown(result->panelContainer)) return "result panel";
-    if (levelEnd != nullptr && Shown(levelEnd->panelContainer)) return "level end panel";
-    return {};
+    if (swipe != nullptr && Shown(swipe->panelContainer)) return Screen::Swipe;
+    if (board != nullptr && Shown(board->panelContainer)) return Screen::Board;
+    if (upgrades != nullptr && Shown(upgrades->panelContainer)) return Screen::Upgrades;
+    if (death != nullptr && Shown(death->panelContainer)) return Screen::Death;
+    if (result != nullptr && Shown(result->panelContainer)) return Screen::Result;
+    if (levelEnd != nullptr && Shown(levelEnd->panelContainer)) return Screen::LevelEnd;
+    return Screen::Game;
+}
+
+const char* PanelPlay::Name(Screen screen) {
+    switch (screen) {
+        case Screen::Game:
+            return "";
+        case Screen::Swipe:
+            return "finishing swipe";
+        case Screen::Board:
+            return "task board";
+        case Screen::Upgrades:
+            return "upgrade window";
+        case Screen::Death:
+            return "death panel";
+        case Screen::Result:
+            return "result panel";
+        case Screen::LevelEnd:
+            return "level end panel";
+    }
+    return "";
 }
 
 bool PanelPlay::Act(Body& body) {
-    const std::string open = Look();
-    const bool deathShown = open == "death panel";
+    const Screen open = Look();
+    const bool deathShown = open == Screen::Death;
     if (deathShown && !deathShown_) ++body.report.deaths;
     deathShown_ = deathShown;
-    if (open != "finishing swipe" && swiped_) {
+    if (open != Screen::Swipe && swiped_) {
         swiped_ = false;
         ++body.report.tasksDone;
         const PlayerController* hero = body.sight.Hero();
         Report::Say("finished a task in %s (%d done)", EnumTraits<WorldType>::Name(hero->CurrencyWorld),
                     body.report.tasksDone);
     }
-    if (open != open_) {
-        open_ = open;
+    if (open != shown_) {
+        shown_ = open;
+        open_ = Name(open);
         openSince_ = Now();
     }
-    if (open.empty()) return false;
+    if (open == Screen::Game) return false;
     // The hero strikes whatever stands within reach whenever the stick rests, and a strike stops
     // his trip home; a revived hero beside the monster that beat him would never leave. So the
     // stick is held through the death panel, which moves him all the same.
-    body.stick.Steer(open == "death panel" ? Vector3(0.0f, 0.0f, 1.0f) : Vector3(0.0f));
-    body.goals.Set(open);
+    body.stick.Steer(open == Screen::Death ? Vector3(0.0f, 0.0f, 1.0f) : Vector3(0.0f));
+    body.goals.Set(open_);
     if (Now() - openSince_ < kPanelSettle) return true;
 
-    if (open == "finishing swipe") {
+    if (open == Screen::Swipe) {
         body.fingers.Swipe();
         swiped_ = true;
-    } else if (open == "task board") {
+    } else if (open == Screen::Board) {
         AnswerBoard(body);
-    } else if (open == "upgrade window") {
+    } else if (open == Screen::Upgrades) {
         AnswerUpgrades(body);
     } else {
         // These panels move on by themselves; their button only hurries them.
-        const Button* button = open == "death panel"    ? Panel<UIDeath>()->buttonHome.get()
-                               : open == "result panel" ? Panel<ResultPanelController>()->backButton.get()
+        const Button* button = open == Screen::Death    ? Panel<UIDeath>()->buttonHome.get()
+                               : open == Screen::Result ? Panel<ResultPanelController>()->backButton.get()
                                                         : Panel<LevelEndPanel>()->buttonHome.get();
         // Home from the death panel waits until no enemy stands within reach: the revived hero
         // would strike it at once, and a strike cuts his trip home short.
-        const bool clear = open != "death panel" || !body.sight.EnemyNear(kClearDistance) || Now() - openSince_ > 40.0;
+        const bool clear = open != Screen::Death || !body.sight.EnemyNear(kClearDistance) || Now() - openSince_ > 40.0;
         Vector2 at;
         if (Now() - openSince_ > 4.0 && clear && Pressable(button) && ScreenPointOf(button, at)) body.fingers.Tap(at);
     }
@@ -97,8 +118,8 @@ void PanelPlay::AnswerBoard(Body& body) {
     // A card at the front shows ACCEPT: take it. Otherwise bring a card to the front. With no
     // card left the close button shows.
     Vector2 at;
-    Scene& scene = body.sight.scene();
-    std::vector<TaskView*> cards = scene.FindObjectsOfType<TaskView>();
+    const Scene& scene = body.sight.scene();
+    const std::vector<TaskView*>& cards = cards_.Found(scene);
     for (TaskView* card : cards) {
         if (card->IsBusy() && Grown(card->containerAccept) && Pressable(card->buttonAccept.get()) &&
             ScreenPointOf(card->buttonAccept.get(), at)) {
@@ -114,7 +135,7 @@ void PanelPlay::AnswerBoard(Body& body) {
             }
         }
     }
-    for (BoardButtonClose* close : scene.FindObjectsOfType<BoardButtonClose>()) {
+    for (BoardButtonClose* close : closes_.Found(scene)) {
         if (Pressable(close->buttonClose.get()) && ScreenPointOf(close->buttonClose.get(), at)) {
             body.fingers.Tap(at);
             return;

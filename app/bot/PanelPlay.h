@@ -8,6 +8,12 @@
 #include <string>
 
 #include "app/bot/Body.h"
+#include "app/bot/SceneSearch.h"
+
+namespace hunt {
+class BoardButtonClose;
+class TaskView;
+}  // namespace hunt
 
 namespace hunt::bot {
 
@@ -19,14 +25,20 @@ public:
     const std::string& Open() const { return open_; }
 
 private:
-    std::string Look() const;
+    enum class Screen { Game, Swipe, Board, Upgrades, Death, Result, LevelEnd };
+    /// Looked at every frame: a name made each time would cost a string a frame.
+    static Screen Look();
+    static const char* Name(Screen screen);
     void AnswerBoard(Body& body);
     void AnswerUpgrades(Body& body);
 
-    std::string open_;
+    Screen shown_ = Screen::Game;
+    std::string open_;  // Name(shown_), or empty for the game
     double openSince_ = -1.0;
     bool swiped_ = false;
     bool deathShown_ = false;
+    SceneSearch<TaskView> cards_;
+    SceneSearch<BoardButtonClose> closes_;
 };
 
 }  // namespace hunt::bot

@@ -6,7 +6,11 @@
 // scene fresh every call and survives the hero being moved or a location rebuilt.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -43,11 +47,34 @@ float ZoneReach(const BarEventZone& zone);
 /// Metres between two points seen from above.
 float FlatDistance(const Vector3& a, const Vector3& b);
 
+namespace detail {
+/// dynamic_cast<T*>(panel), found once per panel class and then reused: the bot looks for six
+/// kinds of panel through every panel of the game each frame, and dynamic_cast walks the classes
+/// comparing their names each time. A panel class's cast never changes.
+template <class T>
+T* PanelCast(IInterfacePanel* panel) {
+    struct Known {
+        const std::type_info* type;
+        std::ptrdiff_t offset;  // from the panel to its T, or kNotA
+    };
+    static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+    static std::vector<Known> known;
+    const std::type_info* type = &typeid(*panel);
+    for (const Known& k : known) {
+        if (k.type != type) continue;
+        return k.offset == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(panel) + k.offset);
+    }
+    T* cast = dynamic_cast<T*>(panel);
+    known.push_back({type, cast == nullptr ? kNotA : reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(panel)});
+    return cast;
+}
+}  // namespace detail
+
 /// The first interface panel of type T, or null.
 template <class T>
 T* Panel() {
     for (IInterfacePanel* panel : UIController::InterfacePanels()) {
-        if (auto* found = dynamic_cast<T*>(panel)) return found;
+        if (T* found = detail::PanelCast<T>(panel)) return found;
     }
     return nullptr;
 }

@@ -25,7 +25,7 @@ void Stick::Steer(const Vector3& worldDirection) {
     Input::FeedAxis(GamepadAxis::LeftY, stick.y);
 }
 
-bool Stick::WalkTo(const Vector3& from, const std::string& goal, const Vector3& to, float radius) {
+bool Stick::WalkTo(const Vector3& from, std::string_view goal, const Vector3& to, float radius) {
     goals_.Set(goal);
     goals_.target = to;
     // Once there, the hero keeps standing until the goal is clearly away: a monster that shuffles
@@ -59,7 +59,7 @@ bool Stick::WalkTo(const Vector3& from, const std::string& goal, const Vector3& 
     return false;
 }
 
-void Stick::StandStill(const std::string& goal) {
+void Stick::StandStill(std::string_view goal) {
     goals_.Set(goal);
     Steer(Vector3(0.0f));
 }

@@ -6,7 +6,7 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Types.h"
@@ -23,9 +23,9 @@ public:
     void Steer(const Vector3& worldDirection);
     /// Heads for `to` from `from` along the navigation mesh under the goal `goal`; true once within
     /// `radius` metres (seen from above), and the caller then has the hero stand.
-    bool WalkTo(const Vector3& from, const std::string& goal, const Vector3& to, float radius);
+    bool WalkTo(const Vector3& from, std::string_view goal, const Vector3& to, float radius);
     /// Rests the stick under the goal `goal`: the hero stands, and fights what is in reach.
-    void StandStill(const std::string& goal);
+    void StandStill(std::string_view goal);
     /// Runs along `direction` for `seconds` whatever the goal (off a ledge, out of a corner).
     void Detour(const Vector3& direction, double seconds);
     /// Steers the detour while it lasts; false once it is over.

@@ -12,6 +12,9 @@ namespace hunt {
 
 namespace {
 constexpr float kGravity = 9.81f;
+// Particles reserved at once at most: a cap set far above what a system ever shows (a "no limit")
+// should not cost its whole size up front; beyond this the list grows as it needs.
+constexpr int kReservedMost = 1024;
 }  // namespace
 
 std::shared_ptr<Material> ParticleSystem::DefaultMaterial() const {
@@ -93,7 +96,12 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Spawn() {
-    if (static_cast<int>(particles_.size()) >= std::max(maxParticles, 0)) return;
+    const int cap = std::max(maxParticles, 0);
+    if (static_cast<int>(particles_.size()) >= cap) return;
+    // Room for the whole cap at the first spawn: a stream that grew its list one doubling at a
+    // time would allocate during play, and a cleared list keeps its room for the next burst.
+    if (particles_.capacity() < static_cast<std::size_t>(cap))
+        particles_.reserve(static_cast<std::size_t>(std::min(cap, kReservedMost)));
     Particle p;
     Vector3 direction = kVector3Up;
     Vector3 origin(0.0f);
@@ -143,6 +151,9 @@ void ParticleSystem::Update() {
         awakePlayPending_ = false;
         if (playOnAwake) Play(false);
     }
+    // Most systems of a location (the puffs of found track points) sit stopped and empty, and a
+    // paused one waits: a step of either would change nothing.
+    if (state_ == State::Paused || (state_ == State::Stopped && particles_.empty() && !stopPending_)) return;
     Simulate(useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
 }
 
@@ -165,13 +176,15 @@ void ParticleSystem::Simulate(float seconds) {
     };
     if (gravityModifier != 0.0f) turn();
     const float keep = std::max(0.0f, 1.0f - drag * seconds);
+    bool anyDied = false;
     for (Particle& p : particles_) {
         if (!turned && p.velocity.y == 0.0f && std::signbit(p.velocity.y)) turn();
         p.age += seconds;
         p.velocity = (p.velocity + gravity * seconds) * keep;
         p.position += p.velocity * seconds;
+        anyDied = anyDied || p.age >= p.lifetime;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (anyDied) std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
     if (state_ == State::Playing && emitting_) {
         float left = seconds;

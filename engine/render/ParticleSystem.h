@@ -55,13 +55,38 @@ struct Particle {
 };
 
 class ParticleSystem : public Renderer {
+    // What every frame reads comes first, next to the component's own flags: a location holds
+    // hundreds of systems, and one frame of each should touch a cache line or two, not the whole
+    // object.
+    enum class State : std::uint8_t { Stopped, Playing, Paused };
+    State state_ = State::Stopped;
+    bool emitting_ = false;
+    bool stopPending_ = false;  // has played since the last `stopped`
+    bool awakePlayPending_ = false;
+    std::vector<Particle> particles_;
+    float cycleTime_ = 0.0f;
+    float delayLeft_ = 0.0f;
+    float emitDebt_ = 0.0f;
+
 public:
     // ---- main ----
     float duration = 1.0f;  ///< seconds of one emission cycle, > 0
+    /// Multiples of 9.81 m/s2 pulling down (world -Y).
+    float gravityModifier = 0.0f;
+    /// Share of speed lost per second (0 = none).
+    float drag = 0.0f;
     bool loop = true;
+    bool useUnscaledTime = false;
     /// Plays each time the object becomes active (from its first step after that, so settings made
     /// right after AddComponent apply).
     bool playOnAwake = true;
+    ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
+
+    // ---- emission ----
+    float rateOverTime = 10.0f;  ///< particles per second while emitting
+    std::vector<ParticleBurst> bursts;
+
+    // ---- birth ----
     float startDelay = 0.0f;  ///< seconds after Play before anything emits
     ParticleRange startLifetime{1.0f};
     ParticleRange startSpeed{3.0f};
@@ -70,18 +95,8 @@ public:
     /// With `randomColor`, each particle's colour is a random blend of startColor and this.
     Color startColor2 = Color::white();
     bool randomColor = false;
-    /// Multiples of 9.81 m/s2 pulling down (world -Y).
-    float gravityModifier = 0.0f;
-    /// Share of speed lost per second (0 = none).
-    float drag = 0.0f;
     int maxParticles = 200;
-    ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
-    bool useUnscaledTime = false;
     ParticleStopAction stopAction = ParticleStopAction::None;
-
-    // ---- emission ----
-    float rateOverTime = 10.0f;  ///< particles per second while emitting
-    std::vector<ParticleBurst> bursts;
 
     // ---- shape ----
     ParticleShape shape = ParticleShape::Cone;
@@ -128,24 +143,14 @@ protected:
     std::shared_ptr<Material> DefaultMaterial() const override;
 
 private:
-    enum class State { Stopped, Playing, Paused };
-
     template <class F>
     void ForSelfAndChildren(bool withChildren, F&& act);
     void Spawn();
     void FinishIfDone();
 
-    std::vector<Particle> particles_;
     std::vector<bool> burstFired_;
     RandomGenerator random_;
-    State state_ = State::Stopped;
-    float cycleTime_ = 0.0f;
-    float delayLeft_ = 0.0f;
-    float emitDebt_ = 0.0f;
-    bool emitting_ = false;
     bool seeded_ = false;
-    bool stopPending_ = false;  // has played since the last `stopped`
-    bool awakePlayPending_ = false;
 };
 
 }  // namespace hunt

@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
+#include "support/AllocationCounter.h"
 #include "support/SceneFixture.h"
 
 namespace hunt {
@@ -190,6 +191,79 @@ TEST_F(ParticleSystemTest, NoGravityMovesParticlesAsTheTurnedPullWould) {
                 << "step " << step << ", particle " << i;
         }
     }
+}
+
+TEST_F(ParticleSystemTest, PausedParticlesHoldStillUntilPlayedOn) {
+    auto& ps = Burst();
+    ps.loop = true;
+    ps.startLifetime = 10.0f;
+    ps.Play();
+    Seconds(0.3f);
+    ps.Pause();
+    const std::vector<Particle> held = ps.particles();
+    const float time = ps.time();
+    Seconds(1.0f);
+    EXPECT_TRUE(ps.isPaused());
+    ASSERT_EQ(ps.particles().size(), held.size());
+    EXPECT_EQ(std::memcmp(ps.particles().data(), held.data(), held.size() * sizeof(Particle)), 0)
+        << "nothing ages or moves while paused";
+    EXPECT_EQ(ps.time(), time);
+    ps.Play();
+    Frames(1);
+    EXPECT_TRUE(ps.isEmitting()) << "played on from where it was paused";
+    EXPECT_GT(ps.time(), time);
+    EXPECT_GT(ps.particles()[0].age, held[0].age);
+}
+
+TEST_F(ParticleSystemTest, StoppedEmptySystemWakesOnPlay) {
+    auto& ps = Burst();
+    int stops = 0;
+    ps.stopped.Subscribe(this, [&] { ++stops; });
+    ps.Play();
+    Seconds(2.0f);
+    ASSERT_TRUE(ps.isStopped());
+    Seconds(1.0f);
+    EXPECT_EQ(stops, 1) << "a system that has stopped stays quiet";
+    ps.Play();
+    Frames(1);
+    EXPECT_TRUE(ps.isPlaying());
+    EXPECT_EQ(ps.particleCount(), 5) << "the burst fires again";
+    Seconds(2.0f);
+    EXPECT_EQ(stops, 2);
+    ps.stopped.UnsubscribeAll(this);
+}
+
+// Once a system has spawned, it holds room for its whole cap: streaming, bursting up to the cap
+// and being cleared and played again allocate nothing more.
+TEST_F(ParticleSystemTest, SpawningAllocatesNothingOnceASystemHasSpawned) {
+    auto& stream = Burst();
+    stream.loop = true;
+    stream.maxParticles = 40;
+    stream.startLifetime = 0.8f;
+    auto& burst = Burst();
+    burst.loop = true;
+    burst.rateOverTime = 0.0f;
+    burst.maxParticles = 64;
+    burst.bursts = {{0.0f, 2}, {0.5f, 60}};
+    stream.Emit(1);
+    burst.Emit(1);
+    stream.Clear();
+    burst.Clear();
+    stream.Play();
+    burst.Play();
+    Frames(1);  // the scene starts its components
+
+    bench::AllocationCounter::Begin();
+    Seconds(2.0f);
+    burst.Emit(100);
+    const int atCap = burst.particleCount();
+    stream.Stop(true, ParticleStopBehavior::StopEmittingAndClear);
+    stream.Play();
+    Seconds(1.0f);
+    const std::size_t count = bench::AllocationCounter::Pause();
+    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(atCap, 64);
+    EXPECT_GT(stream.particleCount(), 10);
 }
 
 }  // namespace
