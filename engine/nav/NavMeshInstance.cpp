@@ -270,14 +270,14 @@ int NavMeshInstance::AddAgent(Vector3 worldPosition, const NavAgentParams& param
     if (ref == 0) return -1;
     const dtCrowdAgentParams ap = ToCrowdParams(params, slot);
     const int index = crowd_->addAgent(nearest, &ap);
-    if (index >= 0) ++activeAgents_;
+    if (index >= 0) activeIndices_.push_back(index);
     return index;
 }
 
 void NavMeshInstance::RemoveAgent(int index) {
     if (!valid_ || index < 0 || index >= crowd_->getAgentCount() || !crowd_->getAgent(index)->active) return;
     crowd_->removeAgent(index);
-    --activeAgents_;
+    std::erase(activeIndices_, index);
 }
 
 void NavMeshInstance::RemoveAllAgents() {
@@ -285,7 +285,7 @@ void NavMeshInstance::RemoveAllAgents() {
     for (int i = 0; i < crowd_->getAgentCount(); ++i) {
         if (crowd_->getAgent(i)->active) crowd_->removeAgent(i);
     }
-    activeAgents_ = 0;
+    activeIndices_.clear();
 }
 
 void NavMeshInstance::SetAgentParams(int index, const NavAgentParams& params) {
@@ -371,14 +371,32 @@ int NavMeshInstance::AgentCorners(int index, Vector3* out, int max) const {
     return n;
 }
 
-int NavMeshInstance::AgentCount() const { return valid_ ? activeAgents_ : 0; }
+int NavMeshInstance::AgentCount() const { return valid_ ? static_cast<int>(activeIndices_.size()) : 0; }
 
 void NavMeshInstance::Step(float dt) {
     if (!valid_) return;
     ApplyObstacles();
     // Detour walks every slot of the crowd (sized for the busiest location) several times per
     // update; with nobody on the surface the update would change nothing, so it is not run.
-    if (dt > 0.0f && activeAgents_ > 0) crowd_->update(dt, nullptr);
+    if (dt <= 0.0f || activeIndices_.empty()) return;
+    for (const int index : activeIndices_) SkipIdleAvoidance(*crowd_->getEditableAgent(index));
+    crowd_->update(dt, nullptr);
+}
+
+void NavMeshInstance::SkipIdleAvoidance(dtCrowdAgent& ag) {
+    // An agent without a target keeps the desired velocity it had; the crowd neither steers it nor
+    // plans a path for it during the update. When that desired velocity is zero, every velocity
+    // the avoidance samples is zero as well, so sampling picks zero and the agent brakes exactly
+    // as it would on its desired velocity alone (the sign of a zero never reaches its velocity).
+    // Robbers waiting at their fire are such agents, and sampling against everything near them
+    // would otherwise cost them nearly half the crowd's samples.
+    const bool idle =
+        ag.targetState == DT_CROWDAGENT_TARGET_NONE && ag.dvel[0] == 0.0f && ag.dvel[1] == 0.0f && ag.dvel[2] == 0.0f;
+    if (idle) {
+        ag.params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+    } else {
+        ag.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    }
 }
 
 void NavMeshInstance::ForEachPolygon(const std::function<void(const Vector3*, int, int)>& visit) const {

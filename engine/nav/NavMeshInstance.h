@@ -121,6 +121,7 @@ private:
     Vector3 ToWorld(Vector3 local) const { return local + origin_; }
     int FilterFor(int areaMask);
     const dtCrowdAgent* Agent(int index) const;
+    static void SkipIdleAvoidance(dtCrowdAgent& agent);
 
     std::shared_ptr<const NavMeshTemplate> source_;
     Vector3 origin_;
@@ -131,8 +132,8 @@ private:
     bool valid_ = false;
     bool obstaclesPending_ = false;
     int obstacleCount_ = 0;
-    int activeAgents_ = 0;          // agents in the crowd now
-    std::vector<int> filterMasks_;  // crowd query filter slot -> area mask
+    std::vector<int> activeIndices_;  // crowd indices of the agents in it now, so a step need not scan every slot
+    std::vector<int> filterMasks_;    // crowd query filter slot -> area mask
 };
 
 }  // namespace hunt

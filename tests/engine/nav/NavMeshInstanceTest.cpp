@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -173,6 +174,35 @@ TEST(NavMeshInstanceTest, AgentCountFollowsAddsAndRemovalsAndTheCrowdStillWalks)
     EXPECT_GT(mesh.AgentPosition(c).x, -4.0f) << "an agent that joined an emptied crowd must walk";
 }
 
+// Agents standing without a target skip part of the crowd's work; one that has stood a while must
+// still set off the step it gets a target, and steer round an idle agent in its way rather than
+// barge through it.
+TEST(NavMeshInstanceTest, AnAgentThatStoodIdleWalksAtOnceAndAvoidsAnIdleNeighbour) {
+    auto t = BuildOrFail(Ground(20, 20));
+    ASSERT_TRUE(t);
+    NavMeshInstance mesh(t, Vector3(0));
+    const NavAgentParams params;
+    const int walker = mesh.AddAgent({-4, 0, 0}, params);
+    const int stander = mesh.AddAgent({0, 0, 0}, params);
+    ASSERT_GE(walker, 0);
+    ASSERT_GE(stander, 0);
+    for (int i = 0; i < 30; ++i) mesh.Step(1.0f / 60.0f);
+    EXPECT_EQ(mesh.AgentVelocity(walker), Vector3(0.0f));
+
+    ASSERT_TRUE(mesh.SetAgentTarget(walker, {4, 0, 0}));
+    mesh.Step(1.0f / 60.0f);
+    EXPECT_GT(mesh.AgentVelocity(walker).x, 0.0f) << "a target given to an idle agent must move it that step";
+
+    float closest = 1e30f;
+    for (int i = 0; i < 240; ++i) {
+        mesh.Step(1.0f / 60.0f);
+        const Vector3 d = mesh.AgentPosition(walker) - mesh.AgentPosition(stander);
+        closest = std::min(closest, std::hypot(d.x, d.z));
+    }
+    EXPECT_GT(mesh.AgentPosition(walker).x, 3.0f) << "the walker must get past";
+    EXPECT_GE(closest, 2.0f * params.radius) << "the walker went through the idle agent instead of round it";
+}
+
 TEST(NavMeshInstanceTest, CacheBuildsATemplateOnce) {
     NavMeshTemplate::ClearCache();
     NavMeshDescription d = Ground(20, 20);
@@ -195,7 +225,7 @@ TEST(NavMeshInstanceTest, PreparingSeveralSideBySideCachesWhatGetWouldAndLeavesF
         ds.push_back(Ground(16.0f + 4.0f * static_cast<float>(i), 20));
         ds.back().templateName = "prepare-" + std::to_string(i);
     }
-    ds.push_back(ds[0]);  // the same name twice builds once
+    ds.push_back(ds[0]);        // the same name twice builds once
     NavMeshDescription broken;  // no ground at all
     broken.templateName = "prepare-broken";
     ds.push_back(broken);
