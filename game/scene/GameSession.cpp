@@ -1,5 +1,6 @@
 #include "game/scene/GameSession.h"
 
+#include "engine/app/ThreadPriority.h"
 #include "engine/ui/Joystick.h"
 #include "game/frame/BalanceLoader.h"
 #include "game/frame/ContentLoader.h"
@@ -33,6 +34,15 @@ GameSession::~GameSession() {
 }
 
 void GameSession::BuildScene(Scene& scene) { StartupScene::Build(scene, *this); }
+
+std::future<std::unique_ptr<GameSession>> GameSession::LoadInBackground(std::filesystem::path contentDirectory,
+                                                                        PrefsStore& store) {
+    return std::async(std::launch::async, [directory = std::move(contentDirectory), &store] {
+        // The window's first frames come first; the mesh builds it starts give way too.
+        ThreadPriority::LowerForBackgroundWork();
+        return std::make_unique<GameSession>(directory, store);
+    });
+}
 
 BuildContext GameSession::Context(Scene& scene) {
     return BuildContext{scene, dependencyContainer, gameStorage, playerStorage, ResourcesBuilder::BuiltInStorage()};
