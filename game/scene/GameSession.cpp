@@ -13,12 +13,21 @@
 namespace hunt {
 
 GameSession::GameSession(const std::filesystem::path& contentDirectory, PrefsStore& store)
+    // The locations (their navigation meshes) are most of the loading: they build while the rest
+    // loads here. Each load reads only its own file, so the content and the first problem reported
+    // are those of loading one after the other (an earlier file's error here drops theirs).
+    : GameSession(contentDirectory, store, std::async(std::launch::async, [contentDirectory] {
+                      return LocationsStorage::Load(contentDirectory);
+                  })) {}
+
+GameSession::GameSession(const std::filesystem::path& contentDirectory, PrefsStore& store,
+                         std::future<LocationsStorage> locations)
     : gameStorage(BalanceLoader::Load(contentDirectory)),
       hubLayout(HubLayoutLoader::Load(contentDirectory)),
       tutorialSteps(TutorialStepsLoader::Load(contentDirectory, StationNames(hubLayout))),
       soundsStorage(SoundsStorage::Load(contentDirectory)),
       enemiesStorage(EnemiesStorage::Load(contentDirectory)),
-      locationsStorage(LocationsStorage::Load(contentDirectory)),
+      locationsStorage(locations.get()),
       playerStorage(store) {
     gameStorage.ConnectPlayerStorage(playerStorage);
     // The stick writes itself into the registry when it wakes, as the game expects of it.

@@ -73,6 +73,10 @@ public:
     InterestPointStorage interestPointStorage;
     DependencyContainer dependencyContainer;
     PlayerStorage playerStorage;
+
+private:
+    GameSession(const std::filesystem::path& contentDirectory, PrefsStore& store,
+                std::future<LocationsStorage> locations);
 };
 
 }  // namespace hunt
