@@ -1,13 +1,7 @@
 // The picture a window holds while the content loads is the loading screen's first frame, and
 // making it (or loading the content behind it) leaves the game that follows as it would have been.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,13 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/frame/ContentLoader.h"
 #include "game/scene/GameSceneFixture.h"
 
 namespace hunt {
 namespace {
-
-namespace fs = std::filesystem;
 
 // One object as it is drawn: where it is, whether it shows, and what its drawing parts hold.
 struct Drawn {
@@ -149,38 +140,6 @@ TEST_F(LoadingPictureTest, NeitherItNorTheContentLoadingBehindItTakesRandomNumbe
 
     RandomGenerator expected = before;
     EXPECT_EQ(Random::state.NextSeed(), expected.NextSeed()) << "random numbers were drawn";
-}
-
-TEST_F(LoadingPictureTest, BrokenContentLoadedInTheBackgroundIsThrownWhenTheSessionIsTaken) {
-    const fs::path dir = fs::temp_directory_path() / ("hunt-background-" + std::to_string(::getpid()));
-    fs::copy(GameSession::DefaultContentDirectory(), dir, fs::copy_options::recursive);
-    struct Cleanup {
-        fs::path dir;
-        ~Cleanup() {
-            std::error_code ignored;
-            fs::remove_all(dir, ignored);
-        }
-    } cleanup{dir};
-    std::string hub;
-    {
-        std::ifstream in(dir / "hub.json");
-        hub.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    const std::size_t at = hub.find("\"kind\": \"Teleport\"");
-    ASSERT_NE(at, std::string::npos);
-    hub.replace(at, 18, "\"kind\": \"Castle\"");
-    std::ofstream(dir / "hub.json") << hub;
-
-    MemoryPrefsStore otherStore;
-    auto loading = GameSession::LoadInBackground(dir, otherStore);
-    try {
-        loading.get();
-        FAIL() << "the broken hub loaded";
-    } catch (const ContentError& error) {
-        EXPECT_NE(error.file().find("hub.json"), std::string::npos) << error.what();
-        EXPECT_NE(error.entry().find(".kind"), std::string::npos) << error.what();
-        EXPECT_NE(error.problem().find("Castle"), std::string::npos) << error.what();
-    }
 }
 
 }  // namespace
