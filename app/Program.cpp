@@ -2,12 +2,13 @@
 
 #include <imgui.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <memory>
 
-#include "app/bot/AutoPlayer.h"
 #include "app/ContentFingerprint.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputRecorder.h"
@@ -16,6 +17,7 @@
 #include "app/RunEnd.h"
 #include "app/SampleScene.h"
 #include "app/StartupReporter.h"
+#include "app/bot/AutoPlayer.h"
 #include "engine/app/Application.h"
 #include "engine/app/Log.h"
 #include "engine/audio/AudioDevice.h"
@@ -25,6 +27,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/render/DebugOverlay.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowLoop.h"
 #include "engine/render/WorldPointerRays.h"
@@ -38,6 +41,7 @@
 #include "game/player/PlayerStorage.h"
 #include "game/player/SaveTools.h"
 #include "game/scene/GameSession.h"
+#include "game/scene/StartupScene.h"
 
 namespace hunt {
 
@@ -325,6 +329,17 @@ int RunReplay(const CommandLine& cl) {
 
 // `replay`: as for RunHeadless; the window shows the recorded run and the player only watches.
 int RunWindow(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store, const ReplayFile* replay) {
+    if (!store) store = OpenStore(cl);
+    if (!store) return kExitFailure;
+    const RunStart run = StartOf(cl, replay);
+    const std::uint64_t seed = run.seed;
+    ReplayFile start;
+    if (!cl.recordInput.empty() && !DescribeStart(cl, *store, seed, start)) return kExitFailure;
+    Random::InitState(seed);
+    // The content loads while the window opens and shows the loading screen: most of the wait
+    // before the game can be seen is building the locations' navigation meshes.
+    std::future<std::unique_ptr<GameSession>> loading =
+        GameSession::LoadInBackground(GameSession::DefaultContentDirectory(), *store);
     std::string error;
     WindowOptions shape;
     if (replay != nullptr && !replay->screenSizes.empty()) {
@@ -336,6 +351,12 @@ int RunWindow(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store, co
     std::unique_ptr<Window> window = Window::Open(shape, error);
     if (!window) {
         std::printf("hunt: %s; running headless instead\n", error.c_str());
+        // The headless run loads its own session, from the start, and reports what is wrong with
+        // the content itself.
+        try {
+            loading.get();
+        } catch (const ContentError&) {
+        }
         return RunHeadless(cl, std::move(store), replay);
     }
     Application::isHeadless = false;
@@ -347,19 +368,27 @@ int RunWindow(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store, co
     }
     // The desktop's vibration is a connected game controller's rumble.
     VibrationController::rumble = [](std::int64_t milliseconds) { Window::Rumble(static_cast<int>(milliseconds)); };
-    if (!store) store = OpenStore(cl);
-    if (!store) return kExitFailure;
-    const RunStart run = StartOf(cl, replay);
-    const std::uint64_t seed = run.seed;
-    ReplayFile start;
-    if (!cl.recordInput.empty() && !DescribeStart(cl, *store, seed, start)) return kExitFailure;
-    Random::InitState(seed);
     const std::string what = replay != nullptr ? " replaying " + std::to_string(replay->frames) + " frames of " +
                                                      cl.replay.string() + " (Esc or closing the window stops it)"
                                                : std::string();
     std::printf("hunt %s: window run%s, seed %llu, saves in %s\n", Application::version(), what.c_str(),
                 static_cast<unsigned long long>(seed), store->path().c_str());
-    GameSession session(GameSession::DefaultContentDirectory(), *store);
+    // Goes before the window, whose GL context its objects live in.
+    SceneRenderer::GpuObjects gpu;
+    std::unique_ptr<GameSession> loaded;
+    {
+        // The loading screen's first frame, held until the content is in. A quit meanwhile still
+        // waits for it: broken content is refused whenever the run ends.
+        Scene picture;
+        StartupScene::BuildLoadingPicture(picture);
+        WindowLoop::ShowUntil(picture, *window, [&loading] {
+            return loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        loaded = loading.get();
+        // The game's renderer goes on with the shaders, uploads and glyph atlases the picture made.
+        gpu = picture.GetSystem<SceneRenderer>().Release();
+    }
+    GameSession& session = *loaded;
     if (!run.startWorld.empty()) session.startWorld = EnumTraits<WorldType>::FromName(run.startWorld);
     int code = kExitOk;
     std::int64_t frames = 0;
@@ -385,9 +414,11 @@ int RunWindow(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store, co
             const auto& record = session.playerStorage.ConcretePlayerData;
             ImGui::TextUnformatted(record ? SaveTools::Describe(*record).c_str() : "(not loaded)");
         });
+        if (gpu) scene.GetSystem<SceneRenderer>().Attach(*window, std::move(gpu));
         WindowLoopOptions loop;
         loop.seconds = cl.seconds;
         loop.screenshot = cl.screenshot;
+        loop.sceneName = "game scene";
         std::optional<InputReplayer> player;
         if (replay != nullptr) {
             player.emplace(*replay);

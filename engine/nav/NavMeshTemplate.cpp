@@ -4,6 +4,7 @@
 #include <DetourCommon.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -237,6 +238,14 @@ std::mutex& CacheMutex() {
 
 std::atomic<int> g_buildCount{0};
 
+// The cores this process may run on, which is fewer than the machine's when it is pinned to some:
+// more threads than that only take turns, and take them from the thread drawing the window.
+std::size_t UsableCores() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<std::size_t>(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
+}
+
 }  // namespace
 
 std::shared_ptr<const NavMeshTemplate> NavMeshTemplate::Build(const NavMeshDescription& d, std::string* error) {
@@ -456,7 +465,7 @@ void NavMeshTemplate::Prepare(const std::vector<const NavMeshDescription*>& desc
     auto work = [&todo, &next] {
         for (std::size_t i = next++; i < todo.size(); i = next++) Get(*todo[i]);
     };
-    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, todo.size());
+    const std::size_t workers = std::clamp<std::size_t>(UsableCores(), 1, todo.size());
     std::vector<std::thread> threads;
     for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(work);
     work();  // this thread works too

@@ -61,12 +61,21 @@ void InterfacePainter::Init() {
         Debug::LogError("interface: " + error);
         return;
     }
+    ShareGlyphAdvance();
+}
+
+void InterfacePainter::ShareGlyphAdvance() {
+    if (!fontReady_) return;
     Font* font = &font_;
     Text::SetGlyphAdvance([font](char32_t glyph, float size, bool bold) { return font->Advance(glyph, size, bold); });
 }
 
-void InterfacePainter::Shutdown() {
+void InterfacePainter::WithdrawGlyphAdvance() {
     if (fontReady_) Text::SetGlyphAdvance({});
+}
+
+void InterfacePainter::Shutdown() {
+    WithdrawGlyphAdvance();
     font_.Unload();
     fontReady_ = false;
 }

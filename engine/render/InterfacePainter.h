@@ -3,7 +3,8 @@
 // or in the world; plus the debug shapes of physics and navigation.
 //
 // Internal to the renderer. Lifecycle: Init() loads the font and hands its glyph advances to the
-// Text widget so layout and drawing agree; Shutdown() gives the headless advance back.
+// Text widget so layout and drawing agree; Shutdown() gives the headless advance back, and so does
+// WithdrawGlyphAdvance() while the painter waits, font loaded, for its next scene.
 #pragma once
 
 #include <vector>
@@ -24,6 +25,9 @@ class InterfacePainter {
 public:
     void Init();
     void Shutdown();
+    /// Text measures with this painter's font (Init does it) / with the headless advance again.
+    void ShareGlyphAdvance();
+    void WithdrawGlyphAdvance();
 
     /// `inWorld`: a world-space canvas drawn with the camera's matrices (depth tested).
     /// `pixelsPerUnit`: about how many screen pixels one canvas unit covers (picks the font atlas).

@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -11,7 +12,8 @@ namespace hunt {
 
 namespace {
 
-std::uint64_t g_nextMeshId = 1;
+// Meshes may be made off the main thread (content loading in the background).
+std::atomic<std::uint64_t> g_nextMeshId{1};
 
 // Appends triangles without sharing vertices (primitives are small), orienting each so that it
 // winds clockwise seen from `outward`, whatever order the caller listed the corners in.

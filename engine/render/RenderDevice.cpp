@@ -94,27 +94,32 @@ void SetupVertexLayout() {
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
 }
 
-/// Uploads an Alpha8 texture with every smaller level, each the average of 2 x 2 pixels of the one
-/// above (the edge pixel repeats where a side is odd).
-void UploadAlphaLevels(const Texture& texture) {
+/// Uploads a texture with every smaller level, each the average of 2 x 2 pixels of the one above
+/// (the edge pixel repeats where a side is odd), channel by channel.
+void UploadLevels(const Texture& texture, GLint internalFormat, GLenum format, int channels) {
     int w = texture.width(), h = texture.height();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, texture.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, w, h, 0, format, GL_UNSIGNED_BYTE, texture.pixels().data());
     std::vector<std::uint8_t> above(texture.pixels().begin(), texture.pixels().end());
     std::vector<std::uint8_t> level;
+    const auto n = static_cast<std::size_t>(channels);
     for (int lod = 1; w > 1 || h > 1; ++lod) {
         const int nw = std::max(w / 2, 1), nh = std::max(h / 2, 1);
-        level.resize(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh));
+        level.resize(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh) * n);
         for (int y = 0; y < nh; ++y) {
-            const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+            const auto row0 = static_cast<std::size_t>(std::min(2 * y, h - 1)) * w;
+            const auto row1 = static_cast<std::size_t>(std::min(2 * y + 1, h - 1)) * w;
             for (int x = 0; x < nw; ++x) {
-                const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
-                const unsigned sum =
-                    above[static_cast<std::size_t>(y0) * w + x0] + above[static_cast<std::size_t>(y0) * w + x1] +
-                    above[static_cast<std::size_t>(y1) * w + x0] + above[static_cast<std::size_t>(y1) * w + x1];
-                level[static_cast<std::size_t>(y) * nw + x] = static_cast<std::uint8_t>((sum + 2) / 4);
+                const auto x0 = static_cast<std::size_t>(std::min(2 * x, w - 1));
+                const auto x1 = static_cast<std::size_t>(std::min(2 * x + 1, w - 1));
+                std::uint8_t* out = &level[(static_cast<std::size_t>(y) * nw + x) * n];
+                for (std::size_t c = 0; c < n; ++c) {
+                    const unsigned sum = above[(row0 + x0) * n + c] + above[(row0 + x1) * n + c] +
+                                         above[(row1 + x0) * n + c] + above[(row1 + x1) * n + c];
+                    out[c] = static_cast<std::uint8_t>((sum + 2) / 4);
+                }
             }
         }
-        glTexImage2D(GL_TEXTURE_2D, lod, GL_R8, nw, nh, 0, GL_RED, GL_UNSIGNED_BYTE, level.data());
+        glTexImage2D(GL_TEXTURE_2D, lod, internalFormat, nw, nh, 0, format, GL_UNSIGNED_BYTE, level.data());
         above.swap(level);
         w = nw;
         h = nh;
@@ -321,20 +326,19 @@ unsigned RenderDevice::TextureFor(const std::shared_ptr<const Texture>& texture)
         gpu.source = texture;
     }
     if (gpu.version != texture->version() && texture->hasPixels()) {
+        // The smaller levels are made here, not by glGenerateMipmap: a software renderer makes them
+        // by drawing each one, and the first time it compiles the drawing for it (over a tenth of a
+        // second, more than a whole first frame); for a big glyph atlas the drawing alone costs as much.
         gpu.version = texture->version();
         glBindTexture(GL_TEXTURE_2D, gpu.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         if (texture->format() == TextureFormat::Alpha8) {
             // One byte a pixel, sampled as white with that alpha: a quarter of the memory and upload.
-            // Its smaller levels are made here: a software renderer makes them by drawing each one,
-            // which for a big glyph atlas costs more than the whole first frame.
-            UploadAlphaLevels(*texture);
+            UploadLevels(*texture, GL_R8, GL_RED, 1);
             const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
             glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
         } else {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         texture->pixels().data());
-            glGenerateMipmap(GL_TEXTURE_2D);
+            UploadLevels(*texture, GL_RGBA8, GL_RGBA, 4);
         }
         if (!texture->keepPixels) texture->DropPixels();
         const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -115,11 +116,18 @@ struct TransparentItem {
 
 SceneRenderer::SceneRenderer(Scene& scene) : SceneSystem(scene) {}
 
+void SceneRenderer::GpuDeleter::operator()(Gpu* gpu) const {
+    gpu->overlay.Shutdown();
+    gpu->painter.Shutdown();
+    gpu->device.Shutdown();
+    delete gpu;
+}
+
 SceneRenderer::~SceneRenderer() { Detach(); }
 
 bool SceneRenderer::Attach(Window& window, std::string* error) {
     Detach();
-    auto gpu = std::make_unique<Gpu>();
+    GpuObjects gpu(new Gpu);
     std::string problem;
     if (!gpu->device.Init(problem)) {
         if (error != nullptr) *error = problem;
@@ -128,6 +136,19 @@ bool SceneRenderer::Attach(Window& window, std::string* error) {
     }
     gpu->painter.Init();
     gpu_ = std::move(gpu);
+    Hook(window);
+    return true;
+}
+
+void SceneRenderer::Attach(Window& window, GpuObjects gpu) {
+    HUNT_ASSERT(gpu != nullptr, "SceneRenderer::Attach was handed no GPU objects; call Attach(window) instead");
+    Detach();
+    gpu_ = std::move(gpu);
+    gpu_->painter.ShareGlyphAdvance();
+    Hook(window);
+}
+
+void SceneRenderer::Hook(Window& window) {
     window_ = &window;
     // Taps on boards standing in the world go through the camera this renderer draws with.
     InstallCameraPointerRays();
@@ -137,7 +158,6 @@ bool SceneRenderer::Attach(Window& window, std::string* error) {
         }
         if (showDebugOverlay && gpu_ && gpu_->overlay.ready()) gpu_->overlay.ProcessEvent(event);
     });
-    return true;
 }
 
 void SceneRenderer::Detach() {
@@ -145,13 +165,15 @@ void SceneRenderer::Detach() {
         window_->RemoveEventHook(overlayHook_);
         SDL_GL_MakeCurrent(window_->native(), window_->glContext());
     }
-    if (gpu_) {
-        gpu_->overlay.Shutdown();
-        gpu_->painter.Shutdown();
-        gpu_->device.Shutdown();
-        gpu_.reset();
-    }
+    gpu_.reset();
     window_ = nullptr;
+}
+
+SceneRenderer::GpuObjects SceneRenderer::Release() {
+    if (window_ != nullptr) window_->RemoveEventHook(overlayHook_);
+    window_ = nullptr;
+    if (gpu_) gpu_->painter.WithdrawGlyphAdvance();
+    return std::move(gpu_);
 }
 
 void SceneRenderer::Add(Renderer& r) {

@@ -8,6 +8,8 @@
 //
 // Lifecycle: scene.GetSystem<SceneRenderer>() (usually made by the first renderer), Attach(window)
 // by the window app once the window is open; the window must outlive the scene (or Detach first).
+// Release() hands the window's GPU objects on to the next scene's renderer (a loading picture's
+// to the game's), so the shaders, uploads and glyph atlases are not made twice.
 // Screenshot() draws the current frame and writes it as PNG without showing it.
 #pragma once
 
@@ -46,6 +48,14 @@ struct RenderStats {
 
 class SceneRenderer : public SceneSystem {
 public:
+    struct Gpu;  // OpenGL objects, defined in the .cpp
+    struct GpuDeleter {
+        void operator()(Gpu* gpu) const;
+    };
+    /// What a renderer built on a window's GL context: compiled shaders, uploaded meshes and
+    /// textures, baked glyph atlases. Let go of it before the window closes.
+    using GpuObjects = std::unique_ptr<Gpu, GpuDeleter>;
+
     SceneLight light;
     /// The debug overlay (scene tree, components, channels, counters); F1 toggles it.
     bool showDebugOverlay = false;
@@ -62,7 +72,13 @@ public:
     /// Starts drawing into `window` (its GL context must be current). False and a message when
     /// the shaders cannot be built.
     bool Attach(Window& window, std::string* error = nullptr);
+    /// Starts drawing into `window` with what another renderer on it released: nothing is built
+    /// again. `gpu` must come from this window.
+    void Attach(Window& window, GpuObjects gpu);
     void Detach();
+    /// Detaches, handing over the GPU objects instead of freeing them. Text measures with the
+    /// headless glyph advance again until the next Attach, as before the first.
+    GpuObjects Release();
     bool attached() const { return window_ != nullptr; }
     Window* window() const { return window_; }
 
@@ -93,15 +109,15 @@ public:
     void Step(FrameStep step) override;
     const char* SystemName() const override { return "SceneRenderer"; }
 
-    struct Gpu;  // OpenGL objects, defined in the .cpp
-
 private:
     void Draw();
     void DrawWorld(const Camera& camera);
     void DrawInterface();
 
+    void Hook(Window& window);
+
     Window* window_ = nullptr;
-    std::unique_ptr<Gpu> gpu_;
+    GpuObjects gpu_;
     std::vector<Renderer*> renderers_;
     std::vector<ShadowBlob*> blobs_;
     std::vector<CharacterPose*> poses_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "engine/core/Debug.h"
@@ -114,10 +115,19 @@ std::map<std::string, SpriteArt, std::less<>>& Library() {
     return library;
 }
 
+// Content registers its pictures while it loads, which may be on another thread than the one
+// drawing a loading screen. A map's entries stay where they are when others are added, so a
+// picture handed out stays valid.
+std::mutex& LibraryMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 }  // namespace
 
 const SpriteArt& SpriteLibrary::Get(std::string_view name) {
     auto& library = Library();
+    const std::lock_guard lock(LibraryMutex());
     if (auto it = library.find(name); it != library.end()) return it->second;
     static std::set<std::string, std::less<>> warned;
     if (warned.insert(std::string(name)).second) {
@@ -128,9 +138,14 @@ const SpriteArt& SpriteLibrary::Get(std::string_view name) {
 
 bool SpriteLibrary::Has(std::string_view name) {
     const auto& library = Library();
+    const std::lock_guard lock(LibraryMutex());
     return library.find(name) != library.end();
 }
 
-void SpriteLibrary::Register(std::string name, SpriteArt art) { Library()[std::move(name)] = std::move(art); }
+void SpriteLibrary::Register(std::string name, SpriteArt art) {
+    auto& library = Library();
+    const std::lock_guard lock(LibraryMutex());
+    library[std::move(name)] = std::move(art);
+}
 
 }  // namespace hunt

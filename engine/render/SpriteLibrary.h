@@ -10,7 +10,10 @@
 // Unknown names draw as a plain rectangle (logged once); content names are checked against Has
 // when the content loads, so a typo stops the game.
 //
-// Lifecycle: process-wide and lazy; textures are made on first use and kept for the run.
+// Lifecycle: process-wide and lazy; textures are made on first use and kept for the run. Any
+// thread may look up and register: content loading in the background registers its pictures while
+// the window draws the loading screen. Register a name once: a second time replaces its picture
+// under whoever is drawing it.
 #pragma once
 
 #include <memory>

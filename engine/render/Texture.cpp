@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/Assert.h"
@@ -8,7 +9,8 @@
 namespace hunt {
 
 namespace {
-std::uint64_t g_nextTextureId = 1;
+// Content may load (and paint its pictures) on a thread of its own while the window draws.
+std::atomic<std::uint64_t> g_nextTextureId{1};
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
 

@@ -247,7 +247,10 @@ void Window::Handle(const SDL_Event& event) {
     }
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(window_);
+    ++framesShown_;
+}
 
 Vector2Int Window::drawableSize() const {
     int w = 0, h = 0;

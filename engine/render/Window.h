@@ -11,6 +11,7 @@
 // Only this module and audio touch SDL, so the header names no SDL type.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +54,8 @@ public:
     /// Handles every pending event (input, focus, close). Call once at the start of each frame.
     void PumpEvents();
     void SwapBuffers();
+    /// Pictures shown in this window so far (swaps).
+    std::int64_t framesShown() const { return framesShown_; }
     /// Applies Application::vSyncCount when it changed.
     void ApplyVSync();
     /// Vertical sync is asked for and the driver does it (swaps wait for the display).
@@ -113,6 +116,7 @@ private:
     std::string glRenderer_;
     bool software_ = false;
     int samples_ = 0;
+    std::int64_t framesShown_ = 0;
 };
 
 }  // namespace hunt

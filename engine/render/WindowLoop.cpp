@@ -38,15 +38,51 @@ double FrameBudget(const Window& window, float given) {
     return rate > 0 ? 1.0 / rate : 0.0;
 }
 
+bool AttachTo(SceneRenderer& renderer, Window& window) {
+    if (renderer.window() == &window) return true;
+    std::string error;
+    if (renderer.Attach(window, &error)) return true;
+    Debug::LogError("window: the renderer could not start: " + error);
+    return false;
+}
+
+/// How long the player has waited for the picture that was just shown.
+void LogShown(const std::string& what) {
+    Debug::Log("window: " + what + " shown " + std::to_string(std::lround(Application::SecondsSinceStart() * 1000.0)) +
+               " ms after start");
+}
+
 }  // namespace
+
+int WindowLoop::ShowUntil(Scene& scene, Window& window, const std::function<bool()>& done) {
+    SceneRenderer& renderer = scene.GetSystem<SceneRenderer>();
+    if (!AttachTo(renderer, window)) return 1;
+    const bool firstInWindow = window.framesShown() == 0;
+    renderer.Step(FrameStep::Render);
+    if (firstInWindow) LogShown("first frame");
+    bool uncovered = false;
+    const int hook = window.AddEventHook([&uncovered](const SDL_Event& event) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) uncovered = true;
+    });
+    Vector2Int shownSize = window.drawableSize();
+    while (!Application::quitRequested() && !done()) {
+        window.PumpEvents();
+        if (uncovered || window.drawableSize() != shownSize) {
+            uncovered = false;
+            shownSize = window.drawableSize();
+            renderer.Step(FrameStep::Render);
+        }
+        // Short naps: the wait is usually a few tenths of a second, and its end should show at once.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    window.RemoveEventHook(hook);
+    return 0;
+}
 
 int WindowLoop::Run(Scene& scene, Window& window, const WindowLoopOptions& options) {
     SceneRenderer& renderer = scene.GetSystem<SceneRenderer>();
-    std::string error;
-    if (!renderer.Attach(window, &error)) {
-        Debug::LogError("window: the renderer could not start: " + error);
-        return 1;
-    }
+    if (!AttachTo(renderer, window)) return 1;
+    const bool firstInWindow = window.framesShown() == 0;
     FrameLoop loop(scene);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -72,8 +108,7 @@ int WindowLoop::Run(Scene& scene, Window& window, const WindowLoopOptions& optio
         loop.RunFrame(dt);
         if (first) {
             first = false;
-            Debug::Log("window: first frame shown " +
-                       std::to_string(std::lround(Application::SecondsSinceStart() * 1000.0)) + " ms after start");
+            LogShown(firstInWindow ? std::string("first frame") : options.sceneName);
         }
         Application::Deliver(scene);
         if (lastFrame) {

@@ -7,14 +7,19 @@
 // instead of the clock and the player, and is paced so each frame lasts its time on the wall
 // clock: a person watches it at the speed it was played.
 //
+// Before it, ShowUntil can hold a still picture of another scene (a loading screen) in the window
+// while the real scene is made: that scene never runs a frame, so no game time passes.
+//
 // Lifecycle: called by the app once the window is open and the scene is built; attaches the
-// scene's SceneRenderer to the window for the run and detaches it at the end.
+// scene's SceneRenderer to the window for the run (unless it already is, with what a loading
+// picture's renderer released) and detaches it at the end.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace hunt {
 
@@ -31,12 +36,20 @@ struct WindowLoopOptions {
     std::function<float(std::int64_t frame)> beginFrame;
     /// Longest frame time fed to the game (a stall or a breakpoint must not jump the world).
     float maxFrameSeconds = 0.1f;
+    /// What the log calls the first frame when the window showed a picture before (a loading
+    /// screen): "window: <sceneName> shown N ms after start". Else it is the window's first frame.
+    std::string sceneName = "scene";
 };
 
 class WindowLoop {
 public:
     /// Returns 0, or 1 when the renderer could not start or the screenshot could not be written.
     static int Run(Scene& scene, Window& window, const WindowLoopOptions& options);
+    /// Draws `scene` as it stands, without running a frame of it, and keeps the window answering
+    /// (events pumped, drawn again when resized or uncovered) until `done()` holds or a quit is
+    /// asked for. Leaves the scene's SceneRenderer attached, for its GPU objects to be released
+    /// to the next scene's. Returns 0, or 1 when the renderer could not start.
+    static int ShowUntil(Scene& scene, Window& window, const std::function<bool()>& done);
 };
 
 }  // namespace hunt

@@ -1,5 +1,6 @@
 #include "game/scene/GameSession.h"
 
+#include "engine/app/ThreadPriority.h"
 #include "engine/ui/Joystick.h"
 #include "game/frame/BalanceLoader.h"
 #include "game/frame/ContentLoader.h"
@@ -12,12 +13,21 @@
 namespace hunt {
 
 GameSession::GameSession(const std::filesystem::path& contentDirectory, PrefsStore& store)
+    // The locations (their navigation meshes) are most of the loading: they build while the rest
+    // loads here. Each load reads only its own file, so the content and the first problem reported
+    // are those of loading one after the other (an earlier file's error here drops theirs).
+    : GameSession(contentDirectory, store, std::async(std::launch::async, [contentDirectory] {
+                      return LocationsStorage::Load(contentDirectory);
+                  })) {}
+
+GameSession::GameSession(const std::filesystem::path& contentDirectory, PrefsStore& store,
+                         std::future<LocationsStorage> locations)
     : gameStorage(BalanceLoader::Load(contentDirectory)),
       hubLayout(HubLayoutLoader::Load(contentDirectory)),
       tutorialSteps(TutorialStepsLoader::Load(contentDirectory, StationNames(hubLayout))),
       soundsStorage(SoundsStorage::Load(contentDirectory)),
       enemiesStorage(EnemiesStorage::Load(contentDirectory)),
-      locationsStorage(LocationsStorage::Load(contentDirectory)),
+      locationsStorage(locations.get()),
       playerStorage(store) {
     gameStorage.ConnectPlayerStorage(playerStorage);
     // The stick writes itself into the registry when it wakes, as the game expects of it.
@@ -33,6 +43,15 @@ GameSession::~GameSession() {
 }
 
 void GameSession::BuildScene(Scene& scene) { StartupScene::Build(scene, *this); }
+
+std::future<std::unique_ptr<GameSession>> GameSession::LoadInBackground(std::filesystem::path contentDirectory,
+                                                                        PrefsStore& store) {
+    return std::async(std::launch::async, [directory = std::move(contentDirectory), &store] {
+        // The window's first frames come first; the mesh builds it starts give way too.
+        ThreadPriority::LowerForBackgroundWork();
+        return std::make_unique<GameSession>(directory, store);
+    });
+}
 
 BuildContext GameSession::Context(Scene& scene) {
     return BuildContext{scene, dependencyContainer, gameStorage, playerStorage, ResourcesBuilder::BuiltInStorage()};

@@ -4,10 +4,13 @@
 // Lifecycle: made by the app (window or headless) or a test with a content folder and a
 // preferences store. The constructor loads and checks the content (throws ContentError naming
 // the file, entry and problem); BuildScene fills a Scene with the game's objects. Destroy the
-// scene before the session: components hold plain pointers to the assets.
+// scene before the session: components hold plain pointers to the assets. LoadInBackground makes
+// one on a thread of its own while the window shows the loading screen.
 #pragma once
 
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +42,13 @@ public:
     /// What the builders get to build into `scene` with this run's assets.
     BuildContext Context(Scene& scene);
 
+    /// The constructor's work on a thread of its own; get() gives the session or throws what it
+    /// threw. Loading creates no scene object and draws no random numbers, so the session and the
+    /// game built on it are those of a load on the main thread. Nobody else may use `store` until
+    /// the session is taken.
+    static std::future<std::unique_ptr<GameSession>> LoadInBackground(std::filesystem::path contentDirectory,
+                                                                      PrefsStore& store);
+
     /// `content/` next to the executable when installed, else the source tree's of this build.
     static std::filesystem::path DefaultContentDirectory();
     /// Loads every content file and throws ContentError at the first problem.
@@ -63,6 +73,10 @@ public:
     InterestPointStorage interestPointStorage;
     DependencyContainer dependencyContainer;
     PlayerStorage playerStorage;
+
+private:
+    GameSession(const std::filesystem::path& contentDirectory, PrefsStore& store,
+                std::future<LocationsStorage> locations);
 };
 
 }  // namespace hunt

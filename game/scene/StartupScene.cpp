@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/app/Application.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
@@ -58,6 +59,10 @@ namespace hunt {
 
 namespace {
 
+// What the loading screen says when it opens (PromoPanelController::Show).
+constexpr const char* kLoadingText = "Loading...";
+constexpr const char* kVersionPrefix = "ver.";
+
 // Calm dark green of the loading screen, gold bar, white text (the game's palette).
 
 Canvas& ScreenCanvas(Scene& scene, const char* name, int sortingOrder) {
@@ -68,9 +73,16 @@ Canvas& ScreenCanvas(Scene& scene, const char* name, int sortingOrder) {
     return canvas;
 }
 
-PromoPanelController& BuildLoadingScreen(Scene& scene, GameSession& session) {
-    Canvas& canvas = ScreenCanvas(scene, "PromoCanvas", 100);
-    auto& promo = canvas.gameObject().AddComponent<PromoPanelController>();
+// The loading screen's widgets, as the game's loading screen and the picture before it share them.
+struct LoadingScreenLook {
+    RectTransform* container = nullptr;
+    CanvasGroup* group = nullptr;
+    RectTransform* fill = nullptr;
+    Text* loadingText = nullptr;
+    Text* versionText = nullptr;
+};
+
+LoadingScreenLook BuildLoadingScreenLook(Scene& scene, Canvas& canvas) {
     RectTransform& container = WidgetFactory::Stretch(scene, canvas.transform(), "PanelContainer");
     CanvasGroup& group = container.gameObject().AddComponent<CanvasGroup>();
     Image& background = container.gameObject().AddComponent<Image>();
@@ -87,14 +99,20 @@ PromoPanelController& BuildLoadingScreen(Scene& scene, GameSession& session) {
     Text& versionText = WidgetFactory::Label(scene, container, "BuildVersion", {0, 60}, {600, 60}, 32, "");
     RectTransform& versionRect = static_cast<RectTransform&>(versionText.transform());
     versionRect.anchorMin = versionRect.anchorMax = {0.5f, 0.0f};
+    return {&container, &group, &fill, &loadingText, &versionText};
+}
 
-    promo.panelContainer = &container.gameObject();
+PromoPanelController& BuildLoadingScreen(Scene& scene, GameSession& session) {
+    Canvas& canvas = ScreenCanvas(scene, "PromoCanvas", 100);
+    auto& promo = canvas.gameObject().AddComponent<PromoPanelController>();
+    const LoadingScreenLook look = BuildLoadingScreenLook(scene, canvas);
+    promo.panelContainer = &look.container->gameObject();
     promo.playerStorageSO = &session.playerStorage;
     promo.dependencyContainerSO = &session.dependencyContainer;
-    promo.canvasGroupPromo = &group;
-    promo.loadingFill = &fill;
-    promo.loadingText = &loadingText;
-    promo.buildVersionText = &versionText;
+    promo.canvasGroupPromo = look.group;
+    promo.loadingFill = look.fill;
+    promo.loadingText = look.loadingText;
+    promo.buildVersionText = look.versionText;
     return promo;
 }
 
@@ -257,12 +275,15 @@ TeleportToLevel* BuildTeleport(Scene& scene, GameSession& session, Transform& hu
     return &teleport;
 }
 
-// The little scene that turns behind the start-up screen: a hunter by a broken cart under a pine,
-// with its own camera, far below the world so nothing else is in its view.
-void BuildLoadingScene(Scene& scene) {
+struct LoadingView {
+    GameObject* body = nullptr;
+    Camera* camera = nullptr;
+};
+
+// The hunter by a broken cart under a pine and the camera on them, inside `zoneObject`; hidden
+// until the loading screen shows them, unless `shown`.
+LoadingView BuildLoadingView(Scene& scene, GameObject& zoneObject, bool shown) {
     const Vector3 at(0.0f, 0.0f, -400.0f);
-    GameObject& zoneObject = scene.CreateGameObject("LoadingRendererZone");
-    auto& zone = zoneObject.AddComponent<LoadingRendererZone>();
     GameObject& body = scene.CreateGameObject("LoadingBody", &zoneObject.transform());
     body.transform().SetPosition(at);
     Transform& b = body.transform();
@@ -276,7 +297,7 @@ void BuildLoadingScene(Scene& scene) {
                   HumanoidLook{Palette::HeroTunic, Palette::Skin, Palette::Trousers});
     CreateMeshPart(scene, b, "PineTrunk", Mesh::Cylinder(0.25f, 1.4f, 6), Palette::DarkWood, {-3.5f, 0.7f, 2.5f});
     CreateMeshPart(scene, b, "PineCrown", Mesh::Cone(1.5f, 3.0f, 7), Palette::Leaves, {-3.5f, 2.6f, 2.5f});
-    body.SetActive(false);
+    if (!shown) body.SetActive(false);
 
     GameObject& cameraObject = scene.CreateGameObject("LoadingCamera", &zoneObject.transform());
     const Quaternion view = Euler(30.0f, 0.0f, 0.0f);
@@ -286,12 +307,31 @@ void BuildLoadingScene(Scene& scene) {
     camera.orthographic = false;
     camera.depth = 1;
     camera.farClipPlane = 60.0f;
-    cameraObject.SetActive(false);
-    zone.bodyContainer = &body;
-    zone.rendererCamera = &camera;
+    if (!shown) cameraObject.SetActive(false);
+    return {&body, &camera};
+}
+
+// The little scene that turns behind the start-up screen, with its own camera, far below the world
+// so nothing else is in its view.
+void BuildLoadingScene(Scene& scene) {
+    GameObject& zoneObject = scene.CreateGameObject("LoadingRendererZone");
+    auto& zone = zoneObject.AddComponent<LoadingRendererZone>();
+    const LoadingView view = BuildLoadingView(scene, zoneObject, false);
+    zone.bodyContainer = view.body;
+    zone.rendererCamera = view.camera;
 }
 
 }  // namespace
+
+void StartupScene::BuildLoadingPicture(Scene& scene) {
+    Scene::BuildScope scope(scene);
+    // The loading screen's first frame: its own camera on the hunter (the game's is off), the screen
+    // over it with the bar empty.
+    BuildLoadingView(scene, scene.CreateGameObject("LoadingRendererZone"), true);
+    const LoadingScreenLook look = BuildLoadingScreenLook(scene, ScreenCanvas(scene, "PromoCanvas", 100));
+    look.loadingText->text = kLoadingText;
+    look.versionText->text = std::string(kVersionPrefix) + Application::version();
+}
 
 StartupScene::Built StartupScene::Build(Scene& scene, GameSession& session) {
     Scene::BuildScope scope(scene);

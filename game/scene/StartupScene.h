@@ -5,6 +5,10 @@
 //
 // Everything is created inside one build scope, so every component wakes with its authored
 // values in place, as a scene loaded from an editor would.
+//
+// BuildLoadingPicture fills a scene of its own with what the loading screen's first frame shows,
+// and nothing that acts: a window shows it while the game's content loads, before the game scene
+// exists. It needs no content and draws no random numbers.
 #pragma once
 
 #include "engine/core/Scene.h"
@@ -30,6 +34,7 @@ public:
         TeleportToLevel* teleport = nullptr;
     };
     static Built Build(Scene& scene, GameSession& session);
+    static void BuildLoadingPicture(Scene& scene);
 };
 
 }  // namespace hunt

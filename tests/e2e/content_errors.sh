@@ -22,6 +22,19 @@ if "$work/hunt" --headless --seconds 1 --data-dir "$work/d" >/dev/null 2>"$work/
   fail "the game ran on broken content"
 fi
 grep -q 'content error' "$work/err2" || fail "the headless run did not report the content error"
+# In a window the content loads behind the loading screen: it is refused all the same, by name,
+# however short a run was asked for, and the game never shows.
+if command -v xvfb-run >/dev/null; then
+  if xvfb-run -a -s "-screen 0 540x960x24" "$work/hunt" --seconds 0.05 --data-dir "$work/w" \
+      >"$work/out3" 2>"$work/err3"; then
+    fail "the window ran on broken content"
+  fi
+  grep -q 'window run' "$work/out3" || fail "the run was not in a window: $(cat "$work/out3" "$work/err3")"
+  grep -q 'content error' "$work/err3" || fail "the window run did not report the content error: $(cat "$work/err3")"
+  grep -q 'hub.json' "$work/err3" || fail "the window run's error does not name the file: $(cat "$work/err3")"
+  grep -q 'stations\[1\].kind' "$work/err3" || fail "the window run's error does not name the entry: $(cat "$work/err3")"
+  if grep -q 'game scene shown' "$work/err3"; then fail "the game scene was shown on broken content"; fi
+fi
 # A location whose zone the scenery buries is refused by name before anyone travels there.
 cp "$(dirname "$0")/../../content/hub.json" "$work/content/hub.json"
 python3 - "$work/content/locations.json" <<'PY'

@@ -19,6 +19,10 @@ SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 720x1280x24" \
 # The log says when the first frame was shown (how long a player waits for the window to show).
 grep -Eq "first frame shown [0-9]+ ms after start" "$data/run.log" \
   || { echo "game_screenshot: no first-frame line in the log:" >&2; cat "$data/run.log" >&2; exit 1; }
+# The first frame is the loading screen's, shown while the content loads; the game scene follows.
+shown="$(grep -Eo "(first frame|game scene) shown [0-9]+" "$data/run.log" | awk '{print $1 $2}' | tr '\n' ' ')"
+[[ "$shown" == "firstframe gamescene " ]] \
+  || { echo "game_screenshot: expected the first frame, then the game scene: $shown" >&2; cat "$data/run.log" >&2; exit 1; }
 output="$(HUNT_GAME_PNG="$picture" "$checker" --gtest_filter='GameScreenshot.*' 2>&1)" || { echo "$output" >&2; exit 1; }
 echo "$output"
 if grep -q "SKIPPED" <<<"$output" || ! grep -q "PASSED" <<<"$output"; then

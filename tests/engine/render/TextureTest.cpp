@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 
@@ -19,6 +24,26 @@ TEST(TextureTest, AlphaTexturesHoldOneBytePerPixelAndReadAsWhite) {
     EXPECT_EQ(rgba.pixels().size(), 32u);
     rgba.SetPixel(0, 0, Color(0.2f, 0.4f, 0.6f, 0.5f));
     EXPECT_NEAR(rgba.GetPixel(0, 0).g, 0.4f, 1.0f / 255.0f);
+}
+
+// Content may load on a thread of its own while the window draws: the renderer keeps its uploads by
+// these ids, so two pictures (or meshes) made at once must never share one.
+TEST(TextureTest, TexturesAndMeshesMadeOnSeveralThreadsAtOnceGetIdsOfTheirOwn) {
+    constexpr int kThreads = 4, kEach = 5000;
+    std::vector<std::vector<std::uint64_t>> ids(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&made = ids[static_cast<std::size_t>(t)]] {
+            for (int i = 0; i < kEach; ++i) {
+                made.push_back(Texture("dot", 1, 1).id());
+                made.push_back(Mesh().id() | (1ull << 63));  // the two kinds count apart
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    std::set<std::uint64_t> distinct;
+    for (const auto& made : ids) distinct.insert(made.begin(), made.end());
+    EXPECT_EQ(distinct.size(), static_cast<std::size_t>(kThreads) * kEach * 2);
 }
 
 TEST(TextureTest, DroppedPixelsAreGoneAndReadAsClear) {

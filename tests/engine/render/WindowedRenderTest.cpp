@@ -17,7 +17,10 @@
 #include "engine/math/Rotation.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Window.h"
+#include "engine/render/WindowLoop.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
@@ -230,7 +233,98 @@ TEST_F(WindowedRenderTest, TextShowsItsColourOnlyWhereTheGlyphsCover) {
     EXPECT_LT(other, 24) << "only the soft edges of the strokes are in between";
 }
 
+// A picture drawn smaller than it is samples its smaller levels, which the renderer makes itself:
+// each must be the average of the pixels above it, in every channel.
+TEST_F(WindowedRenderTest, AShrunkPictureShowsTheAverageOfItsPixels) {
+    GameCamera();
+    ASSERT_TRUE(scene->GetSystem<SceneRenderer>().Attach(*window));
+    auto checker = std::make_shared<Texture>("checker", 64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) checker->SetPixel(x, y, (x + y) % 2 == 0 ? Color::red() : Color::blue());
+    }
+    SpriteLibrary::Register("test_checker", SpriteArt{checker});
+    Canvas& canvas = Canvas::Create(*scene, "ui");
+    GameObject& shrunk = CreateUIObject(*scene, "shrunk", &canvas.transform());
+    static_cast<RectTransform&>(shrunk.transform()).sizeDelta = {64, 64};  // about 16 pixels here
+    shrunk.AddComponent<Image>().sprite = Sprite{"test_checker"};
+    const Picture p = Shoot();
+    EXPECT_TRUE(Near(p.At(p.width / 2, p.height / 2), Color(0.5f, 0.0f, 0.5f)))
+        << "got " << p.At(p.width / 2, p.height / 2).r << " " << p.At(p.width / 2, p.height / 2).g << " "
+        << p.At(p.width / 2, p.height / 2).b;
+}
+
+// The game scene takes over the loading picture's renderer: it draws with the shaders and glyph
+// atlases the first one made after that scene is gone, and text measures with the headless
+// advance in between, as it does before any renderer starts.
+TEST_F(WindowedRenderTest, TheNextSceneDrawsWithWhatTheLastOneReleased) {
+    const float headless = Text::Advance(U'W', 100.0f, false);
+    SceneRenderer::GpuObjects gpu;
+    float drawn = 0.0f;
+    {
+        Scene first;
+        ASSERT_TRUE(first.GetSystem<SceneRenderer>().Attach(*window));
+        drawn = Text::Advance(U'W', 100.0f, false);
+        first.GetSystem<SceneRenderer>().Step(FrameStep::Render);
+        gpu = first.GetSystem<SceneRenderer>().Release();
+        EXPECT_FALSE(first.GetSystem<SceneRenderer>().attached());
+    }
+    ASSERT_NE(gpu, nullptr);
+    EXPECT_NE(drawn, headless) << "the font's advance was never handed to the text";
+    EXPECT_EQ(Text::Advance(U'W', 100.0f, false), headless);
+
+    GameCamera();
+    Canvas& canvas = Canvas::Create(*scene, "ui");
+    GameObject& label = CreateUIObject(*scene, "label", &canvas.transform());
+    static_cast<RectTransform&>(label.transform()).StretchToParent();
+    auto& text = label.AddComponent<Text>();
+    text.text = "H";
+    text.fontSize = 600.0f;
+    text.alignment = TextAnchor::MiddleCenter;
+    text.color = Color::red();
+    scene->GetSystem<SceneRenderer>().Attach(*window, std::move(gpu));
+    EXPECT_EQ(Text::Advance(U'W', 100.0f, false), drawn);
+    const Picture p = Shoot();
+    int red = 0;
+    for (int x = 0; x < p.width; ++x) red += Near(p.At(x, p.height / 2), Color::red(), 0.15f) ? 1 : 0;
+    EXPECT_GT(red, 10) << "the letter's bar shows across the middle";
+}
+
+// A still picture held while something else is made: drawn without a frame of game time, so no
+// component starts or updates, and left attached; a quit ends the wait.
+TEST_F(WindowedRenderTest, AHeldPictureRunsNoFrameAndEndsWhenDoneOrOnAQuit) {
+    struct Counter : Component {
+        int calls = 0;
+        void Start() override { ++calls; }
+        void Update() override { ++calls; }
+        const char* TypeName() const override { return "Counter"; }
+    };
+    GameCamera();
+    Canvas& canvas = Canvas::Create(*scene, "ui");
+    GameObject& back = CreateUIObject(*scene, "back", &canvas.transform());
+    static_cast<RectTransform&>(back.transform()).StretchToParent();
+    back.AddComponent<Image>().color = Color::green();
+    Counter& counter = back.AddComponent<Counter>();
+    int asked = 0;
+    EXPECT_EQ(WindowLoop::ShowUntil(*scene, *window, [&asked] { return ++asked == 3; }), 0);
+    EXPECT_EQ(asked, 3);
+    EXPECT_GE(window->framesShown(), 1);
+    EXPECT_EQ(Time::frameCount, 0);
+    EXPECT_EQ(counter.calls, 0);
+    ASSERT_TRUE(scene->GetSystem<SceneRenderer>().attached());
+    const Picture p = Shoot();
+    EXPECT_TRUE(Near(p.At(p.width / 2, p.height / 2), Color::green()));
+
+    Application::RequestQuit();
+    EXPECT_EQ(WindowLoop::ShowUntil(*scene, *window, [] { return false; }), 0);
+}
+
 TEST_F(WindowedRenderTest, EventsReachInputAndTheAppHooks) {
+    // The display's own focus changes for a new window (which depend on what earlier windows did)
+    // come first, before the events under test.
+    for (int i = 0; i < 5; ++i) {
+        window->PumpEvents();
+        SDL_Delay(10);
+    }
     int quits = 0;
     std::vector<bool> pauses;
     window->onQuit = [&] { ++quits; };
