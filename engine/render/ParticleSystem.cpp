@@ -19,7 +19,7 @@ constexpr int kReservedMost = 1024;
 
 std::shared_ptr<Material> ParticleSystem::DefaultMaterial() const {
     auto m = Material::Create("Particle", Color::white(), false, BlendMode::Transparent);
-    m->mainTexture = Texture::SoftDot();
+    m->mainTexture = Texture::SharedSoftDot();
     return m;
 }
 

@@ -324,6 +324,7 @@ unsigned RenderDevice::TextureFor(const std::shared_ptr<const Texture>& texture)
     if (gpu.id == 0) {
         glGenTextures(1, &gpu.id);
         gpu.source = texture;
+        ++copiesMade_;
     }
     if (gpu.version != texture->version() && texture->hasPixels()) {
         // The smaller levels are made here, not by glGenerateMipmap: a software renderer makes them
@@ -380,6 +381,7 @@ RenderDevice::GpuMesh& RenderDevice::MeshFor(const std::shared_ptr<Mesh>& mesh) 
         glGenBuffers(1, &gpu.vbo);
         glGenBuffers(1, &gpu.ibo);
         gpu.source = mesh;
+        ++copiesMade_;
     }
     if (gpu.version != mesh->version()) Upload(gpu, *mesh);
     return gpu;
@@ -432,6 +434,7 @@ bool RenderDevice::ReadPixels(int width, int height, std::vector<std::uint8_t>& 
 }
 
 void RenderDevice::CollectGarbage() {
+    copiesMade_ = 0;
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.source.expired()) {
             glDeleteVertexArrays(1, &it->second.vao);

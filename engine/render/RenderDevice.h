@@ -66,6 +66,10 @@ public:
     bool ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba);
     /// Frees GPU copies whose mesh or texture no longer exists.
     void CollectGarbage();
+    /// GPU copies made since the last CollectGarbage: many means short-lived meshes or textures,
+    /// whose copies would pile up (a software renderer holds them in our memory) until the sweep.
+    std::size_t copiesMadeSinceSweep() const { return copiesMade_; }
+    std::size_t copiesHeld() const { return meshes_.size() + textures_.size(); }
 
     RenderStats& stats() { return stats_; }
 
@@ -112,6 +116,7 @@ private:
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
     std::unordered_map<std::uint64_t, GpuTexture> textures_;
     RenderStats stats_;
+    std::size_t copiesMade_ = 0;
     bool ready_ = false;
 };
 

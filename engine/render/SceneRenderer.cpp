@@ -57,6 +57,10 @@ struct SceneRenderer::Gpu {
 
 namespace {
 
+// New GPU copies that start a sweep before its time: well above what a scene's loading makes in
+// two seconds of play, well below what would weigh on memory.
+constexpr std::size_t kCopiesBeforeSweep = 256;
+
 DrawState StateFor(const Material* m) {
     DrawState s;
     if (m == nullptr) return s;
@@ -262,6 +266,7 @@ void SceneRenderer::Draw() {
     stats_.drawCalls = device.stats().drawCalls;
     stats_.triangles = device.stats().triangles;
     stats_.frameMilliseconds = Time::unscaledDeltaTime * 1000.0f;
+    stats_.gpuCopies = device.copiesHeld();
     if (showDebugOverlay) {
         // Started on first use: most runs (and every screenshot) never open it.
         if (!gpu_->overlay.ready() && !gpu_->overlayFailed && !gpu_->overlay.Init(*window_)) {
@@ -270,7 +275,8 @@ void SceneRenderer::Draw() {
         }
         gpu_->overlay.Draw(scene(), stats_, &showDebugShapes);
     }
-    if (++gpu_->framesSinceSweep >= 120) {
+    // Every two seconds, or at once when copies come fast (a mesh or texture made each frame).
+    if (++gpu_->framesSinceSweep >= 120 || device.copiesMadeSinceSweep() >= kCopiesBeforeSweep) {
         gpu_->framesSinceSweep = 0;
         device.CollectGarbage();
     }
@@ -365,7 +371,7 @@ void SceneRenderer::DrawWorld(const Camera& camera) {
             if (!material) {
                 s.lit = false;
                 s.blend = BlendMode::Transparent;
-                s.texture = Texture::SoftDot();
+                s.texture = Texture::SharedSoftDot();
             }
             s.depthWrite = false;
             s.cull = false;

@@ -44,6 +44,8 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     float frameMilliseconds = 0.0f;  ///< real time of the last frame, as the frame loop measured it
+    /// Meshes and textures held on the graphics side (a software renderer keeps them in our memory).
+    std::size_t gpuCopies = 0;
 };
 
 class SceneRenderer : public SceneSystem {

@@ -65,6 +65,11 @@ std::shared_ptr<Texture> Texture::SoftDot(int size, float hardness) {
     return t;
 }
 
+const std::shared_ptr<Texture>& Texture::SharedSoftDot() {
+    static const std::shared_ptr<Texture> dot = SoftDot();
+    return dot;
+}
+
 std::shared_ptr<Texture> Texture::Dashes(int length, float onShare) {
     auto t = std::make_shared<Texture>("Dashes", length, 1);
     const float on = std::clamp(onShare, 0.05f, 1.0f);

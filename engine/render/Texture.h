@@ -51,6 +51,9 @@ public:
     static std::shared_ptr<Texture> White();
     /// A round dot, opaque in the middle fading to clear at the edge (`hardness` 0..1: 1 = crisp).
     static std::shared_ptr<Texture> SoftDot(int size = 64, float hardness = 0.3f);
+    /// One default SoftDot for everything that draws plain particles: made once and kept with its
+    /// pixels, so every renderer (a new window, a test's) can upload it. Do not change it.
+    static const std::shared_ptr<Texture>& SharedSoftDot();
     /// Along u: `onShare` 0..1 of each repeat opaque, the rest clear, with soft ends (dashed lines).
     static std::shared_ptr<Texture> Dashes(int length = 64, float onShare = 0.6f);
 

@@ -19,7 +19,7 @@ ParticleSystem& AddOneShot(GameObject& object, float duration, BlendMode blend) 
     ps.simulationSpace = ParticleSimulationSpace::World;
     ps.rateOverTime = 0.0f;
     auto material = Material::Create("Effect", Color::white(), false, blend);
-    material->mainTexture = Texture::SoftDot();
+    material->mainTexture = Texture::SharedSoftDot();
     ps.SetSharedMaterial(material);
     return ps;
 }

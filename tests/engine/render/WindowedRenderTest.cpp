@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture.h"
@@ -200,6 +201,27 @@ TEST_F(WindowedRenderTest, NearerOpaqueThingsShowInFrontWhateverTheirOrder) {
     EXPECT_TRUE(Near(pixelOf(before + Vector3(0, 0.5f, 0)), Color::red()));
     EXPECT_TRUE(Near(pixelOf(after + Vector3(0, 0.5f, 0)), Color::blue()));
     EXPECT_TRUE(Near(pixelOf({0, 0, 3.5f}), Color::green())) << "the floor where nothing stands";
+}
+
+// Particles drawn without a material of their own share one dot: a dot made for each draw was a
+// new texture every frame, and the software renderer kept each one in our memory until the sweep.
+TEST_F(WindowedRenderTest, PlainParticlesDrawFrameAfterFrameWithoutNewGpuCopies) {
+    GameCamera();
+    auto& renderer = scene->GetSystem<SceneRenderer>();
+    ASSERT_TRUE(renderer.Attach(*window));
+    for (int i = 0; i < 3; ++i) {
+        GameObject& go = scene->CreateGameObject("sparks");
+        go.transform().SetPosition(Vector3(static_cast<float>(i) - 1.0f, 0.5f, 0.0f));
+        auto& sparks = go.AddComponent<ParticleSystem>();
+        sparks.sharedMaterials.clear();
+        sparks.Emit(20);
+        ASSERT_GT(sparks.particleCount(), 0);
+    }
+    renderer.Step(FrameStep::Render);
+    const std::size_t settled = renderer.stats().gpuCopies;
+    for (int frame = 0; frame < 60; ++frame) renderer.Step(FrameStep::Render);
+    EXPECT_EQ(renderer.stats().gpuCopies, settled);
+    EXPECT_GT(renderer.stats().drawCalls, 0);
 }
 
 // Glyph atlases hold coverage alone: a letter must show in its colour where it covers and let the
