@@ -1,6 +1,7 @@
 // Costs of the physics step: the trigger pass over a hunting location's track (thousands of
 // small track-point triggers) with a few dozen moving triggers, at three sizes so the per-collider
-// cost shows the grid keeps it linear, and the hero's mover among solids.
+// cost shows the grid keeps it linear; a monster's standing track points deep in its hierarchy,
+// marked static or not; and the hero's mover among solids.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,6 +19,58 @@ namespace hunt {
 namespace {
 
 constexpr int kTrackLayer = 9;
+
+/// The game's own case: a monster's track points, each a trigger a few levels down the monster's
+/// hierarchy, standing still while the hero's senses and a couple of enemies move among them.
+/// Argument 2 marks the points static (Collider::SetStatic), the promise the game can make for
+/// parts that never move, so the two rows show what a step pays for not knowing.
+void BM_StandingTriggersUnderParents(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
+    const int depth = static_cast<int>(state.range(1));
+    const bool markedStatic = state.range(2) != 0;
+    Scene scene;
+    PhysicsWorld::IgnoreLayerCollision(kTrackLayer, kTrackLayer);
+    Transform* holder = &scene.CreateGameObject("Monster").transform();
+    for (int level = 1; level < depth; ++level) {
+        GameObject& go = scene.CreateGameObject("level");
+        go.transform().SetParent(holder, false);
+        holder = &go.transform();
+    }
+    for (int i = 0; i < points; ++i) {
+        GameObject& go = scene.CreateGameObject("PathPoint");
+        go.transform().SetParent(holder, false);
+        go.transform().localPosition = {static_cast<float>(i % 20) * 1.5f, 0.0f, static_cast<float>(i / 20) * 1.5f};
+        go.layer = kTrackLayer;
+        auto& trigger = go.AddComponent<SphereCollider>();
+        trigger.isTrigger = true;
+        trigger.radius = 0.5f;
+        trigger.SetStatic(markedStatic);
+    }
+    std::vector<Transform*> moving;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& go = scene.CreateGameObject("mover");
+        go.transform().SetPosition({static_cast<float>(i) * 7.0f, 0.0f, 3.0f});
+        auto& sense = go.AddComponent<SphereCollider>();
+        sense.isTrigger = true;
+        sense.radius = 1.5f;
+        moving.push_back(&go.transform());
+    }
+    PhysicsWorld& world = scene.GetSystem<PhysicsWorld>();
+    world.Simulate();
+    int step = 0;
+    for (auto _ : state) {
+        const float dz = (step++ / 100) % 2 == 0 ? 0.05f : -0.05f;
+        for (Transform* t : moving) t->localPosition.z += dz;
+        world.Simulate();
+    }
+    PhysicsWorld::ResetLayerCollisions();
+    state.counters["overlaps"] = world.OverlapCount();
+}
+BENCHMARK(BM_StandingTriggersUnderParents)
+    ->ArgNames({"points", "depth", "static"})
+    ->Args({170, 6, 0})
+    ->Args({170, 6, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 /// `points` static triggers along a winding track and `movers` triggers walking back and forth
 /// across it; the area grows with the count, as longer tracks cover more ground.
