@@ -17,6 +17,15 @@ float WrapDegrees(double degrees) {
     return result >= 360.0f ? 0.0f : result;
 }
 
+// AngleAxis about an axis already of unit length, such as kVector3Up. Normalising a unit axis
+// gives it back bit for bit, so this is AngleAxis without the square root and divisions (the zero
+// components are still multiplied, so their sign follows the sine's as it does there).
+Quaternion AboutUnitAxis(float degrees, const Vector3& unit) {
+    const float half = degrees * kDeg2Rad * 0.5f;
+    const float s = std::sin(half);
+    return Quaternion(std::cos(half), unit.x * s, unit.y * s, unit.z * s);
+}
+
 }  // namespace
 
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
@@ -30,7 +39,7 @@ Quaternion AngleAxis(float degrees, const Vector3& axis) {
 }
 
 Quaternion Euler(float x, float y, float z) {
-    return AngleAxis(y, kVector3Up) * AngleAxis(x, kVector3Right) * AngleAxis(z, kVector3Forward);
+    return AboutUnitAxis(y, kVector3Up) * AboutUnitAxis(x, kVector3Right) * AboutUnitAxis(z, kVector3Forward);
 }
 
 Vector3 EulerAngles(const Quaternion& rotation) {

@@ -2,6 +2,10 @@
 // Euler round trips, look rotations and the blends between rotations.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "engine/math/RandomGenerator.h"
 #include "engine/math/Rotation.h"
 
@@ -51,6 +55,30 @@ TEST(Rotation, EulerIsYawTimesPitchTimesRoll) {
     const Quaternion composed =
         AngleAxis(40, kVector3Up) * AngleAxis(25, kVector3Right) * AngleAxis(-70, kVector3Forward);
     ExpectSameRotation(Euler(25, 40, -70), composed, 1e-3f);
+}
+
+TEST(Rotation, EulerIsBitForBitTheProductOfItsTurns) {
+    // Seeded runs replay only if Euler rounds exactly as the product does, zero signs included
+    // (negative angles give -0 components, which later sign tests can see).
+    const Vector3 cases[] = {{25, 40, -70},
+                             {0, 0, 0},
+                             {-0.0f, -0.0f, -0.0f},
+                             {-15, 0, 0},
+                             {0, -90, 0},
+                             {0, 0, -180},
+                             {180, 360, -360},
+                             {1e-20f, -1e-20f, 7e5f},
+                             {-33.3f, 271.9f, 12.5f}};
+    const auto bits = [](const Quaternion& q) {
+        return std::array<std::uint32_t, 4>{std::bit_cast<std::uint32_t>(q.w), std::bit_cast<std::uint32_t>(q.x),
+                                            std::bit_cast<std::uint32_t>(q.y), std::bit_cast<std::uint32_t>(q.z)};
+    };
+    for (const Vector3& e : cases) {
+        SCOPED_TRACE(testing::Message() << e.x << ", " << e.y << ", " << e.z);
+        const Quaternion composed =
+            AngleAxis(e.y, kVector3Up) * AngleAxis(e.x, kVector3Right) * AngleAxis(e.z, kVector3Forward);
+        EXPECT_EQ(bits(Euler(e)), bits(composed));
+    }
 }
 
 TEST(Rotation, EulerAnglesReadBackInZeroTo360) {
