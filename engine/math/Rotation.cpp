@@ -76,22 +76,15 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
     if (IsZero(f)) {
         return kQuaternionIdentity;
     }
-    const Vector3 right = Cross(Normalized(up), f);
+    // The usual up is the unit Y axis, which normalising gives back bit for bit (a -0 included).
+    const bool unitUp = up.x == 0.0f && up.y == 1.0f && up.z == 0.0f;
+    const Vector3 right = Cross(unitUp ? up : Normalized(up), f);
     if (IsZero(right)) {
         return FromToRotation(kVector3Forward, f);
     }
     const Vector3 r = Normalized(right);
     const Vector3 u = Cross(f, r);
     return Normalized(glm::quat_cast(glm::mat3(r, u, f)));
-}
-
-Quaternion Normalized(const Quaternion& q) {
-    const float sqr = Dot(q, q);
-    if (sqr < kZeroSqrEpsilon) {
-        return kQuaternionIdentity;
-    }
-    const float inv = 1.0f / std::sqrt(sqr);
-    return Quaternion(q.w * inv, q.x * inv, q.y * inv, q.z * inv);
 }
 
 Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
