@@ -17,6 +17,15 @@ float WrapDegrees(double degrees) {
     return result >= 360.0f ? 0.0f : result;
 }
 
+// AngleAxis about an axis already of unit length, such as kVector3Up. Normalising a unit axis
+// gives it back bit for bit, so this is AngleAxis without the square root and divisions (the zero
+// components are still multiplied, so their sign follows the sine's as it does there).
+Quaternion AboutUnitAxis(float degrees, const Vector3& unit) {
+    const float half = degrees * kDeg2Rad * 0.5f;
+    const float s = std::sin(half);
+    return Quaternion(std::cos(half), unit.x * s, unit.y * s, unit.z * s);
+}
+
 }  // namespace
 
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
@@ -30,7 +39,7 @@ Quaternion AngleAxis(float degrees, const Vector3& axis) {
 }
 
 Quaternion Euler(float x, float y, float z) {
-    return AngleAxis(y, kVector3Up) * AngleAxis(x, kVector3Right) * AngleAxis(z, kVector3Forward);
+    return AboutUnitAxis(y, kVector3Up) * AboutUnitAxis(x, kVector3Right) * AboutUnitAxis(z, kVector3Forward);
 }
 
 Vector3 EulerAngles(const Quaternion& rotation) {
@@ -67,22 +76,15 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
     if (IsZero(f)) {
         return kQuaternionIdentity;
     }
-    const Vector3 right = Cross(Normalized(up), f);
+    // The usual up is the unit Y axis, which normalising gives back bit for bit (a -0 included).
+    const bool unitUp = up.x == 0.0f && up.y == 1.0f && up.z == 0.0f;
+    const Vector3 right = Cross(unitUp ? up : Normalized(up), f);
     if (IsZero(right)) {
         return FromToRotation(kVector3Forward, f);
     }
     const Vector3 r = Normalized(right);
     const Vector3 u = Cross(f, r);
     return Normalized(glm::quat_cast(glm::mat3(r, u, f)));
-}
-
-Quaternion Normalized(const Quaternion& q) {
-    const float sqr = Dot(q, q);
-    if (sqr < kZeroSqrEpsilon) {
-        return kQuaternionIdentity;
-    }
-    const float inv = 1.0f / std::sqrt(sqr);
-    return Quaternion(q.w * inv, q.x * inv, q.y * inv, q.z * inv);
 }
 
 Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {

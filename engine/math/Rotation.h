@@ -37,8 +37,14 @@ inline Vector3 Right(const Quaternion& q) { return q * kVector3Right; }
 inline Vector3 Up(const Quaternion& q) { return q * kVector3Up; }
 
 inline float Dot(const Quaternion& a, const Quaternion& b) { return a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z; }
-/// q scaled to unit length; a (near) zero quaternion gives the identity.
-Quaternion Normalized(const Quaternion& q);
+/// q scaled to unit length; a (near) zero quaternion gives the identity. Inline for the same reason
+/// as the vector one.
+inline Quaternion Normalized(const Quaternion& q) {
+    const float sqr = Dot(q, q);
+    if (sqr < kZeroSqrEpsilon) return kQuaternionIdentity;
+    const float inv = 1.0f / std::sqrt(sqr);
+    return Quaternion(q.w * inv, q.x * inv, q.y * inv, q.z * inv);
+}
 /// The opposite rotation (q must be non-zero).
 inline Quaternion Inverse(const Quaternion& q) { return glm::inverse(q); }
 

@@ -7,15 +7,6 @@ namespace hunt {
 namespace {
 
 template <typename V>
-V NormalizedImpl(const V& v) {
-    const float sqr = Dot(v, v);
-    if (sqr < kZeroSqrEpsilon) {
-        return V(0.0f);
-    }
-    return v / std::sqrt(sqr);
-}
-
-template <typename V>
 V MoveTowardsImpl(const V& current, const V& target, float maxDistanceDelta) {
     const V delta = target - current;
     const float sqr = Dot(delta, delta);
@@ -35,9 +26,6 @@ V ClampMagnitudeImpl(const V& v, float maxLength) {
 }
 
 }  // namespace
-
-Vector3 Normalized(const Vector3& v) { return NormalizedImpl(v); }
-Vector2 Normalized(const Vector2& v) { return NormalizedImpl(v); }
 
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
     return MoveTowardsImpl(current, target, maxDistanceDelta);

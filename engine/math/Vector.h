@@ -33,8 +33,17 @@ inline bool IsZero(const Vector3& v) { return SqrMagnitude(v) < kZeroSqrEpsilon;
 inline bool IsZero(const Vector2& v) { return SqrMagnitude(v) < kZeroSqrEpsilon; }
 
 /// Unit vector in the direction of v; a zero vector (by the zero rule) stays zero instead of NaN.
-Vector3 Normalized(const Vector3& v);
-Vector2 Normalized(const Vector2& v);
+/// Inline: it runs several times a frame for every moving thing.
+inline Vector3 Normalized(const Vector3& v) {
+    const float sqr = Dot(v, v);
+    if (sqr < kZeroSqrEpsilon) return Vector3(0.0f);
+    return v / std::sqrt(sqr);
+}
+inline Vector2 Normalized(const Vector2& v) {
+    const float sqr = Dot(v, v);
+    if (sqr < kZeroSqrEpsilon) return Vector2(0.0f);
+    return v / std::sqrt(sqr);
+}
 
 /// Componentwise product.
 inline Vector3 Scale(const Vector3& a, const Vector3& b) { return a * b; }

@@ -73,26 +73,38 @@ private:
 
 /// Shakes: a path of random waypoints around the start, `vibrato` per second, each swing turned up
 /// to `randomness` degrees away from straight back, shrinking to nothing when `fadeOut`, and always
-/// ending on the start. Waypoints are drawn as the shake reaches them from a generator seeded once,
-/// so a looping shake repeats itself and nothing is stored per waypoint.
+/// ending on the start. Waypoints come from a generator seeded once, so a looping shake repeats
+/// itself. A short shake (the usual kind) draws all its waypoints when it starts and keeps them, so
+/// playing it backwards (Yoyo) costs no more than forwards; a long one has no room for them and
+/// draws them as it reaches them, starting over from the seed whenever it has to step back.
 template <class OffsetPort>
 class ShakeDriver final : public TweenDriver {
 public:
+    /// Inner waypoints kept in the slot: enough for the pickups' 9-swing idle shake, and still
+    /// small enough for a shake on a getter/setter pair to fit its slot.
+    static constexpr int kKeptWaypoints = 8;
+
     ShakeDriver(OffsetPort port, float duration, const Vector3& strength, int vibrato, float randomness, bool fadeOut,
                 std::uint64_t seed)
         : port_(std::move(port)),
           strength_(strength),
-          mask_(strength.x != 0.0f ? 1.0f : 0.0f, strength.y != 0.0f ? 1.0f : 0.0f, strength.z != 0.0f ? 1.0f : 0.0f),
-          seed_(seed),
           randomness_(randomness < 0.0f ? 0.0f : (randomness > 180.0f ? 180.0f : randomness)),
-          fadeOut_(fadeOut) {
+          fadeOut_(fadeOut),
+          seed_(seed) {
         const long swings = std::lround(static_cast<float>(vibrato < 1 ? 1 : vibrato) * duration);
         segments_ = swings < 2 ? 2 : static_cast<int>(swings);
+        kept_ = segments_ - 1 <= kKeptWaypoints;
     }
 
     void Start(bool /*relative*/) override {
         port_.Capture();
-        Rewind();
+        if (kept_) {
+            Walk walk;
+            walk.rng = RandomGenerator(seed_);
+            for (int k = 1; k < segments_; ++k) state_.waypoints[k - 1] = Waypoint(walk, k);
+        } else {
+            Rewind(state_.walk);
+        }
     }
 
     void Apply(float eased, int /*increments*/) override {
@@ -102,64 +114,84 @@ public:
             port_.SetOffset(kVector3Zero);
             return;
         }
-        if (segment < segment_) Rewind();
-        while (segment_ < segment) {
-            ++segment_;
-            from_ = to_;
-            to_ = Waypoint(segment_ + 1);
-        }
         const float f = along - static_cast<float>(segment);
-        port_.SetOffset(from_ * (1.0f - f) + to_ * f);
+        if (kept_) {
+            // Waypoint 0 and the last one are the start itself.
+            const Vector3& from = segment == 0 ? kVector3Zero : state_.waypoints[segment - 1];
+            const Vector3& to = segment + 1 >= segments_ ? kVector3Zero : state_.waypoints[segment];
+            port_.SetOffset(from * (1.0f - f) + to * f);
+            return;
+        }
+        Walk& walk = state_.walk;
+        if (segment < walk.segment) Rewind(walk);
+        while (walk.segment < segment) {
+            ++walk.segment;
+            walk.from = walk.to;
+            walk.to = Waypoint(walk, walk.segment + 1);
+        }
+        port_.SetOffset(walk.from * (1.0f - f) + walk.to * f);
     }
 
 private:
-    void Rewind() {
-        rng_ = RandomGenerator(seed_);
-        direction_ = kVector3Zero;
-        segment_ = 0;
-        from_ = kVector3Zero;
-        to_ = Waypoint(1);
+    // Where the draws have got to: the generator, the last direction and the segment in hand.
+    struct Walk {
+        RandomGenerator rng{0};
+        Vector3 direction{0.0f};
+        int segment = 0;
+        Vector3 from{0.0f};
+        Vector3 to{0.0f};
+    };
+
+    void Rewind(Walk& walk) const {
+        walk.rng = RandomGenerator(seed_);
+        walk.direction = kVector3Zero;
+        walk.segment = 0;
+        walk.from = kVector3Zero;
+        walk.to = Waypoint(walk, 1);
     }
 
     // Waypoint k of 0..segments_ (0 and the last are the start itself); drawn in order.
-    Vector3 Waypoint(int k) {
+    Vector3 Waypoint(Walk& walk, int k) const {
         if (k >= segments_) return kVector3Zero;
-        const Vector3 direction = NextDirection();
+        const Vector3 direction = NextDirection(walk);
         const float fade = fadeOut_ ? static_cast<float>(segments_ - k) / static_cast<float>(segments_) : 1.0f;
         return direction * fade * strength_;
     }
 
-    Vector3 NextDirection() {
+    Vector3 NextDirection(Walk& walk) const {
         Vector3 d;
-        if (IsZero(direction_)) {
-            d = rng_.OnUnitSphere();
+        if (IsZero(walk.direction)) {
+            d = walk.rng.OnUnitSphere();
         } else {
             // Swing back the way it came, turned by up to `randomness` about a random axis.
-            const Vector3 back = -direction_;
-            Vector3 axis = Cross(back, rng_.OnUnitSphere());
+            const Vector3 back = -walk.direction;
+            Vector3 axis = Cross(back, walk.rng.OnUnitSphere());
             if (IsZero(axis)) axis = Cross(back, std::fabs(back.x) < 0.9f ? kVector3Right : kVector3Up);
-            d = AngleAxis(rng_.Range(-randomness_, randomness_), axis) * back;
+            d = AngleAxis(walk.rng.Range(-randomness_, randomness_), axis) * back;
         }
         // Axes with no strength stay still; a 2D shake stays in its plane.
-        Vector3 masked = Normalized(d * mask_);
-        if (IsZero(masked)) masked = Normalized(-direction_ * mask_);
-        if (IsZero(masked)) masked = Normalized(mask_);
-        direction_ = masked;
+        const Vector3 mask(strength_.x != 0.0f ? 1.0f : 0.0f, strength_.y != 0.0f ? 1.0f : 0.0f,
+                           strength_.z != 0.0f ? 1.0f : 0.0f);
+        Vector3 masked = Normalized(d * mask);
+        if (IsZero(masked)) masked = Normalized(-walk.direction * mask);
+        if (IsZero(masked)) masked = Normalized(mask);
+        walk.direction = masked;
         return masked;
     }
 
     OffsetPort port_;
     Vector3 strength_;
-    Vector3 mask_;
-    std::uint64_t seed_;
     float randomness_;
     bool fadeOut_;
+    bool kept_ = false;
     int segments_ = 2;
-    RandomGenerator rng_{0};
-    Vector3 direction_{0.0f};
-    int segment_ = 0;
-    Vector3 from_{0.0f};
-    Vector3 to_{0.0f};
+    std::uint64_t seed_;
+    // A shake uses one or the other for its whole life, chosen by its length.
+    union State {
+        State() : walk() {}
+        Walk walk;
+        Vector3 waypoints[kKeptWaypoints];
+    } state_;
 };
 
 /// Punches: offset = punch * sin(eased * vibrato * pi) * (1 - eased); the swings to the other side

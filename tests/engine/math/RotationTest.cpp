@@ -2,6 +2,10 @@
 // Euler round trips, look rotations and the blends between rotations.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "engine/math/RandomGenerator.h"
 #include "engine/math/Rotation.h"
 
@@ -19,6 +23,12 @@ void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected, fl
     EXPECT_LT(Angle(actual, expected), degrees)
         << "actual (" << actual.w << ", " << actual.x << ", " << actual.y << ", " << actual.z << ") expected ("
         << expected.w << ", " << expected.x << ", " << expected.y << ", " << expected.z << ")";
+}
+
+// The exact bits of a rotation, for checks that two ways of computing it round alike.
+std::array<std::uint32_t, 4> Bits(const Quaternion& q) {
+    return {std::bit_cast<std::uint32_t>(q.w), std::bit_cast<std::uint32_t>(q.x), std::bit_cast<std::uint32_t>(q.y),
+            std::bit_cast<std::uint32_t>(q.z)};
 }
 
 TEST(Rotation, EulerTurnsTheWayTheGameExpects) {
@@ -51,6 +61,26 @@ TEST(Rotation, EulerIsYawTimesPitchTimesRoll) {
     const Quaternion composed =
         AngleAxis(40, kVector3Up) * AngleAxis(25, kVector3Right) * AngleAxis(-70, kVector3Forward);
     ExpectSameRotation(Euler(25, 40, -70), composed, 1e-3f);
+}
+
+TEST(Rotation, EulerIsBitForBitTheProductOfItsTurns) {
+    // Seeded runs replay only if Euler rounds exactly as the product does, zero signs included
+    // (negative angles give -0 components, which later sign tests can see).
+    const Vector3 cases[] = {{25, 40, -70},
+                             {0, 0, 0},
+                             {-0.0f, -0.0f, -0.0f},
+                             {-15, 0, 0},
+                             {0, -90, 0},
+                             {0, 0, -180},
+                             {180, 360, -360},
+                             {1e-20f, -1e-20f, 7e5f},
+                             {-33.3f, 271.9f, 12.5f}};
+    for (const Vector3& e : cases) {
+        SCOPED_TRACE(testing::Message() << e.x << ", " << e.y << ", " << e.z);
+        const Quaternion composed =
+            AngleAxis(e.y, kVector3Up) * AngleAxis(e.x, kVector3Right) * AngleAxis(e.z, kVector3Forward);
+        EXPECT_EQ(Bits(Euler(e)), Bits(composed));
+    }
 }
 
 TEST(Rotation, EulerAnglesReadBackInZeroTo360) {
@@ -115,6 +145,20 @@ TEST(Rotation, LookRotationKeepsUpAsCloseAsPossible) {
     ExpectVecNear(Forward(q), forward);
     EXPECT_NEAR(Dot(Up(q), forward), 0.0f, 1e-5f);
     ExpectVecNear(Up(q), Normalized(ProjectOnPlane(up, forward)));
+}
+
+TEST(Rotation, LookRotationWithTheUnitUpRoundsAsAnyOtherUp) {
+    // An up of length 2 normalises to exactly the unit one, so both must give the same bits,
+    // whether or not the unit up is spared its normalising (zero signs included).
+    const Vector3 forwards[] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-3, 0.5f, 2}, {0.1f, -7, 0}, {-0.0f, 0, 5}};
+    const Vector3 ups[] = {{0, 1, 0}, {-0.0f, 1, -0.0f}, {0, -1, 0}};
+    for (const Vector3& f : forwards) {
+        for (const Vector3& up : ups) {
+            SCOPED_TRACE(testing::Message() << "forward " << f.x << ", " << f.y << ", " << f.z << " up " << up.x << ", "
+                                            << up.y << ", " << up.z);
+            EXPECT_EQ(Bits(LookRotation(f, up)), Bits(LookRotation(f, up * 2.0f)));
+        }
+    }
 }
 
 TEST(Rotation, LookRotationDegenerateInputsStayFinite) {
