@@ -75,6 +75,7 @@ private:
     bool TryAttach(Vector3 position);
     void Detach();
     void WriteTransform();
+    void WriteTransform(const NavMeshInstance& mesh);
     void SetHold(bool hold);
 
     Ref<NavSurface> surface_;
