@@ -1,6 +1,7 @@
 #include "engine/nav/NavAgent.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr float kPlacementDistance = 2.0f;
 /// Moves smaller than this between two frames are rounding, not game code moving the object.
 constexpr float kMovedByHand = 1e-3f;
+
+bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
 
 }  // namespace
 
@@ -77,13 +80,28 @@ void NavAgent::WriteTransform(const NavMeshInstance& mesh) {
     // position is read back rather than kept because the round trip through the parent rounds.
     Transform& t = transform();
     const Vector3 world = mesh.AgentPosition(index_);
-    if (const Transform* parent = t.parent()) {
+    const Transform* parent = t.parent();
+    // An agent standing still under a parent that did not move would store the very values it
+    // stored last time: same inputs, same arithmetic. Only then is the write skipped, which is why
+    // the object's own local position must also be bit for bit what was stored. The parent's
+    // stamp is only taken once the agent stands still, so walking agents do not pay for it.
+    const bool sameSpot = wrote_ && SameBits(world, writtenWorld_);
+    std::uint64_t above = 0;  // 0: not taken (a stamp never is)
+    if (sameSpot) {
+        above = parent != nullptr ? parent->PlacementStamp(Transform::NewPass()) : 1;
+        if (parent == writtenParent_ && above == writtenAbove_ && SameBits(t.localPosition, writtenLocal_)) return;
+    }
+    if (parent != nullptr) {
         t.localPosition = parent->InverseTransformPoint(world);
         lastWritten_ = parent->TransformPoint(t.localPosition);
     } else {
         t.localPosition = world;
         lastWritten_ = world;
     }
+    writtenParent_ = parent;
+    writtenAbove_ = above;
+    writtenWorld_ = world;
+    writtenLocal_ = t.localPosition;
     wrote_ = true;
 }
 
