@@ -1,9 +1,11 @@
 #include "engine/nav/NavAgent.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Rotation.h"
 #include "engine/math/Vector.h"
 #include "engine/nav/NavMesh.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr float kPlacementDistance = 2.0f;
 /// Moves smaller than this between two frames are rounding, not game code moving the object.
 constexpr float kMovedByHand = 1e-3f;
+
+bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
 
 }  // namespace
 
@@ -68,8 +72,36 @@ void NavAgent::Detach() {
 
 void NavAgent::WriteTransform() {
     if (!updatePosition || !Attached()) return;
-    transform().SetPosition(surface_->instance()->AgentPosition(index_));
-    lastWritten_ = transform().position();
+    WriteTransform(*surface_->instance());
+}
+
+void NavAgent::WriteTransform(const NavMeshInstance& mesh) {
+    // SetPosition then position(), spelled out so the parent is looked up once; the world
+    // position is read back rather than kept because the round trip through the parent rounds.
+    Transform& t = transform();
+    const Vector3 world = mesh.AgentPosition(index_);
+    const Transform* parent = t.parent();
+    // An agent standing still under a parent that did not move would store the very values it
+    // stored last time: same inputs, same arithmetic. Only then is the write skipped, which is why
+    // the object's own local position must also be bit for bit what was stored. The parent's
+    // stamp is only taken once the agent stands still, so walking agents do not pay for it.
+    const bool sameSpot = wrote_ && SameBits(world, writtenWorld_);
+    std::uint64_t above = 0;  // 0: not taken (a stamp never is)
+    if (sameSpot) {
+        above = parent != nullptr ? parent->PlacementStamp(Transform::NewPass()) : 1;
+        if (parent == writtenParent_ && above == writtenAbove_ && SameBits(t.localPosition, writtenLocal_)) return;
+    }
+    if (parent != nullptr) {
+        t.localPosition = parent->InverseTransformPoint(world);
+        lastWritten_ = parent->TransformPoint(t.localPosition);
+    } else {
+        t.localPosition = world;
+        lastWritten_ = world;
+    }
+    writtenParent_ = parent;
+    writtenAbove_ = above;
+    writtenWorld_ = world;
+    writtenLocal_ = t.localPosition;
     wrote_ = true;
 }
 
@@ -188,23 +220,41 @@ void NavAgent::PreStep() {
         mesh->SetAgentParams(index_, params);
         applied_ = params;
     }
-    SetHold(isStopped || arrived_);
+    // SetHold would look the surface up again only to find nothing to change, as most frames.
+    const bool hold = isStopped || arrived_;
+    if (hold != holding_) SetHold(hold);
 }
 
 void NavAgent::PostStep(float dt) {
+    // Called for every agent every frame: the surface is checked once and the mesh used directly
+    // below, where the public accessors would check it again each time.
     NavMeshInstance* mesh = Mesh();
     if (mesh == nullptr) return;
-    WriteTransform();
+    if (updatePosition) WriteTransform(*mesh);
     if (updateRotation && dt > 0.0f) {
         const Vector3 v = mesh->AgentVelocity(index_);
         const Vector3 flat(v.x, 0.0f, v.z);
         if (SqrMagnitude(flat) > 1e-4f) {
-            transform().SetRotation(RotateTowards(transform().rotation(), LookRotation(flat), angularSpeed * dt));
+            // rotation() and SetRotation() would each walk the parent chain; the parent's world
+            // rotation is the same for both, so it is taken once.
+            Transform& t = transform();
+            const float step = angularSpeed * dt;
+            if (const Transform* parent = t.parent()) {
+                const Quaternion above = parent->rotation();
+                const Quaternion turned = RotateTowards(above * t.localRotation, LookRotation(flat), step);
+                t.localRotation = glm::normalize(glm::inverse(above) * turned);
+            } else {
+                t.localRotation = RotateTowards(t.localRotation, LookRotation(flat), step);
+            }
         }
     }
-    if (!hasDestination_ || pathPending()) return;
-    if (!holding_) lastStatus_ = mesh->AgentPathStatus(index_);
-    const float remaining = remainingDistance();
+    if (!hasDestination_) return;
+    if (!holding_) {
+        if (mesh->AgentPathPending(index_)) return;
+        lastStatus_ = mesh->AgentPathStatus(index_);
+    }
+    const float remaining =
+        holding_ ? Distance(mesh->AgentPosition(index_), destination_) : mesh->AgentRemainingDistance(index_);
     if (!arrived_ && stoppingDistance > 0.0f && remaining <= stoppingDistance) {
         arrived_ = true;
         SetHold(true);

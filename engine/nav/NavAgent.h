@@ -21,6 +21,7 @@
 namespace hunt {
 
 class NavSurface;
+class Transform;
 
 class NavAgent : public Component {
 public:
@@ -75,6 +76,7 @@ private:
     bool TryAttach(Vector3 position);
     void Detach();
     void WriteTransform();
+    void WriteTransform(const NavMeshInstance& mesh);
     void SetHold(bool hold);
 
     Ref<NavSurface> surface_;
@@ -87,6 +89,12 @@ private:
     Vector3 destination_{0.0f};
     Vector3 lastWritten_{0.0f};
     bool wrote_ = false;
+    // The inputs of the last write: the parent, its placement stamp, the crowd position and the
+    // local position it gave.
+    const Transform* writtenParent_ = nullptr;
+    std::uint64_t writtenAbove_ = 0;
+    Vector3 writtenWorld_{0.0f};
+    Vector3 writtenLocal_{0.0f};
     NavMeshPathStatus lastStatus_ = NavMeshPathStatus::PathInvalid;
 };
 

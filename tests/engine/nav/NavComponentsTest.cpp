@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/math/Rotation.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshTemplate.h"
@@ -212,6 +213,38 @@ TEST_F(NavComponentsTest, WarpDropsThePathButAHandMoveKeepsIt) {
     EXPECT_LT(glm::distance(agent.transform().position(), Vector3(5, 0, -5)), 0.01f) << "it walked after a warp";
     EXPECT_FALSE(agent.Warp({500, 0, 0})) << "no mesh there";
     EXPECT_FALSE(agent.IsOnNavMesh());
+}
+
+// A standing agent under a turned, scaled parent: a nudge too small to count as a hand move, to
+// its parent or to its own object, is undone in the next step (its object goes back onto the
+// agent), however long it has stood still before.
+TEST_F(NavComponentsTest, StandingAgentUndoesSmallNudgesToItselfOrItsParent) {
+    struct Case {
+        const char* name;
+        bool nudgeParent;
+    };
+    MakeSurface(Ground(30, 30));
+    for (const Case c : {Case{"parent", true}, Case{"object", false}}) {
+        SCOPED_TRACE(c.name);
+        GameObject& parent = Make("parent");
+        parent.transform().localPosition = {1.0f, 0.0f, -2.0f};
+        parent.transform().localRotation = Euler(0.0f, 37.0f, 0.0f);
+        parent.transform().localScale = Vector3(1.5f);
+        GameObject& go = Make("agent", &parent.transform());
+        go.transform().SetPosition({3.0f, 0.0f, 4.0f});
+        NavAgent& agent = go.AddComponent<NavAgent>();
+        Frames(30);
+        ASSERT_TRUE(agent.IsOnNavMesh());
+        const Vector3 standing = go.transform().position();
+
+        Transform& nudged = c.nudgeParent ? parent.transform() : go.transform();
+        nudged.localPosition += Vector3(4e-4f, 0.0f, 0.0f);
+        Frames(1);
+        EXPECT_LT(glm::distance(go.transform().position(), standing), 1e-5f) << "the nudge stayed";
+        Frames(5);
+        EXPECT_LT(glm::distance(go.transform().position(), standing), 1e-5f);
+        scene->DestroyImmediate(parent);
+    }
 }
 
 TEST_F(NavComponentsTest, DebugDrawShowsPolygonsAgentsAndPaths) {
