@@ -195,17 +195,26 @@ AutoPlayer& AddAutoPlayer(Scene& scene, GameSession& session) {
     return bot;
 }
 
+// What a headless and a window run do first: the store, where and with which seed the run
+// starts, what a recording will say of that start, and the seeded generator. False: said why.
+bool BeginRun(const CommandLine& cl, const ReplayFile* replay, std::unique_ptr<SqlitePrefsStore>& store, RunStart& run,
+              ReplayFile& start) {
+    if (!store) store = OpenStore(cl);
+    if (!store) return false;
+    run = StartOf(cl, replay);
+    if (!cl.recordInput.empty() && !DescribeStart(cl, *store, run.seed, start)) return false;
+    Random::InitState(run.seed);
+    return true;
+}
+
 // `replay`: a checked recording whose seed, start and input the run takes instead of cl's.
 int RunHeadless(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store = nullptr,
                 const ReplayFile* replay = nullptr) {
     Application::isHeadless = true;
-    if (!store) store = OpenStore(cl);
-    if (!store) return kExitFailure;
-    const RunStart run = StartOf(cl, replay);
-    const std::uint64_t seed = run.seed;
+    RunStart run;
     ReplayFile start;
-    if (!cl.recordInput.empty() && !DescribeStart(cl, *store, seed, start)) return kExitFailure;
-    Random::InitState(seed);
+    if (!BeginRun(cl, replay, store, run, start)) return kExitFailure;
+    const std::uint64_t seed = run.seed;
     std::string length = cl.seconds ? FormatSeconds(*cl.seconds) : std::string(" (Ctrl+C to stop)");
     if (replay != nullptr) length = " replaying " + std::to_string(replay->frames) + " frames of " + cl.replay.string();
     std::printf("hunt %s: headless run%s, seed %llu, saves in %s\n", Application::version(), length.c_str(),
@@ -329,13 +338,10 @@ int RunReplay(const CommandLine& cl) {
 
 // `replay`: as for RunHeadless; the window shows the recorded run and the player only watches.
 int RunWindow(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store, const ReplayFile* replay) {
-    if (!store) store = OpenStore(cl);
-    if (!store) return kExitFailure;
-    const RunStart run = StartOf(cl, replay);
-    const std::uint64_t seed = run.seed;
+    RunStart run;
     ReplayFile start;
-    if (!cl.recordInput.empty() && !DescribeStart(cl, *store, seed, start)) return kExitFailure;
-    Random::InitState(seed);
+    if (!BeginRun(cl, replay, store, run, start)) return kExitFailure;
+    const std::uint64_t seed = run.seed;
     // The content loads while the window opens and shows the loading screen: most of the wait
     // before the game can be seen is building the locations' navigation meshes.
     std::future<std::unique_ptr<GameSession>> loading =
