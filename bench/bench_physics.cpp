@@ -20,6 +20,28 @@ namespace {
 
 constexpr int kTrackLayer = 9;
 
+/// A moving sense: a 1.5 m trigger sphere, as the hero's and the enemies' detectors are.
+Transform& AddSense(Scene& scene, const Vector3& at) {
+    GameObject& go = scene.CreateGameObject("mover");
+    go.transform().SetPosition(at);
+    auto& sense = go.AddComponent<SphereCollider>();
+    sense.isTrigger = true;
+    sense.radius = 1.5f;
+    return go.transform();
+}
+
+/// The timed loop: the senses step `stride` each step, turning back every 100 steps.
+void StepWhileMoving(benchmark::State& state, PhysicsWorld& world, const std::vector<Transform*>& moving,
+                     const Vector3& stride) {
+    world.Simulate();
+    int step = 0;
+    for (auto _ : state) {
+        const Vector3 delta = (step++ / 100) % 2 == 0 ? stride : -stride;
+        for (Transform* t : moving) t->localPosition += delta;
+        world.Simulate();
+    }
+}
+
 /// The game's own case: a monster's track points, each a trigger a few levels down the monster's
 /// hierarchy, standing still while the hero's senses and a couple of enemies move among them.
 /// Argument 2 marks the points static (Collider::SetStatic), the promise the game can make for
@@ -47,22 +69,9 @@ void BM_StandingTriggersUnderParents(benchmark::State& state) {
         trigger.SetStatic(markedStatic);
     }
     std::vector<Transform*> moving;
-    for (int i = 0; i < 3; ++i) {
-        GameObject& go = scene.CreateGameObject("mover");
-        go.transform().SetPosition({static_cast<float>(i) * 7.0f, 0.0f, 3.0f});
-        auto& sense = go.AddComponent<SphereCollider>();
-        sense.isTrigger = true;
-        sense.radius = 1.5f;
-        moving.push_back(&go.transform());
-    }
+    for (int i = 0; i < 3; ++i) moving.push_back(&AddSense(scene, {static_cast<float>(i) * 7.0f, 0.0f, 3.0f}));
     PhysicsWorld& world = scene.GetSystem<PhysicsWorld>();
-    world.Simulate();
-    int step = 0;
-    for (auto _ : state) {
-        const float dz = (step++ / 100) % 2 == 0 ? 0.05f : -0.05f;
-        for (Transform* t : moving) t->localPosition.z += dz;
-        world.Simulate();
-    }
+    StepWhileMoving(state, world, moving, Vector3(0.0f, 0.0f, 0.05f));
     PhysicsWorld::ResetLayerCollisions();
     state.counters["overlaps"] = world.OverlapCount();
 }
@@ -95,21 +104,11 @@ void BM_TriggerStep(benchmark::State& state) {
     std::mt19937 rng(4);
     std::uniform_real_distribution<float> coord(-0.5f * side, 0.5f * side);
     for (int i = 0; i < movers; ++i) {
-        GameObject& go = scene.CreateGameObject("mover");
-        go.transform().SetPosition({coord(rng), 0.0f, coord(rng)});
-        auto& sense = go.AddComponent<SphereCollider>();
-        sense.isTrigger = true;
-        sense.radius = 1.5f;
-        moving.push_back(&go.transform());
+        const float x = coord(rng);
+        moving.push_back(&AddSense(scene, {x, 0.0f, coord(rng)}));
     }
     PhysicsWorld& world = scene.GetSystem<PhysicsWorld>();
-    world.Simulate();
-    int step = 0;
-    for (auto _ : state) {
-        const float dx = (step++ / 100) % 2 == 0 ? 0.1f : -0.1f;
-        for (Transform* t : moving) t->localPosition.x += dx;
-        world.Simulate();
-    }
+    StepWhileMoving(state, world, moving, Vector3(0.1f, 0.0f, 0.0f));
     state.SetComplexityN(points + movers);
     PhysicsWorld::ResetLayerCollisions();
     state.counters["overlaps"] = world.OverlapCount();
