@@ -111,8 +111,8 @@ Template TracksBuilder::PathPointTemplate(bool fixedInPlace) {
         auto& trigger = root.AddComponent<SphereCollider>();
         trigger.isTrigger = true;
         trigger.radius = kPathPointRadius;
-        // Hundreds of them lie along the tracks of a point of interest: checking every one every
-        // step for a move that never comes is most of the physics step.
+        // Hundreds of them lie along the tracks: checking every one every step for a move that
+        // never comes is most of the physics step.
         trigger.SetStatic(fixedInPlace);
         auto& particles = root.AddComponent<ParticleSystem>();
         particles.rateOverTime = 3.0f;
@@ -160,7 +160,9 @@ StepTracesMonster& TracksBuilder::AddMonsterTracks(Scene& scene, GameObject& mon
     Scene::BuildScope scope(scene);
     GameObject& tracksObject = scene.CreateGameObject("StepTraces", &monster.transform());
     auto& traces = tracksObject.AddComponent<StepTracesMonster>();
-    SetupTracks(scene, traces, container);
+    // Only a finished monster makes tracks, and its body lies still from then on: its agent is off
+    // for good, and its turns and dashes are over long before the finishing ends.
+    SetupTracks(scene, traces, container, true);
     return traces;
 }
 

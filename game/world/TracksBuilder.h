@@ -36,7 +36,8 @@ public:
     static Template PathPointTemplate(bool fixedInPlace = false);
     /// Gives `traces` its line (cyan, faded beyond the progress), gradients, track point template
     /// and a guiding marker. `container` may be null (no hero to hand the tracks to).
-    /// `fixedInPlace`: the tracks' owner stays where it is (a point of interest, not a monster).
+    /// `fixedInPlace`: the tracks' owner stays where it is while they exist (a point of interest,
+    /// or a monster's body, which makes tracks only once dead).
     static void SetupTracks(Scene& scene, StepTraces& traces, DependencyContainer* container,
                             bool fixedInPlace = false);
     /// A monster's own tracks on `monster` (started by StepTracesMonster::Begin when it dies).

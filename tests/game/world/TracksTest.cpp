@@ -206,7 +206,9 @@ TEST_F(TracksTest, PointsThatMoveAwayFromAStandingHeroAreLetGo) {
     MoveHero(kStart + Vector3(5.0f, 0.0f, 0.0f));
     ASSERT_FALSE(detector->detectedPoints.empty());
 
-    // The hero stays; the tracks (and every point under them) are carried off.
+    // The hero stays; the tracks (and every point under them) are carried off. The points are
+    // static colliders: they are told before they move.
+    for (PathPoint* p : traces.pathPoints) p->GetComponent<SphereCollider>()->SetStatic(false);
     traces.transform().localPosition += Vector3(0.0f, 0.0f, kRange + 2.0f);
     Frames(3);
     EXPECT_TRUE(detector->detectedPoints.empty()) << "a point is measured where it is now, not where it was";
