@@ -29,8 +29,8 @@
 #include "game/world/LocationController.h"
 #include "game/world/StepTracesInterestPoint.h"
 #include "game/world/StepTracesMonster.h"
-
 #include "support/AllocationCounter.h"
+
 #include "tests/game/scene/GameSceneFixture.h"
 
 namespace hunt {
@@ -44,20 +44,9 @@ protected:
         panels.clear();
         panelTimes.clear();
     }
-    void TakeTask(MonsterType monster) {
-        Record().PlayerWorld.AddPlayerTask(WorldType::Level_01, InterestType::Chest, monster);
-        Board::PlayerTaskChangedAction.Raise();
-    }
-    /// Hub to location: the teleport, then until the game panel is back.
+    /// The shared trip, and the hero counted in the forest.
     void Travel() {
-        Transform* zone = scene->Find("Hub")->transform().Find("Teleport/Zone");
-        ASSERT_NE(zone, nullptr);
-        Hero().transform().SetPosition(zone->position());
-        const float until = Time::time + 20.0f;
-        while ((panels.empty() || panels.back() != UIPanelType::Game || !built.locations->IsLocationLoaded) &&
-               Time::time < until)
-            Frames(1);
-        ASSERT_NE(CurrentLevel(), nullptr);
+        GameSceneFixture::Travel();
         ASSERT_EQ(Hero().CurrencyWorld, WorldType::Level_01);
     }
     /// From the point of interest along the whole trail, until the monster shows at its end.

@@ -19,6 +19,7 @@
 #include "game/monsters/EnemyMonster.h"
 #include "game/scene/GameSession.h"
 #include "game/scene/StartupScene.h"
+#include "game/tasks/Board.h"
 #include "game/world/Level.h"
 #include "game/world/LocationController.h"
 #include "support/SceneFixture.h"
@@ -56,6 +57,22 @@ protected:
         Level* level = CurrentLevel();
         GameObject* object = level != nullptr ? level->CurrencyMonster.get() : nullptr;
         return object != nullptr ? object->GetComponent<EnemyMonster>() : nullptr;
+    }
+    /// A hunt for `monster` in the pine forest, taken as the board takes one.
+    void TakeTask(MonsterType monster) {
+        Record().PlayerWorld.AddPlayerTask(WorldType::Level_01, InterestType::Chest, monster);
+        Board::PlayerTaskChangedAction.Raise();
+    }
+    /// Hub to location: the teleport, then until the game panel is back and the location loaded.
+    void Travel() {
+        Transform* zone = scene->Find("Hub")->transform().Find("Teleport/Zone");
+        ASSERT_NE(zone, nullptr);
+        Hero().transform().SetPosition(zone->position());
+        const float until = Time::time + 20.0f;
+        while ((panels.empty() || panels.back() != UIPanelType::Game || !built.locations->IsLocationLoaded) &&
+               Time::time < until)
+            Frames(1);
+        ASSERT_NE(CurrentLevel(), nullptr);
     }
     /// Walks the hero along `points` at `speed` metres per second, one step per frame.
     void WalkAlong(const std::vector<Vector3>& points, float speed = 5.0f) {

@@ -36,20 +36,6 @@ protected:
         Seconds(3.0f);
         panels.clear();
     }
-    void TakeTask(MonsterType monster) {
-        Record().PlayerWorld.AddPlayerTask(WorldType::Level_01, InterestType::Chest, monster);
-        Board::PlayerTaskChangedAction.Raise();
-    }
-    void Travel() {
-        Transform* zone = scene->Find("Hub")->transform().Find("Teleport/Zone");
-        ASSERT_NE(zone, nullptr);
-        Hero().transform().SetPosition(zone->position());
-        const float until = Time::time + 20.0f;
-        while ((panels.empty() || panels.back() != UIPanelType::Game || !built.locations->IsLocationLoaded) &&
-               Time::time < until)
-            Frames(1);
-        ASSERT_NE(CurrentLevel(), nullptr);
-    }
     /// Walks the trail to a few metres short of its end, where the monster stands.
     void Follow(const Vector3& from, const StepTraces& traces) {
         ASSERT_TRUE(traces.IsGenerated);
