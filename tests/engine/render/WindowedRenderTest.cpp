@@ -117,6 +117,29 @@ protected:
     std::unique_ptr<Scene> scene;
 };
 
+// Events pushed as the display would send them.
+void PushKeyDown(SDL_Scancode scancode) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = scancode;
+    SDL_PushEvent(&key);
+}
+/// A left press at (x, y) in window points, y from the top.
+void PushLeftPress(int x, int y) {
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = x;
+    press.button.y = y;
+    SDL_PushEvent(&press);
+}
+void PushWindowEvent(Uint8 event) {
+    SDL_Event window{};
+    window.type = SDL_WINDOWEVENT;
+    window.window.event = event;
+    SDL_PushEvent(&window);
+}
+
 bool Near(const Color& a, const Color& b, float tolerance = 0.08f) {
     return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
 }
@@ -353,16 +376,8 @@ TEST_F(WindowedRenderTest, EventsReachInputAndTheAppHooks) {
     window->onPause = [&](bool paused) { pauses.push_back(paused); };
     FrameLoop loop(*scene);
 
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.keysym.scancode = SDL_SCANCODE_W;
-    SDL_PushEvent(&key);
-    SDL_Event press{};
-    press.type = SDL_MOUSEBUTTONDOWN;
-    press.button.button = SDL_BUTTON_LEFT;
-    press.button.x = 10;
-    press.button.y = 20;  // from the top
-    SDL_PushEvent(&press);
+    PushKeyDown(SDL_SCANCODE_W);
+    PushLeftPress(10, 20);
     window->PumpEvents();
     loop.RunFrame(1.0f / 60.0f);
     EXPECT_TRUE(Input::GetKey(Key::W));
@@ -376,16 +391,12 @@ TEST_F(WindowedRenderTest, EventsReachInputAndTheAppHooks) {
     EXPECT_NEAR(mouse->pressPosition.x, 10.0f * scale, 0.5f);
     EXPECT_NEAR(mouse->pressPosition.y, drawable.y - 20.0f * scale, 0.5f) << "screen y counts up from the bottom";
 
-    SDL_Event focus{};
-    focus.type = SDL_WINDOWEVENT;
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    SDL_PushEvent(&focus);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     window->PumpEvents();
     loop.RunFrame(1.0f / 60.0f);
     EXPECT_FALSE(Input::GetKey(Key::W)) << "nothing stays held while the window is away";
     EXPECT_EQ(pauses, std::vector<bool>{true});
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    SDL_PushEvent(&focus);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
@@ -407,18 +418,9 @@ TEST_F(WindowedRenderTest, AWatchingWindowKeepsThePlayersInputOut) {
     FrameLoop loop(*scene);
     Input::FeedKey(Key::D, true);  // what the recording fed
 
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.keysym.scancode = SDL_SCANCODE_W;
-    SDL_PushEvent(&key);
-    SDL_Event press{};
-    press.type = SDL_MOUSEBUTTONDOWN;
-    press.button.button = SDL_BUTTON_LEFT;
-    SDL_PushEvent(&press);
-    SDL_Event focus{};
-    focus.type = SDL_WINDOWEVENT;
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    SDL_PushEvent(&focus);
+    PushKeyDown(SDL_SCANCODE_W);
+    PushLeftPress(0, 0);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     window->PumpEvents();
     loop.RunFrame(1.0f / 60.0f);
     EXPECT_FALSE(Input::GetKey(Key::W));
@@ -427,8 +429,7 @@ TEST_F(WindowedRenderTest, AWatchingWindowKeepsThePlayersInputOut) {
     EXPECT_EQ(hooked, 0);
     EXPECT_EQ(quits, 0);
 
-    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    SDL_PushEvent(&key);
+    PushKeyDown(SDL_SCANCODE_ESCAPE);
     window->PumpEvents();
     loop.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(quits, 1);
