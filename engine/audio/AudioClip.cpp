@@ -127,8 +127,9 @@ struct AudioClip::Pending {
     SoundDescription description;
 };
 
-/// One background thread making the samples of synthesised clips in the order they were asked for.
-/// It holds each waiting clip, and stops (leaving the rest to be made when read) when the program ends.
+/// One background thread making the samples of synthesised clips in the order they were asked for,
+/// while it is let. It holds each waiting clip, and stops (leaving the rest to be made when read)
+/// when the program ends.
 class ClipSynthesizer {
 public:
     static ClipSynthesizer& Instance() {
@@ -139,7 +140,15 @@ public:
         {
             const std::lock_guard lock(mutex_);
             queue_.push_back(std::move(clip));
-            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+            StartIfWanted();
+        }
+        wake_.notify_one();
+    }
+    void Let(bool on) {
+        {
+            const std::lock_guard lock(mutex_);
+            let_ = on;
+            StartIfWanted();
         }
         wake_.notify_one();
     }
@@ -154,12 +163,16 @@ public:
     }
 
 private:
+    // Called with the lock held.
+    void StartIfWanted() {
+        if (let_ && !queue_.empty() && !thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    }
     void Run() {
         for (;;) {
             std::shared_ptr<const AudioClip> clip;
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+                wake_.wait(lock, [this] { return stop_ || (let_ && !queue_.empty()); });
                 if (stop_) return;
                 clip = std::move(queue_.front());
                 queue_.pop_front();
@@ -173,6 +186,7 @@ private:
     std::deque<std::shared_ptr<const AudioClip>> queue_;
     std::thread thread_;
     bool stop_ = false;
+    bool let_ = false;
 };
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int frequency)
@@ -193,6 +207,8 @@ std::shared_ptr<AudioClip> AudioClip::Synthesize(const SoundDescription& d) {
     ClipSynthesizer::Instance().Add(clip);
     return clip;
 }
+
+void AudioClip::SetBackgroundSynthesis(bool on) { ClipSynthesizer::Instance().Let(on); }
 
 bool AudioClip::Make() const {
     std::unique_ptr<Pending> pending;

@@ -5,7 +5,9 @@
 // synthesised clip knows its length at once and makes its samples on a background thread, so
 // loading every sound costs the start-up nothing; the first read of its samples waits for them
 // (or makes them there and then, if the background has not got to it yet). The samples are the
-// same whichever thread makes them.
+// same whichever thread makes them. The background works only once an output wants sound
+// (SetBackgroundSynthesis, which opening an audio output does): a headless run or a test never
+// reads most samples, so it makes only those it reads, when it reads them.
 #pragma once
 
 #include <atomic>
@@ -29,6 +31,9 @@ public:
 
     /// The description's sound. Asserts the description is valid (check content with Validate()).
     static std::shared_ptr<AudioClip> Synthesize(const SoundDescription& description);
+    /// Lets the background thread make the samples of every clip synthesised so far and from now on
+    /// (on), or stops it taking more (off; a clip it is making is finished). Off at start.
+    static void SetBackgroundSynthesis(bool on);
 
     const std::string& name() const { return name_; }
     /// Length in seconds.
@@ -41,6 +46,8 @@ public:
     }
     /// The sample at `seconds` into the clip, linearly interpolated; 0 outside the clip.
     float SampleAt(double seconds) const;
+    /// The samples have been made (a clip made from samples always has them).
+    bool ready() const { return ready_.load(std::memory_order_acquire); }
 
     ~AudioClip();
 

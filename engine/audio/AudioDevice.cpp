@@ -78,6 +78,8 @@ AudioDevice::~AudioDevice() { CloseOutput(); }
 
 bool AudioDevice::OpenOutput() {
     if (opener_.joinable() || device_ != 0) return true;
+    // Sound will be heard: have every clip's samples made before it is first played.
+    AudioClip::SetBackgroundSynthesis(true);
     openDone_ = false;
     opener_ = std::thread([this] {
         const QuietAlsa quiet;

@@ -265,6 +265,7 @@ TEST(SoundDescriptionTest, SynthesisFollowsTheDescription) {
 // other made from its description, whether the background or the reader made it, while many are
 // still being made.
 TEST(SoundDescriptionTest, ClipsMadeInTheBackgroundReadWholeAndTheSame) {
+    AudioClip::SetBackgroundSynthesis(true);
     std::vector<std::shared_ptr<AudioClip>> first, second;
     for (int i = 0; i < 40; ++i) {
         SoundDescription d = Beep(0.05f + 0.01f * static_cast<float>(i));
@@ -280,6 +281,23 @@ TEST(SoundDescriptionTest, ClipsMadeInTheBackgroundReadWholeAndTheSame) {
         EXPECT_EQ(a.samples(), second[static_cast<std::size_t>(i)]->samples()) << i;
         EXPECT_NE(a.SampleAt(0.02), 0.0f) << i;
     }
+}
+
+// Until an output wants sound (a headless run, a test), nothing is made in the background: a clip
+// is made whole when it is first read, and one never read is never made.
+TEST(SoundDescriptionTest, WithoutAnOutputAClipIsMadeWhenFirstRead) {
+    AudioClip::SetBackgroundSynthesis(false);
+    SoundDescription d = Beep(0.3f);
+    d.layers[0].wave = Waveform::Noise;
+    const auto clip = AudioClip::Synthesize(d);
+    const auto twin = AudioClip::Synthesize(d);
+    EXPECT_FALSE(clip->ready());
+    EXPECT_FLOAT_EQ(clip->length(), 0.3f) << "the length is known before the samples";
+    ASSERT_EQ(clip->samples().size(), static_cast<std::size_t>(std::lround(0.3f * AudioClip::kSampleRate)));
+    EXPECT_TRUE(clip->ready());
+    EXPECT_FALSE(twin->ready()) << "reading one clip made another";
+    AudioClip::SetBackgroundSynthesis(true);
+    EXPECT_EQ(twin->samples(), clip->samples()) << "the background made other samples than a reader";
 }
 
 TEST(SoundDescriptionTest, ValidateNamesWhatIsWrong) {
