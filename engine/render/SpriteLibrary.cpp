@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 
 namespace hunt {
@@ -43,6 +44,12 @@ float Segment(float px, float py, float ax, float ay, float bx, float by) {
     const float dx = wx - vx * t, dy = wy - vy * t;
     return std::sqrt(dx * dx + dy * dy);
 }
+
+// What the library holds for a name: a painted picture, or the painter still to be run.
+struct Entry {
+    SpriteArt art;
+    std::function<SpriteArt()> paint;
+};
 
 std::map<std::string, SpriteArt, std::less<>> MakeBuiltIns() {
     std::map<std::string, SpriteArt, std::less<>> art;
@@ -110,8 +117,12 @@ std::map<std::string, SpriteArt, std::less<>> MakeBuiltIns() {
     return art;
 }
 
-std::map<std::string, SpriteArt, std::less<>>& Library() {
-    static auto library = MakeBuiltIns();
+std::map<std::string, Entry, std::less<>>& Library() {
+    static auto library = [] {
+        std::map<std::string, Entry, std::less<>> entries;
+        for (auto& [name, art] : MakeBuiltIns()) entries.emplace(name, Entry{std::move(art), nullptr});
+        return entries;
+    }();
     return library;
 }
 
@@ -128,12 +139,20 @@ std::mutex& LibraryMutex() {
 const SpriteArt& SpriteLibrary::Get(std::string_view name) {
     auto& library = Library();
     const std::lock_guard lock(LibraryMutex());
-    if (auto it = library.find(name); it != library.end()) return it->second;
+    if (auto it = library.find(name); it != library.end()) {
+        Entry& entry = it->second;
+        if (entry.paint) {
+            // Painted under the lock: another thread asking meanwhile waits for the same picture.
+            entry.art = entry.paint();
+            entry.paint = nullptr;
+        }
+        return entry.art;
+    }
     static std::set<std::string, std::less<>> warned;
     if (warned.insert(std::string(name)).second) {
         Debug::LogWarning("sprite '" + std::string(name) + "' is not in the sprite library; drawing a rectangle");
     }
-    return library.find("")->second;
+    return library.find("")->second.art;
 }
 
 bool SpriteLibrary::Has(std::string_view name) {
@@ -145,7 +164,14 @@ bool SpriteLibrary::Has(std::string_view name) {
 void SpriteLibrary::Register(std::string name, SpriteArt art) {
     auto& library = Library();
     const std::lock_guard lock(LibraryMutex());
-    library[std::move(name)] = std::move(art);
+    library[std::move(name)] = Entry{std::move(art), nullptr};
+}
+
+void SpriteLibrary::RegisterPainter(std::string name, std::function<SpriteArt()> paint) {
+    HUNT_ASSERT(paint != nullptr, "RegisterPainter needs a painter; use Register for a picture already made");
+    auto& library = Library();
+    const std::lock_guard lock(LibraryMutex());
+    library[std::move(name)] = Entry{SpriteArt{}, std::move(paint)};
 }
 
 }  // namespace hunt

@@ -13,9 +13,11 @@
 // Lifecycle: process-wide and lazy; textures are made on first use and kept for the run. Any
 // thread may look up and register: content loading in the background registers its pictures while
 // the window draws the loading screen. Register a name once: a second time replaces its picture
-// under whoever is drawing it.
+// under whoever is drawing it. A picture registered as a painter is painted at its first Get, so a
+// run that never draws it (headless, a test, a content check) never pays for the painting.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +40,8 @@ public:
     /// Whether `name` draws a picture of its own (built in or registered).
     static bool Has(std::string_view name);
     static void Register(std::string name, SpriteArt art);
+    /// Registers `name` now and runs `paint` (once, on whichever thread first gets it) for its picture.
+    static void RegisterPainter(std::string name, std::function<SpriteArt()> paint);
 };
 
 }  // namespace hunt

@@ -132,32 +132,41 @@ void Hand(IconCanvas& c) {
     c.Polygon({{28, 0}, {72, 0}, {72, 14}, {28, 14}}, cuff);
 }
 
+struct Recipe {
+    const char* name;
+    void (*paint)(IconCanvas&);
+};
+constexpr Recipe kRecipes[] = {
+    {"monster_wolf", Wolf},       {"monster_deer", Deer},     {"monster_demon", Demon}, {"monster_cyclop", Cyclop},
+    {"icon_attack_force", Sword}, {"icon_find_range", Radar}, {"icon_bag_size", Sack},  {"hand", Hand},
+};
+
+std::shared_ptr<Texture> PaintIcon(const Recipe& recipe, int pixels) {
+    IconCanvas canvas(pixels);
+    recipe.paint(canvas);
+    return canvas.Finish(recipe.name);
+}
+
 }  // namespace
 
 std::vector<NamedIcon> GameIcons::PaintAll(int pixels) {
-    struct Recipe {
-        const char* name;
-        void (*paint)(IconCanvas&);
-    };
-    static constexpr Recipe kRecipes[] = {
-        {"monster_wolf", Wolf},       {"monster_deer", Deer},     {"monster_demon", Demon}, {"monster_cyclop", Cyclop},
-        {"icon_attack_force", Sword}, {"icon_find_range", Radar}, {"icon_bag_size", Sack},  {"hand", Hand},
-    };
     std::vector<NamedIcon> icons;
-    for (const Recipe& recipe : kRecipes) {
-        IconCanvas canvas(pixels);
-        recipe.paint(canvas);
-        icons.push_back({recipe.name, canvas.Finish(recipe.name)});
-    }
+    for (const Recipe& recipe : kRecipes) icons.push_back({recipe.name, PaintIcon(recipe, pixels)});
     return icons;
 }
 
 void GameIcons::Register() {
     static std::once_flag once;
     std::call_once(once, [] {
-        for (NamedIcon& icon : PaintAll())
-            SpriteLibrary::Register(std::move(icon.name), SpriteArt{std::move(icon.texture)});
+        // Painted when first drawn: content only needs the names to exist.
+        for (const Recipe& recipe : kRecipes)
+            SpriteLibrary::RegisterPainter(recipe.name, [&recipe] { return SpriteArt{PaintIcon(recipe, 128)}; });
     });
+}
+
+void GameIcons::PaintRegistered() {
+    Register();
+    for (const Recipe& recipe : kRecipes) SpriteLibrary::Get(recipe.name);
 }
 
 }  // namespace hunt

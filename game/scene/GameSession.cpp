@@ -4,6 +4,7 @@
 #include "engine/ui/Joystick.h"
 #include "game/frame/BalanceLoader.h"
 #include "game/frame/ContentLoader.h"
+#include "game/frame/GameIcons.h"
 #include "game/frame/ResourcesStorage.h"
 #include "game/resources/ResourcesBuilder.h"
 #include "game/scene/HubLayoutLoader.h"
@@ -49,7 +50,10 @@ std::future<std::unique_ptr<GameSession>> GameSession::LoadInBackground(std::fil
     return std::async(std::launch::async, [directory = std::move(contentDirectory), &store] {
         // The window's first frames come first; the mesh builds it starts give way too.
         ThreadPriority::LowerForBackgroundWork();
-        return std::make_unique<GameSession>(directory, store);
+        auto session = std::make_unique<GameSession>(directory, store);
+        // A window draws the game's icons: painted here rather than on the main thread at their first draw.
+        GameIcons::PaintRegistered();
+        return session;
     });
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "engine/render/IconCanvas.h"
 #include "engine/render/SpriteLibrary.h"
 
@@ -19,6 +23,30 @@ TEST(SpriteLibraryTest, KnowsItsShapesAndWhatAGameRegisters) {
     EXPECT_TRUE(SpriteLibrary::Has("test_disc"));
     ASSERT_NE(SpriteLibrary::Get("test_disc").texture, nullptr);
     EXPECT_EQ(SpriteLibrary::Get("test_disc").texture->width(), 8);
+}
+
+// A registered painter makes its picture at the first look-up and never again, also when several
+// threads ask for it at once; the name is known before.
+TEST(SpriteLibraryTest, APainterRunsOnceAtTheFirstLookUp) {
+    std::atomic<int> painted{0};
+    SpriteLibrary::RegisterPainter("test_painted", [&painted] {
+        ++painted;
+        IconCanvas canvas(4);
+        return SpriteArt{canvas.Finish("test_painted")};
+    });
+    EXPECT_TRUE(SpriteLibrary::Has("test_painted"));
+    EXPECT_EQ(painted.load(), 0) << "painted before anyone drew it";
+    std::vector<std::thread> readers;
+    std::vector<const Texture*> seen(4, nullptr);
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        readers.emplace_back([&seen, i] { seen[i] = SpriteLibrary::Get("test_painted").texture.get(); });
+    for (std::thread& t : readers) t.join();
+    EXPECT_EQ(painted.load(), 1);
+    for (const Texture* t : seen) {
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t, seen[0]) << "two readers got different pictures";
+        EXPECT_EQ(t->width(), 4);
+    }
 }
 
 TEST(IconCanvasTest, LaterShapesBlendOverEarlierOnes) {
