@@ -6,9 +6,12 @@
 // snapshot taken at the raise: a listener removed during the raise is skipped, one added during it
 // is not called. Raises may nest. No allocation happens on Raise, nor on a Subscribe that
 // follows a listener leaving (its callback's room is reused; closures within std::function's
-// small buffer need nothing more).
+// small buffer need nothing more), nor on leaving. A channel makes the room for its first
+// listeners when it is made, so objects built at load can be listened to in play for free.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -28,6 +31,11 @@ constexpr ListenerId kNoListener = 0;
 /// What every channel can tell without knowing its argument types (debug overlay, leak checks).
 class ChannelBase {
 public:
+    // The token is made with the channel: the first subscriber often comes in the middle of play
+    // (a zone shown when a monster falls), and a frame of play allocates nothing.
+    ChannelBase() : life_(std::make_shared<bool>(true)) {}
+    ChannelBase(const ChannelBase&) = delete;
+    ChannelBase& operator=(const ChannelBase&) = delete;
     virtual ~ChannelBase() {
         if (life_) *life_ = false;
     }
@@ -39,11 +47,8 @@ public:
     virtual void ForEachOwner(const std::function<void(const void* owner)>& visit) const = 0;
     const std::string& name() const { return name_; }
     /// A flag that turns false when this channel is destroyed, so a holder of a subscription to a
-    /// per-object event can tell whether the event still exists (made on first use).
-    const std::shared_ptr<bool>& LifeToken() {
-        if (!life_) life_ = std::make_shared<bool>(true);
-        return life_;
-    }
+    /// per-object event can tell whether the event still exists.
+    const std::shared_ptr<bool>& LifeToken() const { return life_; }
 
 protected:
     std::string name_;
@@ -67,7 +72,11 @@ class BasicChannel : public ChannelBase {
 public:
     using Callback = std::function<void(Args...)>;
 
-    BasicChannel() = default;
+    /// Listeners a channel has room for from the start; most have one or two.
+    static constexpr std::size_t kInitialRoom = 2;
+    static_assert(kInitialRoom <= 8, "the free inline boxes are the bits of one byte");
+
+    BasicChannel() { listeners_.reserve(kInitialRoom); }
     BasicChannel(const BasicChannel&) = delete;
     BasicChannel& operator=(const BasicChannel&) = delete;
 
@@ -76,15 +85,21 @@ public:
     ListenerId Subscribe(const void* owner, Callback callback) {
         HUNT_ASSERT(callback != nullptr, "Subscribe needs a callable; pass a lambda or bound member");
         ListenerId id = ++lastId_;
-        std::unique_ptr<Callback> box;
-        if (spareBoxes_.empty()) {
-            box = std::make_unique<Callback>(std::move(callback));
-        } else {
-            box = std::move(spareBoxes_.back());
+        Callback* box = nullptr;
+        if (inlineFree_ != 0) {
+            const int at = std::countr_zero(inlineFree_);
+            inlineFree_ = static_cast<std::uint8_t>(inlineFree_ & ~(1u << at));
+            box = &inlineBoxes_[static_cast<std::size_t>(at)];
+        } else if (!spareBoxes_.empty()) {
+            box = spareBoxes_.back();
             spareBoxes_.pop_back();
-            *box = std::move(callback);
+        } else {
+            box = ownedBoxes_.emplace_back(std::make_unique<Callback>()).get();
+            // Room for every box to be spare at once, so a listener leaving never allocates.
+            spareBoxes_.reserve(ownedBoxes_.size());
         }
-        listeners_.push_back(Listener{id, owner, std::move(box), true});
+        *box = std::move(callback);
+        listeners_.push_back(Listener{id, owner, box, true});
         ++liveCount_;
         return id;
     }
@@ -132,9 +147,9 @@ public:
         for (std::size_t i = 0; i < snapshot; ++i) {
             // Index access: listeners added by a callback may reallocate the vector.
             if (!listeners_[i].live) continue;
-            // The closure lives on the heap and is only freed once no raise runs, so a listener
-            // may unsubscribe itself or others, or subscribe new ones, while it is being called.
-            Callback* callback = listeners_[i].callback.get();
+            // The closure lives in a box that stays put and is only emptied once no raise runs, so
+            // a listener may unsubscribe itself or others, or subscribe new ones, while it is called.
+            Callback* callback = listeners_[i].callback;
             (*callback)(args...);
         }
     }
@@ -160,7 +175,7 @@ private:
     struct Listener {
         ListenerId id;
         const void* owner;
-        std::unique_ptr<Callback> callback;
+        Callback* callback;  // one of inlineBoxes_ or ownedBoxes_; null once given back
         bool live;
     };
 
@@ -174,22 +189,38 @@ private:
         if (raiseDepth_ == 0) Compact();
     }
 
+    /// Gives `box` back if it is one of the channel's own; false for a box of ownedBoxes_.
+    bool FreeInlineBox(Callback* box) {
+        for (std::size_t i = 0; i < kInitialRoom; ++i) {
+            if (box == &inlineBoxes_[i]) {
+                inlineFree_ = static_cast<std::uint8_t>(inlineFree_ | (1u << i));
+                return true;
+            }
+        }
+        return false;
+    }
+
     void Compact() {
         // The boxes of the listeners that left are kept for the next ones: objects switching on
         // and off subscribe over and over, and a box each time would be a heap allocation each time.
-        spareBoxes_.reserve(spareBoxes_.size() + deadCount_);
         for (Listener& listener : listeners_) {
-            if (listener.live || !listener.callback) continue;
+            if (listener.live || listener.callback == nullptr) continue;
             *listener.callback = nullptr;  // the closure and what it captured go now, as before
-            spareBoxes_.push_back(std::move(listener.callback));
+            if (!FreeInlineBox(listener.callback)) spareBoxes_.push_back(listener.callback);  // room made in Subscribe
+            listener.callback = nullptr;
         }
         std::erase_if(listeners_, [](const Listener& l) { return !l.live; });
         deadCount_ = 0;
     }
 
     std::vector<Listener> listeners_;
-    /// Emptied callback boxes of listeners that left, reused by Subscribe.
-    std::vector<std::unique_ptr<Callback>> spareBoxes_;
+    /// The first listeners' callbacks live in the channel itself; more listeners at once get
+    /// boxes of their own, kept for the channel's life.
+    std::array<Callback, kInitialRoom> inlineBoxes_;
+    std::uint8_t inlineFree_ = (1u << kInitialRoom) - 1;  // bit i: inlineBoxes_[i] is free
+    std::vector<std::unique_ptr<Callback>> ownedBoxes_;
+    /// Emptied boxes of ownedBoxes_, reused by Subscribe.
+    std::vector<Callback*> spareBoxes_;
     ListenerId lastId_ = kNoListener;
     std::size_t liveCount_ = 0;
     std::size_t deadCount_ = 0;

@@ -8,6 +8,7 @@
 // may run during a raise of the channels involved.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -18,7 +19,11 @@ namespace hunt {
 
 class Subscriptions {
 public:
-    explicit Subscriptions(const void* owner) : owner_(owner) {}
+    /// Subscriptions a set has room for from the start: its owner is usually built at load and
+    /// switched on in play, where adding its few listeners must not allocate.
+    static constexpr std::size_t kInitialRoom = 4;
+
+    explicit Subscriptions(const void* owner) : owner_(owner) { entries_.reserve(kInitialRoom); }
     Subscriptions(const Subscriptions&) = delete;
     Subscriptions& operator=(const Subscriptions&) = delete;
     ~Subscriptions() { Clear(); }

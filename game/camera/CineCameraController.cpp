@@ -33,6 +33,15 @@ void CineCameraController::Awake() {
         defaultAmplitudeGain = noise->amplitudeGain;
         defaultFrequencyGain = noise->frequencyGain;
     }
+    // The first shakes come with the first blows of a fight: frames for their routines are made
+    // here, at load, and dropped unstarted, so the shakes find them in the routine pool. A
+    // stopped shake's frame only goes back at the end of the routine step, so a blow landed and
+    // one taken in the same step need three; the fight's other routines of the same frame size
+    // take from the same free list, and four cover a whole fight (bench_location's walk).
+    {
+        const Routine frames[] = {Shake(ShakeSetting{}, 0.0f), Shake(ShakeSetting{}, 0.0f), Shake(ShakeSetting{}, 0.0f),
+                                  Shake(ShakeSetting{}, 0.0f)};
+    }
 }
 
 void CineCameraController::OnEnable() {

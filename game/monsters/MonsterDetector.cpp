@@ -9,6 +9,8 @@
 
 namespace hunt {
 
+MonsterDetector::MonsterDetector() { heroes.reserve(1); }
+
 void MonsterDetector::Init() {
     if (SphereCollider* sphere = sphereTrigger.get()) sphere->radius = rangeDetector;
     if (check_) StopRoutine(check_);

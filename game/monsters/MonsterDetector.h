@@ -42,6 +42,9 @@ public:
     float tempDistance = 0.0f;
     Ref<PlayerController> nearTarget;
 
+    // Room for the one hero of a hunt, so noticing him in the middle of play allocates nothing.
+    MonsterDetector();
+
     /// Trigger radius = rangeDetector; the watch starts again.
     void Init();
     /// The nearest hero in the list, or null; the first of equally near heroes wins.

@@ -55,6 +55,13 @@ void TracesStepDetector::LateUpdate() {
 }
 
 void TracesStepDetector::CalculateDetector(StepTraces& traces) {
+    // At most every point of these tracks is in range at once (each is noted once): room for all
+    // of them is made in the frame the tracks appear, not as the hero walks into them.
+    if (detectedPoints.capacity() < traces.pathPoints.size()) {
+        detectedPoints.reserve(traces.pathPoints.size());
+        resultPoints.reserve(traces.pathPoints.size());
+        seenPlaces_.reserve(traces.pathPoints.size());
+    }
     resultPoints.clear();
     const Vector3 here = transform().position();
     const float dropDistance = detectingRange + kDropMargin;

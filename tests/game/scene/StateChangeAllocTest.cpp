@@ -46,6 +46,57 @@ TEST_F(StateChangeAllocTest, SubscribingAgainAfterLeavingAllocatesNothing) {
     EXPECT_EQ(heard, 30) << "no callback of a listener that left is called";
 }
 
+// An object built at load and switched on in play: its first listeners, and its events' first
+// listeners, find their room made with them.
+TEST_F(StateChangeAllocTest, TheFirstListenersOfAFreshEventAllocateNothing) {
+    Event<> onEnter;
+    Event<int> onFill;
+    int owner = 0;
+    Subscriptions subscriptions(&owner);
+    int heard = 0;
+
+    bench::AllocationCounter::Begin();
+    subscriptions.Add(onEnter, [&heard] { ++heard; });
+    subscriptions.Add(onEnter, [&heard] { heard += 10; });
+    subscriptions.Add(onFill, [&heard](int value) { heard += value; });
+    onEnter.Raise();
+    onFill.Raise(100);
+    subscriptions.Clear();
+    EXPECT_EQ(bench::AllocationCounter::Pause(), 0u);
+    EXPECT_EQ(heard, 111);
+    EXPECT_FALSE(onEnter.HasListeners());
+}
+
+// Beyond the first room a listener's box is made once; leaving, even all at once and inside a
+// raise, never allocates, and the boxes serve the next listeners.
+TEST_F(StateChangeAllocTest, ListenersLeavingACrowdedEventAllocateNothing) {
+    Event<> crowded;
+    std::vector<int> owners(6);
+    std::vector<ListenerId> ids;
+    int heard = 0;
+    auto subscribeAll = [&] {
+        ids.clear();
+        for (int& owner : owners) ids.push_back(crowded.Subscribe(&owner, [&heard] { ++heard; }));
+    };
+    ids.reserve(owners.size());
+    subscribeAll();
+    bench::AllocationCounter::Begin();
+    for (int round = 0; round < 3; ++round) {
+        crowded.Unsubscribe(&owners[0], ids[0]);
+        // Leaving from inside a raise defers the clean-up to the raise's end.
+        crowded.Subscribe(&owners[0], [&] {
+            for (int& owner : owners) crowded.UnsubscribeAll(&owner);
+        });
+        crowded.Raise();
+        EXPECT_FALSE(crowded.HasListeners());
+        subscribeAll();
+    }
+    EXPECT_EQ(bench::AllocationCounter::Pause(), 0u);
+    EXPECT_EQ(heard, 15) << "the five listeners after the leaver are called once a round";
+    crowded.Raise();
+    EXPECT_EQ(heard, 21) << "the reused boxes call the new listeners";
+}
+
 TEST_F(StateChangeAllocTest, EndingTracksAllocatesNothingAndKeepsTheLineColours) {
     GameObject& object = Make("Tracks");
     LineRenderer& line = object.AddComponent<LineRenderer>();
