@@ -94,6 +94,8 @@ NavMeshInstance::NavMeshInstance(std::shared_ptr<const NavMeshTemplate> source, 
     }
     if (dtStatusFailed(query_->init(navMesh_, kQueryNodes))) return;
     if (!crowd_->init(t.settings.maxAgents, kMaxAgentRadius, navMesh_)) return;
+    // Agents join in play (a monster switched on, a robber woken): the list never grows then.
+    activeIndices_.reserve(static_cast<std::size_t>(std::max(t.settings.maxAgents, 0)));
 
     // Four avoidance qualities, low to high; agents use kAvoidanceQuality.
     const int divs[4] = {5, 5, 7, 7};

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
@@ -318,10 +319,20 @@ void Canvas::UpdateCanvases(const Scene& scene) {
         for (std::size_t i = plainFrom; i < canvases.size(); ++i) canvases[i]->UpdateCanvas();
         return;
     }
+    const bool first = plan.nodes.capacity() == 0;
     plan.nodes.clear();
     plan.elements.clear();
     plan.canvases.clear();
     for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->RecordLayout(plan, i);
+    if (first) {
+        // The first record is made as the scene loads. Room to spare then for what comes and goes
+        // in play (health bars, damage numbers, panels), or a later record that outgrew its lists
+        // would allocate in the middle of a fight.
+        // Powers of two, as the lists' own growth makes them: never less room than without this.
+        plan.nodes.reserve(std::bit_ceil(2 * plan.nodes.size()));
+        plan.elements.reserve(std::bit_ceil(2 * plan.elements.size()));
+        plan.canvases.reserve(std::bit_ceil(2 * plan.canvases.size()));
+    }
     // A rebuild that changed the structure leaves a plan of a tree that is gone.
     plan.version = scene.structureVersion() == version ? version : 0;
 }

@@ -37,6 +37,10 @@ bool HeroIsDown(const PlayerController& hero) {
 
 void EnemiesDetector::BeginWork() {
     if (SphereCollider* trigger = sphereTrigger.get()) trigger->radius = detectorRange;
+    // Room for a camp of robbers and a monster with its helpers, made as the level is prepared, so
+    // that meeting them in play allocates nothing.
+    detectedEnemies.reserve(kRoomForEnemies);
+    resultAttackEnemies_.reserve(kRoomForEnemies);
     StopRoutine(detectorRoutine_);
     detectorRoutine_ = StartRoutine(DetectorRoutine());
 }

@@ -10,6 +10,7 @@
 // searches skip them and the pass drops them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ private:
     void DetectorPass();
     bool Detects(const std::string& tag) const;
 
+    static constexpr std::size_t kRoomForEnemies = 16;
     std::vector<TrackedEnemy> resultAttackEnemies_;
     RoutineHandle detectorRoutine_;
 };
