@@ -46,15 +46,16 @@ void PhysicsWorld::Notify(const Ref<Collider>& self, const Ref<Collider>& other,
     if (!self || !other) return;
     GameObject& object = self->gameObject();
     if (!object.IsAlive() || !object.activeInHierarchy()) return;
-    // A list per nesting level, kept between calls, so telling allocates nothing once warmed up.
-    if (notifyDepth_ == notifyScratch_.size()) notifyScratch_.emplace_back();
-    std::vector<Ref<Component>>& targets = notifyScratch_[notifyDepth_];
-    ++notifyDepth_;
+    // This call's targets go on top of the ones of the calls it is nested in (a callback may make
+    // another collider leave), all in one list kept between calls and reserved as colliders join,
+    // so telling allocates nothing in play. Reached by place: a nested call may move the list.
+    const std::size_t begin = notifyTargets_.size();
     for (const auto& c : object.components()) {
-        if (c->IsAlive() && c->isActiveAndEnabled()) targets.emplace_back(c.get());
+        if (c->IsAlive() && c->isActiveAndEnabled()) notifyTargets_.emplace_back(c.get());
     }
-    for (const Ref<Component>& target : targets) {
-        Component* c = target.get();
+    const std::size_t end = notifyTargets_.size();
+    for (std::size_t k = begin; k < end; ++k) {
+        Component* c = notifyTargets_[k].get();
         Collider* o = other.get();
         if (c == nullptr || o == nullptr || !c->isActiveAndEnabled()) continue;
         if (entered) {
@@ -63,8 +64,7 @@ void PhysicsWorld::Notify(const Ref<Collider>& self, const Ref<Collider>& other,
             c->OnTriggerExit(*o);
         }
     }
-    targets.clear();
-    --notifyDepth_;
+    notifyTargets_.resize(begin);
 }
 
 void PhysicsWorld::NotifyBoth(Collider* a, Collider* b, bool entered) {
@@ -73,7 +73,14 @@ void PhysicsWorld::NotifyBoth(Collider* a, Collider* b, bool entered) {
     Notify(rb, ra, entered);
 }
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene) {}
+namespace {
+/// Nesting levels of Notify (a callback making another collider leave) the targets list is
+/// reserved for, each as many components as the largest object in the world has.
+constexpr std::size_t kNotifyLevels = 4;
+constexpr std::size_t kNotifyTargetsAtStart = 64;
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene) { notifyTargets_.reserve(kNotifyTargetsAtStart); }
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -99,6 +106,9 @@ PhysicsWorld::Pair PhysicsWorld::MakePair(Collider& a, Collider& b, int indexA, 
 void PhysicsWorld::Add(Collider& collider) {
     if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) {
         colliders_.push_back(&collider);
+        const std::size_t targets = kNotifyLevels * collider.gameObject().components().size();
+        if (notifyTargets_.capacity() < targets)
+            notifyTargets_.reserve(std::max(targets, 2 * notifyTargets_.capacity()));
         ++membership_;
         watchedDirty_ = true;
         collider.frozen_ = false;
@@ -690,6 +700,11 @@ void PhysicsWorld::BuildFootprints() {
         }
     }
     std::sort(footprintCells_.begin(), footprintCells_.end());
+    // A query never gathers more than every cell record plus the ones checked by themselves, nor
+    // more than every collider; reserved here, where the lists grew anyway, it never grows in play.
+    const std::size_t most =
+        std::max(colliders_.capacity(), footprintCells_.capacity() + wideFootprints_.capacity() + kMaxRestless);
+    if (candidates_.capacity() < most) candidates_.reserve(most);
 }
 
 void PhysicsWorld::SolidsNear(Vector2 min, Vector2 max, std::vector<const Collider*>& out) {
@@ -752,6 +767,9 @@ void PhysicsWorld::SolidsNear(Vector2 min, Vector2 max, std::vector<const Collid
         std::sort(candidates_.begin(), candidates_.end());
         candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
     }
+    // Room for every collider, grown only when the world's own list grew: walking into a thicket
+    // allocates nothing.
+    if (out.capacity() < colliders_.capacity()) out.reserve(colliders_.capacity());
     for (const int i : candidates_) {
         const Collider* c = colliders_[static_cast<size_t>(i)];
         const Footprint& f = footprints_[static_cast<size_t>(i)];

@@ -215,9 +215,8 @@ private:
     std::vector<Pair> endedScratch_;
     std::vector<Pair> undelivered_;   // began this step, enter not reported yet (sorted)
     std::optional<Pair> delivering_;  // enter told to its first side, not yet to the second
-    // Components to tell, one list per nesting level (a callback may make another collider leave).
-    std::deque<std::vector<Ref<Component>>> notifyScratch_;
-    std::size_t notifyDepth_ = 0;
+    // Components to tell, the innermost call's on top (a callback may make another collider leave).
+    std::vector<Ref<Component>> notifyTargets_;
     // Pairs a leaving collider ended, one list per nesting level of Remove.
     std::deque<std::vector<Pair>> removeScratch_;
     std::size_t removeDepth_ = 0;
