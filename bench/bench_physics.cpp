@@ -120,6 +120,56 @@ BENCHMARK(BM_TriggerStep)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
 
+/// The same track with things coming and going as they do in a fight: every step one arrow
+/// (a small trigger) is loosed and the oldest of the `flying` ones is put away.
+void BM_TriggerStepWithArrivals(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
+    const int flying = static_cast<int>(state.range(1));
+    Scene scene;
+    PhysicsWorld::IgnoreLayerCollision(kTrackLayer, kTrackLayer);
+    const float side = 60.0f * std::sqrt(static_cast<float>(points) / 2000.0f);
+    for (int i = 0; i < points; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(points);
+        GameObject& go = scene.CreateGameObject("point");
+        const float row = std::floor(t * 20.0f);
+        go.transform().SetPosition({(std::fmod(t * 20.0f, 1.0f) - 0.5f) * side, 0.0f, (row / 20.0f - 0.5f) * side});
+        go.layer = kTrackLayer;
+        auto& trigger = go.AddComponent<SphereCollider>();
+        trigger.isTrigger = true;
+        trigger.radius = 0.5f;
+        trigger.SetStatic(true);
+    }
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> coord(-0.5f * side, 0.5f * side);
+    std::vector<GameObject*> arrows;
+    for (int i = 0; i < flying; ++i) {
+        GameObject& go = scene.CreateGameObject("arrow");
+        go.transform().SetPosition({coord(rng), 0.0f, coord(rng)});
+        auto& head = go.AddComponent<SphereCollider>();
+        head.isTrigger = true;
+        head.radius = 0.2f;
+        arrows.push_back(&go);
+    }
+    std::vector<Transform*> moving;
+    for (int i = 0; i < 3; ++i) moving.push_back(&AddSense(scene, {coord(rng), 0.0f, coord(rng)}));
+    PhysicsWorld& world = scene.GetSystem<PhysicsWorld>();
+    world.Simulate();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        // The oldest goes away and comes back as a new arrow somewhere else.
+        GameObject& arrow = *arrows[next];
+        next = (next + 1) % arrows.size();
+        arrow.SetActive(false);
+        arrow.transform().SetPosition({coord(rng), 0.0f, coord(rng)});
+        arrow.SetActive(true);
+        for (Transform* t : moving) t->localPosition.x += 0.05f;
+        world.Simulate();
+    }
+    PhysicsWorld::ResetLayerCollisions();
+    state.counters["overlaps"] = world.OverlapCount();
+}
+BENCHMARK(BM_TriggerStepWithArrivals)->Args({2000, 8})->Unit(benchmark::kMicrosecond);
+
 void BM_CharacterMoverAmong100Solids(benchmark::State& state) {
     Scene scene;
     for (int i = 0; i < 100; ++i) {

@@ -46,15 +46,16 @@ void PhysicsWorld::Notify(const Ref<Collider>& self, const Ref<Collider>& other,
     if (!self || !other) return;
     GameObject& object = self->gameObject();
     if (!object.IsAlive() || !object.activeInHierarchy()) return;
-    // A list per nesting level, kept between calls, so telling allocates nothing once warmed up.
-    if (notifyDepth_ == notifyScratch_.size()) notifyScratch_.emplace_back();
-    std::vector<Ref<Component>>& targets = notifyScratch_[notifyDepth_];
-    ++notifyDepth_;
+    // This call's targets go on top of the ones of the calls it is nested in (a callback may make
+    // another collider leave), all in one list kept between calls and reserved as colliders join,
+    // so telling allocates nothing in play. Reached by place: a nested call may move the list.
+    const std::size_t begin = notifyTargets_.size();
     for (const auto& c : object.components()) {
-        if (c->IsAlive() && c->isActiveAndEnabled()) targets.emplace_back(c.get());
+        if (c->IsAlive() && c->isActiveAndEnabled()) notifyTargets_.emplace_back(c.get());
     }
-    for (const Ref<Component>& target : targets) {
-        Component* c = target.get();
+    const std::size_t end = notifyTargets_.size();
+    for (std::size_t k = begin; k < end; ++k) {
+        Component* c = notifyTargets_[k].get();
         Collider* o = other.get();
         if (c == nullptr || o == nullptr || !c->isActiveAndEnabled()) continue;
         if (entered) {
@@ -63,8 +64,7 @@ void PhysicsWorld::Notify(const Ref<Collider>& self, const Ref<Collider>& other,
             c->OnTriggerExit(*o);
         }
     }
-    targets.clear();
-    --notifyDepth_;
+    notifyTargets_.resize(begin);
 }
 
 void PhysicsWorld::NotifyBoth(Collider* a, Collider* b, bool entered) {
@@ -73,7 +73,14 @@ void PhysicsWorld::NotifyBoth(Collider* a, Collider* b, bool entered) {
     Notify(rb, ra, entered);
 }
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene) {}
+namespace {
+/// Nesting levels of Notify (a callback making another collider leave) the targets list is
+/// reserved for, each as many components as the largest object in the world has.
+constexpr std::size_t kNotifyLevels = 4;
+constexpr std::size_t kNotifyTargetsAtStart = 64;
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene) { notifyTargets_.reserve(kNotifyTargetsAtStart); }
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -99,6 +106,9 @@ PhysicsWorld::Pair PhysicsWorld::MakePair(Collider& a, Collider& b, int indexA, 
 void PhysicsWorld::Add(Collider& collider) {
     if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) {
         colliders_.push_back(&collider);
+        const std::size_t targets = kNotifyLevels * collider.gameObject().components().size();
+        if (notifyTargets_.capacity() < targets)
+            notifyTargets_.reserve(std::max(targets, 2 * notifyTargets_.capacity()));
         ++membership_;
         watchedDirty_ = true;
         collider.frozen_ = false;
@@ -188,7 +198,10 @@ void PhysicsWorld::CheckStaticPromises() {
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    if (std::erase(colliders_, &collider) > 0) {
+    int place = -1;
+    if (const auto it = std::find(colliders_.begin(), colliders_.end(), &collider); it != colliders_.end()) {
+        place = static_cast<int>(it - colliders_.begin());
+        colliders_.erase(it);
         ++membership_;
         watchedDirty_ = true;
     }
@@ -206,6 +219,7 @@ void PhysicsWorld::Remove(Collider& collider) {
         ended.push_back(p);
         return true;
     });
+    if (place >= 0) DropEntry(place);
     // A scene being torn down tells nobody: every partner is going away too.
     if (scene().IsTearingDown()) {
         undelivered_.clear();
@@ -242,6 +256,48 @@ void PhysicsWorld::Remove(Collider& collider) {
     }
     ended.clear();
     --removeDepth_;
+}
+
+int PhysicsWorld::RegridLimit() const { return 64 + static_cast<int>(entries_.size() / 16); }
+
+void PhysicsWorld::DropEntry(int place) {
+    // One that joined after the last step has no entry yet.
+    if (!entriesValid_ || place >= static_cast<int>(entries_.size())) return;
+    // A scene being torn down, or many gone since the grid was made: the next step starts afresh,
+    // which is cheaper than mending the lists for each.
+    ++dropped_;
+    if (scene().IsTearingDown() || static_cast<int>(stale_.size()) + dropped_ > RegridLimit()) {
+        entriesValid_ = false;
+        return;
+    }
+    // Everything after it moves down one place, as a test from scratch would number them; its
+    // grid records stay as blanks so the runs keep their places.
+    entries_.erase(entries_.begin() + place);
+    movedMarks_.erase(movedMarks_.begin() + place);
+    auto shift = [place](int& i) {
+        if (i > place) --i;
+    };
+    for (auto& cell : cells_) {
+        if (cell.second == place) {
+            cell.second = -1;
+        } else {
+            shift(cell.second);
+        }
+    }
+    for (std::vector<int>* list : {&large_, &stale_, &moved_}) {
+        std::erase(*list, place);
+        for (int& i : *list) shift(i);
+    }
+    for (Pair& p : pairs_) {
+        shift(p.indexA);
+        shift(p.indexB);
+    }
+}
+
+void PhysicsWorld::NumberColliders() {
+    if (numberedMembership_ == membership_) return;
+    numberedMembership_ = membership_;
+    for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) colliders_[static_cast<size_t>(i)]->worldIndex_ = i;
 }
 
 void PhysicsWorld::Step(FrameStep step) {
@@ -324,8 +380,7 @@ void PhysicsWorld::Simulate() {
     current_.clear();
     // The same colliders as last step, the same layers and cells: only the ones that changed need
     // testing again. Otherwise everything is tested from scratch.
-    const bool sameSet = entriesMembership_ == membership_ && entriesLayers_ == g_layerMatrixVersion &&
-                         entriesCellSize_ == cellSize && entries_.size() == colliders_.size();
+    const bool sameSet = entriesValid_ && entriesLayers_ == g_layerMatrixVersion && entriesCellSize_ == cellSize;
     if (!sameSet) {
         FindAllPairs();
     } else {
@@ -334,6 +389,15 @@ void PhysicsWorld::Simulate() {
             movedMarks_[static_cast<size_t>(m)] = 0;
         }
         moved_.clear();
+        // Those that joined since the last step come last, each a changed one with no grid cells
+        // yet; those that left were taken out of the lists as they went (DropEntry).
+        const std::size_t known = entries_.size();
+        HUNT_ASSERT(known <= colliders_.size(), "the entries must be a prefix of the colliders; DropEntry missed one");
+        if (known < colliders_.size()) {
+            entries_.resize(colliders_.size());
+            movedMarks_.resize(colliders_.size(), 0);
+        }
+        NumberColliders();
         // Frozen static colliders are left out: they promised to stay as they are. Nothing writes
         // a transform during the loop, so it is one pass.
         const std::uint64_t pass = Transform::NewPass();
@@ -346,7 +410,9 @@ void PhysicsWorld::Simulate() {
             c.Refresh(pass);
             Entry& e = entries_[static_cast<size_t>(i)];
             // The same serial: the cache has not changed since the entry was filled from it.
-            e.moved = e.trigger != c.isTrigger || e.layer != c.gameObject().layer ||
+            const bool joined = static_cast<std::size_t>(i) >= known;
+            HUNT_ASSERT(!joined || !c.frozen_, "a collider joining the world must be watched; Add clears frozen_");
+            e.moved = joined || e.trigger != c.isTrigger || e.layer != c.gameObject().layer ||
                       (e.serial != c.cache_.serial &&
                        (!SameShape(e.shape, c.cache_.shape) || !SameBits(e.bounds, c.cache_.bounds)));
             if (!e.moved) continue;
@@ -364,7 +430,7 @@ void PhysicsWorld::Simulate() {
             return;
         }
         // Once many have strayed from where the grid has them, a new grid is cheaper.
-        if (stale_.size() > 64 + entries_.size() / 16) {
+        if (static_cast<int>(stale_.size()) + dropped_ > RegridLimit()) {
             FindAllPairs();
         } else {
             FindPairsOfMoved();
@@ -419,16 +485,17 @@ void PhysicsWorld::FindAllPairs() {
     onlyMovedTested_ = false;
     cells_.clear();
     large_.clear();
-    entriesMembership_ = membership_;
+    entriesValid_ = true;
+    dropped_ = 0;
     entriesLayers_ = g_layerMatrixVersion;
     entriesCellSize_ = cellSize;
     movedMarks_.assign(colliders_.size(), 0);
 
     stale_.clear();
     const std::uint64_t pass = Transform::NewPass();
+    NumberColliders();
     for (Collider* c : colliders_) {
         c->Refresh(pass);
-        c->worldIndex_ = static_cast<int>(entries_.size());
         Entry e{};
         Fill(e, *c);
         entries_.push_back(e);
@@ -518,8 +585,9 @@ void PhysicsWorld::FindPairsOfMoved() {
                 if (run == runs_.end() || run->key != key) continue;
                 for (std::uint32_t r = run->begin; r < run->end; ++r) {
                     const int j = cells_[r].second;
+                    if (j < 0 || j == m) continue;  // left since the grid was made, or itself
                     const Entry& b = entries_[static_cast<size_t>(j)];
-                    if (j == m || b.stale) continue;
+                    if (b.stale) continue;
                     // Tested only in the cell holding the corner where the two start to overlap.
                     if (CellKey(std::max(a.cellX0, b.cellX0), std::max(a.cellZ0, b.cellZ0)) != key) continue;
                     test(m, j);
@@ -610,9 +678,9 @@ void PhysicsWorld::BuildFootprints() {
     footprintCells_.clear();
     wideFootprints_.clear();
     restless_.clear();
+    NumberColliders();
     for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) {
         const Collider& c = *colliders_[static_cast<size_t>(i)];
-        c.worldIndex_ = i;
         Footprint& f = footprints_[static_cast<size_t>(i)];
         f.serial = c.cache_.serial;
         f.solid = !c.isTrigger;
@@ -632,6 +700,11 @@ void PhysicsWorld::BuildFootprints() {
         }
     }
     std::sort(footprintCells_.begin(), footprintCells_.end());
+    // A query never gathers more than every cell record plus the ones checked by themselves, nor
+    // more than every collider; reserved here, where the lists grew anyway, it never grows in play.
+    const std::size_t most =
+        std::max(colliders_.capacity(), footprintCells_.capacity() + wideFootprints_.capacity() + kMaxRestless);
+    if (candidates_.capacity() < most) candidates_.reserve(most);
 }
 
 void PhysicsWorld::SolidsNear(Vector2 min, Vector2 max, std::vector<const Collider*>& out) {
@@ -694,6 +767,9 @@ void PhysicsWorld::SolidsNear(Vector2 min, Vector2 max, std::vector<const Collid
         std::sort(candidates_.begin(), candidates_.end());
         candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
     }
+    // Room for every collider, grown only when the world's own list grew: walking into a thicket
+    // allocates nothing.
+    if (out.capacity() < colliders_.capacity()) out.reserve(colliders_.capacity());
     for (const int i : candidates_) {
         const Collider* c = colliders_[static_cast<size_t>(i)];
         const Footprint& f = footprints_[static_cast<size_t>(i)];

@@ -6,8 +6,9 @@
 // steps of Time::fixedDeltaTime (scaled time); each fixed step finds the overlapping pairs with a
 // uniform grid over the ground plane and reports pairs that began (OnTriggerEnter) and ended
 // (OnTriggerExit) to every enabled component of both objects, exits first, in a fixed order.
-// Between steps over the same colliders only the ones whose volume, layer or trigger flag changed
-// are tested again; the pairs come out exactly as a test from scratch would give them.
+// Between steps only the ones whose volume, layer or trigger flag changed, and those that joined,
+// are tested again (those that left are taken out of the lists as they go); the pairs come out
+// exactly as a test from scratch would give them.
 //
 // A pair counts when at least one of the two is a trigger, they sit on different objects, and
 // their layers collide. A collider that leaves (disabled, deactivated, destroyed) ends its pairs
@@ -118,6 +119,13 @@ private:
     void FindAllPairs();
     /// The pairs of the changed ones tested again (Simulate keeps those between unchanged ones).
     void FindPairsOfMoved();
+    /// Takes the entry of the collider that was at `place` out of the step's lists, so the next
+    /// step goes on from the last one instead of testing everything again.
+    void DropEntry(int place);
+    /// How many changed or dropped entries the grid takes before a step makes a new one.
+    int RegridLimit() const;
+    /// Gives each collider its place in colliders_ (Collider::worldIndex_) after joins and leaves.
+    void NumberColliders();
     /// Tells both sides of the pairs that ended and began in this step.
     void Report();
     /// Tells every enabled component of `self`'s object that `other` began or stopped overlapping.
@@ -158,7 +166,11 @@ private:
     // Whatever makes the last step's entries unusable for the next one: colliders joining or
     // leaving, the layer matrix, the cell size.
     std::uint64_t membership_ = 1;
-    std::uint64_t entriesMembership_ = 0;
+    // The entries stand for colliders_ up to the last step's count, in the same order; those that
+    // left since were dropped from every list (DropEntry), those that joined since come after.
+    bool entriesValid_ = false;
+    int dropped_ = 0;  // entries dropped since the grid was made
+    std::uint64_t numberedMembership_ = 0;
     std::uint64_t entriesLayers_ = 0;
     float entriesCellSize_ = 0.0f;
 
@@ -203,9 +215,8 @@ private:
     std::vector<Pair> endedScratch_;
     std::vector<Pair> undelivered_;   // began this step, enter not reported yet (sorted)
     std::optional<Pair> delivering_;  // enter told to its first side, not yet to the second
-    // Components to tell, one list per nesting level (a callback may make another collider leave).
-    std::deque<std::vector<Ref<Component>>> notifyScratch_;
-    std::size_t notifyDepth_ = 0;
+    // Components to tell, the innermost call's on top (a callback may make another collider leave).
+    std::vector<Ref<Component>> notifyTargets_;
     // Pairs a leaving collider ended, one list per nesting level of Remove.
     std::deque<std::vector<Pair>> removeScratch_;
     std::size_t removeDepth_ = 0;

@@ -93,6 +93,26 @@ TEST_F(TriggerTest, DestroyedColliderEndsItsOverlaps) {
     EXPECT_EQ(world().OverlapCount(), 0);
 }
 
+// The colliders after one that left move down a place while the grid still holds the old
+// places: the step after must neither lose the pairs of those that stay nor hear them again.
+TEST_F(TriggerTest, PairsAfterALeaveBeginAndEndOnce) {
+    SphereCollider& rock = MakeSphere("rock", {0, 0, 0}, 2.0f, false);
+    SphereCollider& zone = MakeSphere("zone", {0.5f, 0, 0}, 1.0f, true);
+    SphereCollider& deer = MakeSphere("deer", {1.0f, 0, 0}, 0.5f, false);
+    world().Simulate();
+    Take();
+    rock.gameObject().SetActive(false);
+    EXPECT_EQ(Take(), (Log{"zone exit rock"})) << "the rock, switched off, hears nothing";
+    deer.transform().localPosition.x += 0.1f;  // still inside the zone
+    world().Simulate();
+    EXPECT_EQ(Take(), Log{}) << "the zone and the deer went on overlapping";
+    EXPECT_EQ(world().OverlapCount(), 1);
+    deer.transform().localPosition.x += 5.0f;
+    world().Simulate();
+    EXPECT_EQ(Take(), (Log{"zone exit deer", "deer exit zone"}));
+    EXPECT_FALSE(world().AreOverlapping(zone, deer));
+}
+
 TEST_F(TriggerTest, RadiusChangeCountsFromTheNextStep) {
     SphereCollider& zone = MakeSphere("zone", {0, 0, 0}, 1.0f, true);
     MakeSphere("hero", {1.8f, 0, 0}, 0.5f, false);
@@ -270,6 +290,48 @@ TEST_F(TriggerTest, StepsAfterChangesAgreeWithTestingEveryPair) {
              for (int i = 5; i < 300; i += 7) all[static_cast<size_t>(i)]->gameObject().layer = 3;
          }},
         {"a radius grew", [&] { static_cast<SphereCollider*>(all[8])->radius += 2.0f; }},
+        // Joining and leaving: the step goes on from the last one's lists rather than from scratch.
+        {"a few left",
+         [&] {
+             for (int i = 4; i < 300; i += 23) all[static_cast<size_t>(i)]->gameObject().SetActive(false);
+         }},
+        {"others moved while those are away",
+         [&] {
+             for (int i = 5; i < 300; i += 23)
+                 all[static_cast<size_t>(i)]->transform().localPosition += Vector3(nudge(rng), 0, nudge(rng));
+         }},
+        {"those came back somewhere else",
+         [&] {
+             for (int i = 4; i < 300; i += 23) {
+                 all[static_cast<size_t>(i)]->transform().localPosition.x += nudge(rng);
+                 all[static_cast<size_t>(i)]->gameObject().SetActive(true);
+             }
+         }},
+        {"one left, one came back and a huge one moved",
+         [&] {
+             all[0]->gameObject().SetActive(false);
+             all[4]->gameObject().SetActive(false);
+             all[4]->gameObject().SetActive(true);
+             all[100]->transform().localPosition.z -= 5.0f;
+         }},
+        {"the first came back", [&] { all[0]->gameObject().SetActive(true); }},
+        {"a third left at once",
+         [&] {
+             for (int i = 1; i < 300; i += 3) all[static_cast<size_t>(i)]->gameObject().SetActive(false);
+         }},
+        {"they came back",
+         [&] {
+             for (int i = 1; i < 300; i += 3) all[static_cast<size_t>(i)]->gameObject().SetActive(true);
+         }},
+        {"a new one joined",
+         [&] {
+             GameObject& go = Make("late");
+             auto& sphere = go.AddComponent<SphereCollider>();
+             sphere.radius = 6.0f;
+             sphere.isTrigger = true;
+             all.push_back(&sphere);
+         }},
+        {"it moved", [&] { all.back()->transform().localPosition.x += 9.0f; }},
     };
     for (const Round& r : rounds) {
         r.change();
