@@ -60,6 +60,9 @@ public:
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     const std::vector<Transform*>& children() const { return children_; }
     std::size_t childCount() const { return children_.size(); }
+    /// Makes room for `count` children, so children that arrive in play (a thrown rock joining
+    /// the location) do not allocate.
+    void ReserveChildren(std::size_t count) { children_.reserve(count); }
     Transform& GetChild(std::size_t index) const;
     /// Direct child by name, or a path of names separated by '/'. Null when absent.
     Transform* Find(std::string_view nameOrPath) const;

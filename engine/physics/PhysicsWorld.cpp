@@ -78,6 +78,9 @@ namespace {
 /// reserved for, each as many components as the largest object in the world has.
 constexpr std::size_t kNotifyLevels = 4;
 constexpr std::size_t kNotifyTargetsAtStart = 64;
+// Pairs a leaving collider ends, room made once per nesting level (a hero's detector may overlap
+// dozens of track points); one ending more than that grows the list once for the run.
+constexpr std::size_t kEndedPairsAtStart = 64;
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene) { notifyTargets_.reserve(kNotifyTargetsAtStart); }
@@ -106,6 +109,13 @@ PhysicsWorld::Pair PhysicsWorld::MakePair(Collider& a, Collider& b, int indexA, 
 void PhysicsWorld::Add(Collider& collider) {
     if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) {
         colliders_.push_back(&collider);
+        // The lists kept a slot per collider follow the world's own list now, in the frame that
+        // made the collider, rather than in the next step or query.
+        if (entries_.capacity() < colliders_.capacity()) {
+            entries_.reserve(colliders_.capacity());
+            movedMarks_.reserve(colliders_.capacity());
+            footprints_.reserve(colliders_.capacity());
+        }
         const std::size_t targets = kNotifyLevels * collider.gameObject().components().size();
         if (notifyTargets_.capacity() < targets)
             notifyTargets_.reserve(std::max(targets, 2 * notifyTargets_.capacity()));
@@ -211,7 +221,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     std::erase(unfrozen_, &collider);
     // A list per nesting level (an exit below may make another collider leave), kept between
     // calls, so an arrow or a monster leaving mid-play allocates nothing once warmed up.
-    if (removeDepth_ == removeScratch_.size()) removeScratch_.emplace_back();
+    if (removeDepth_ == removeScratch_.size()) removeScratch_.emplace_back().reserve(kEndedPairsAtStart);
     std::vector<Pair>& ended = removeScratch_[removeDepth_];
     ended.clear();
     std::erase_if(pairs_, [&](const Pair& p) {
@@ -467,6 +477,9 @@ void PhysicsWorld::Simulate() {
             }
             mergeScratch_.insert(mergeScratch_.end(), found, current_.cend());
             pairs_.swap(mergeScratch_);
+            // The two lists trade places every merge: the one that grew hands its room on, in this
+            // step, so that the next merge does not grow the other one.
+            if (mergeScratch_.capacity() < pairs_.capacity()) mergeScratch_.reserve(pairs_.capacity());
         }
     }
     FinishStep();
@@ -678,6 +691,7 @@ void PhysicsWorld::BuildFootprints() {
     footprintCells_.clear();
     wideFootprints_.clear();
     restless_.clear();
+    restless_.reserve(kMaxRestless);
     NumberColliders();
     for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) {
         const Collider& c = *colliders_[static_cast<size_t>(i)];

@@ -319,19 +319,25 @@ void Canvas::UpdateCanvases(const Scene& scene) {
         for (std::size_t i = plainFrom; i < canvases.size(); ++i) canvases[i]->UpdateCanvas();
         return;
     }
-    const bool first = plan.nodes.capacity() == 0;
+    const std::size_t nodeRoom = plan.nodes.capacity(), elementRoom = plan.elements.capacity(),
+                      canvasRoom = plan.canvases.capacity();
     plan.nodes.clear();
     plan.elements.clear();
     plan.canvases.clear();
     for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->RecordLayout(plan, i);
-    if (first) {
-        // The first record is made as the scene loads. Room to spare then for what comes and goes
-        // in play (health bars, damage numbers, panels), or a later record that outgrew its lists
-        // would allocate in the middle of a fight.
-        // Powers of two, as the lists' own growth makes them: never less room than without this.
-        plan.nodes.reserve(std::bit_ceil(2 * plan.nodes.size()));
-        plan.elements.reserve(std::bit_ceil(2 * plan.elements.size()));
-        plan.canvases.reserve(std::bit_ceil(2 * plan.canvases.size()));
+    // Room to spare for what comes and goes in play (health bars, damage numbers, panels), made
+    // by the first record (as the scene loads) and by one that outgrew its lists (it allocated
+    // anyway): a later record in the middle of a fight should not. The floors hold the game's
+    // busiest screens a few times over (a long run of play peaks at about 200 nodes, 10 elements
+    // and 32 canvases). Powers of two, as the lists' own growth makes them: never less room than
+    // without this.
+    if (plan.nodes.size() > nodeRoom || plan.elements.size() > elementRoom || plan.canvases.size() > canvasRoom) {
+        auto room = [](auto& list, std::size_t floor) {
+            list.reserve(std::max(floor, std::bit_ceil(2 * list.size())));
+        };
+        room(plan.nodes, 512);
+        room(plan.elements, 64);
+        room(plan.canvases, 64);
     }
     // A rebuild that changed the structure leaves a plan of a tree that is gone.
     plan.version = scene.structureVersion() == version ? version : 0;

@@ -98,7 +98,11 @@ bool RayToLocal(const RectTransform& rt, const Vector3& origin, const Vector3& d
 
 }  // namespace
 
-EventSystem::EventSystem(Scene& scene) : SceneSystem(scene) {}
+// Canvases switched on in play (damage numbers, health bars) join the list: room for many more
+// than the game ever shows at once, so that none allocates.
+constexpr std::size_t kCanvasesAtStart = 128;
+
+EventSystem::EventSystem(Scene& scene) : SceneSystem(scene) { canvases_.reserve(kCanvasesAtStart); }
 EventSystem::~EventSystem() = default;
 
 void EventSystem::AddCanvas(Canvas& canvas) {

@@ -11,11 +11,18 @@
 
 namespace hunt {
 
+namespace {
+// Children a cyclops's parent makes room for: its own rock and those of a few others throwing at once.
+constexpr std::size_t kRockRoom = 4;
+}  // namespace
+
 void MonsterCyclop::Awake() {
     if (hunt::Transform* rock = cyclopRock.get()) {
         rock->gameObject().SetActive(false);
         rockParentSave = rock->parent();
         parentLocalPosition = rock->localPosition;
+        // A throw moves the rock up beside the cyclops: room for it there now, not in the fight.
+        if (hunt::Transform* above = transform().parent()) above->ReserveChildren(above->childCount() + kRockRoom);
     }
     if (Level* level = CurrentLevel()) {
         if (AttackZoneCircle* zone = zoneCircle.get()) zone->transform().SetParent(&level->transform(), true);

@@ -130,12 +130,7 @@ TEST_F(HuntAllocTest, FramesOfAHuntAllocateNothingFromTheTracksToTheFinishingZon
     ASSERT_TRUE(asked()) << "standing in the zone asks for the swipe";
 
     EXPECT_GT(frames_, 600) << "the walk and the fight should last a while";
-    // Still allocating, outside the game and its events and routines: the physics world's lists
-    // (contact reports, nearby solids, pairs, removals), the nav mesh's agent list, the location's
-    // child list when the rock leaves the hand, and one canvas layout. Each grows once; when they
-    // are made at load this becomes zero.
-    constexpr std::size_t kLeftInOtherLayers = 8;
-    EXPECT_LE(total_, kLeftInOtherLayers)
+    EXPECT_EQ(total_, 0u)
         << allocatingFrames_ << " of " << frames_ << " frames of the hunt allocated; the first:" << allocating_
         << "\n(HUNT_BENCH_TRACE_ALLOCS=20 on this test prints the stacks)";
 }
