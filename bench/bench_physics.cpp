@@ -81,14 +81,9 @@ BENCHMARK(BM_StandingTriggersUnderParents)
     ->Args({170, 6, 1})
     ->Unit(benchmark::kMicrosecond);
 
-/// `points` static triggers along a winding track and `movers` triggers walking back and forth
-/// across it; the area grows with the count, as longer tracks cover more ground.
-void BM_TriggerStep(benchmark::State& state) {
-    const int points = static_cast<int>(state.range(0));
-    const int movers = static_cast<int>(state.range(1));
-    Scene scene;
-    // Track points never need to hear about each other, as in the game.
-    PhysicsWorld::IgnoreLayerCollision(kTrackLayer, kTrackLayer);
+/// `points` trigger spheres along a winding track whose area grows with the count, as longer
+/// tracks cover more ground; returns the side of that area, metres.
+float AddTrack(Scene& scene, int points, bool markStatic) {
     const float side = 60.0f * std::sqrt(static_cast<float>(points) / 2000.0f);
     for (int i = 0; i < points; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(points);
@@ -99,7 +94,20 @@ void BM_TriggerStep(benchmark::State& state) {
         auto& trigger = go.AddComponent<SphereCollider>();
         trigger.isTrigger = true;
         trigger.radius = 0.5f;
+        trigger.SetStatic(markStatic);
     }
+    return side;
+}
+
+/// `points` static triggers along a winding track and `movers` triggers walking back and forth
+/// across it; the area grows with the count, as longer tracks cover more ground.
+void BM_TriggerStep(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
+    const int movers = static_cast<int>(state.range(1));
+    Scene scene;
+    // Track points never need to hear about each other, as in the game.
+    PhysicsWorld::IgnoreLayerCollision(kTrackLayer, kTrackLayer);
+    const float side = AddTrack(scene, points, false);
     std::vector<Transform*> moving;
     std::mt19937 rng(4);
     std::uniform_real_distribution<float> coord(-0.5f * side, 0.5f * side);
@@ -127,18 +135,7 @@ void BM_TriggerStepWithArrivals(benchmark::State& state) {
     const int flying = static_cast<int>(state.range(1));
     Scene scene;
     PhysicsWorld::IgnoreLayerCollision(kTrackLayer, kTrackLayer);
-    const float side = 60.0f * std::sqrt(static_cast<float>(points) / 2000.0f);
-    for (int i = 0; i < points; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(points);
-        GameObject& go = scene.CreateGameObject("point");
-        const float row = std::floor(t * 20.0f);
-        go.transform().SetPosition({(std::fmod(t * 20.0f, 1.0f) - 0.5f) * side, 0.0f, (row / 20.0f - 0.5f) * side});
-        go.layer = kTrackLayer;
-        auto& trigger = go.AddComponent<SphereCollider>();
-        trigger.isTrigger = true;
-        trigger.radius = 0.5f;
-        trigger.SetStatic(true);
-    }
+    const float side = AddTrack(scene, points, true);
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> coord(-0.5f * side, 0.5f * side);
     std::vector<GameObject*> arrows;

@@ -1,8 +1,10 @@
 // Changes of state in the middle of play that the world has not seen before: an object with many
 // components overlapping a trigger for the first time, its callbacks making another collider
-// leave while it is being told, and a character walking into more solids than it ever had near.
-// Once the colliders are in the world, none of it allocates. The counting allocator replaces the
-// global operator new of this test program, so every allocation shows.
+// leave while it is being told, a character walking into more solids than it ever had near, and
+// colliders leaving while they overlap something (an arrow stuck and switched off, a monster put
+// away). Once the colliders are in the world (and it has seen a few leave), none of it allocates.
+// The counting allocator replaces the global operator new of this test program, so every
+// allocation shows.
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
@@ -15,18 +17,22 @@
 namespace hunt {
 namespace {
 
-/// Counts what it hears; optionally switches another object off on the first enter it hears, so
-/// a leave (and its exits) happens inside another pair's enter.
+/// Counts what it hears; optionally switches another object off on the first enter or exit it
+/// hears, so a leave (and its exits) happens inside another pair's reports.
 class Tally : public Component {
 public:
     int enters = 0;
     int exits = 0;
     GameObject* switchOffOnEnter = nullptr;
+    GameObject* switchOffOnExit = nullptr;
     void OnTriggerEnter(Collider& /*other*/) override {
         ++enters;
         if (switchOffOnEnter != nullptr && switchOffOnEnter->activeSelf()) switchOffOnEnter->SetActive(false);
     }
-    void OnTriggerExit(Collider& /*other*/) override { ++exits; }
+    void OnTriggerExit(Collider& /*other*/) override {
+        ++exits;
+        if (switchOffOnExit != nullptr && switchOffOnExit->activeSelf()) switchOffOnExit->SetActive(false);
+    }
 };
 
 class PhysicsWorldAllocTest : public test::SceneFixture {
@@ -110,6 +116,36 @@ TEST_F(PhysicsWorldAllocTest, WalkingIntoAThicketAllocatesNothing) {
 
     EXPECT_GT(heroObject.transform().position().x, 26.0f) << "the hero should have walked through the thicket";
     EXPECT_EQ(count, 0u) << "gathering the solids near the hero allocated";
+}
+
+class ColliderLeaveAllocTest : public PhysicsWorldAllocTest {};
+
+TEST_F(ColliderLeaveAllocTest, LeavingWhileOverlappingAllocatesNothingOnceWarm) {
+    GameObject& zone = MakeSphere("zone", {0, 0, 0}, 3.0f, true);
+    GameObject& arrow = MakeSphere("arrow", {0.5f, 0, 0}, 0.2f, true);
+    GameObject& monster = MakeSphere("monster", {-0.5f, 0, 0}, 0.5f, false);
+    // The zone hearing the arrow leave switches the monster off: a leave inside a leave's reports.
+    auto& zoneExits = zone.AddComponent<Tally>();
+    zoneExits.switchOffOnExit = &monster;
+    // Scenery around, so the world's lists are not trivially small.
+    for (int i = 0; i < 20; ++i) MakeSphere("rock", {static_cast<float>(i) * 2.0f - 20.0f, 0, 5}, 0.5f, false);
+
+    auto cycle = [&] {
+        arrow.SetActive(true);
+        monster.SetActive(true);
+        Frames(3);
+        arrow.SetActive(false);  // ends arrow-zone, whose exit ends monster-zone
+        Frames(2);
+    };
+    for (int i = 0; i < 3; ++i) cycle();
+    const int exitsBefore = zoneExits.exits;
+
+    bench::AllocationCounter::Begin();
+    for (int i = 0; i < 10; ++i) cycle();
+    const std::size_t count = bench::AllocationCounter::Pause();
+
+    EXPECT_EQ(zoneExits.exits - exitsBefore, 20) << "each cycle ends both overlaps with the zone";
+    EXPECT_EQ(count, 0u) << "leaving the world allocated";
 }
 
 }  // namespace
