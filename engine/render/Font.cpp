@@ -1,8 +1,12 @@
 #include "engine/render/Font.h"
 
+// The real rectangle packer, as the stb library was built with it: stb_truetype's own stand-in
+// lays its boxes out differently.
+#include <stb_rect_pack.h>
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -31,6 +35,8 @@ constexpr Range kRanges[] = {
 };
 // Pixel sizes the atlases are baked at; text picks the first one at least as large as it shows.
 constexpr int kBakeSizes[] = {14, 20, 28, 40, 56, 80, 112};
+// The widest and tallest an atlas may be (every glyph at the largest size fits well inside).
+constexpr int kMaxAtlasSide = 4096;
 
 }  // namespace
 
@@ -117,39 +123,61 @@ Font::Bake& Font::BakeFor(float pixelSize, bool bold) {
     int glyphs = 0;
     for (const Range& r : kRanges) glyphs += r.count;
     bake->chars.resize(static_cast<std::size_t>(glyphs));
-    // Room for every glyph at this size with padding; grows in powers of two.
-    int side = 256;
-    while (static_cast<float>(side) * side < static_cast<float>(glyphs) * (size + 4.0f) * (size + 4.0f) * 0.75f)
-        side *= 2;
-    std::vector<unsigned char> alpha;
-    for (;; side *= 2) {
-        alpha.assign(static_cast<std::size_t>(side) * side, 0);
-        stbtt_pack_context pack;
-        if (stbtt_PackBegin(&pack, alpha.data(), side, side, 0, 2, nullptr) == 0) continue;
-        std::vector<stbtt_pack_range> ranges;
-        int offset = 0;
-        for (const Range& r : kRanges) {
-            stbtt_pack_range pr{};
-            pr.font_size = STBTT_POINT_SIZE(static_cast<float>(size));  // em size, like the layout
-            pr.first_unicode_codepoint_in_range = static_cast<int>(r.first);
-            pr.num_chars = r.count;
-            pr.chardata_for_range = bake->chars.data() + offset;
-            ranges.push_back(pr);
-            offset += r.count;
-        }
-        const int ok = stbtt_PackFontRanges(&pack, face.data.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
-        stbtt_PackEnd(&pack);
-        if (ok != 0 || side >= 4096) break;
+    std::vector<stbtt_pack_range> ranges;
+    int offset = 0;
+    for (const Range& r : kRanges) {
+        stbtt_pack_range pr{};
+        pr.font_size = STBTT_POINT_SIZE(static_cast<float>(size));  // em size, like the layout
+        pr.first_unicode_codepoint_in_range = static_cast<int>(r.first);
+        pr.num_chars = r.count;
+        pr.chardata_for_range = bake->chars.data() + offset;
+        ranges.push_back(pr);
+        offset += r.count;
     }
+    // The glyph boxes are laid out first and the atlas is then made just as big as they need: a
+    // square power of two left up to half of it empty, and the empty part stayed in memory (with
+    // its smaller levels) for as long as the atlas lived. The layout tries a few widths and keeps
+    // the one needing the fewest pixels; each glyph's pixels do not depend on where it lands.
+    std::vector<stbrp_rect> rects(static_cast<std::size_t>(glyphs));
+    std::vector<stbrp_rect> best;
+    int bestWidth = 0, bestHeight = 0;
+    stbtt_pack_context pack;
+    for (int width = 128; width <= kMaxAtlasSide; width += 64) {
+        if (stbtt_PackBegin(&pack, nullptr, width, kMaxAtlasSide, 0, 2, nullptr) == 0) continue;
+        const int count = stbtt_PackFontRangesGatherRects(&pack, &face.info, ranges.data(),
+                                                          static_cast<int>(ranges.size()), rects.data());
+        stbtt_PackFontRangesPackRects(&pack, rects.data(), count);
+        bool packed = true;
+        int height = 1;
+        for (int i = 0; i < count; ++i) {
+            packed = packed && rects[static_cast<std::size_t>(i)].was_packed != 0;
+            height = std::max(height, rects[static_cast<std::size_t>(i)].y + rects[static_cast<std::size_t>(i)].h);
+        }
+        stbtt_PackEnd(&pack);
+        if (packed &&
+            (bestWidth == 0 || static_cast<long>(width) * height < static_cast<long>(bestWidth) * bestHeight)) {
+            best.assign(rects.begin(), rects.begin() + count);
+            bestWidth = width;
+            bestHeight = height;
+        }
+    }
+    assert(bestWidth > 0 && "glyphs do not fit the largest atlas: raise kMaxAtlasSide");
     // Coverage alone (it samples as white with that alpha), given up once on the graphics side.
-    bake->texture = std::make_shared<Texture>("font " + std::to_string(size), side, side, TextureFormat::Alpha8);
+    bake->texture =
+        std::make_shared<Texture>("font " + std::to_string(size), bestWidth, bestHeight, TextureFormat::Alpha8);
     bake->texture->repeat = false;
     bake->texture->keepPixels = false;
     auto& pixels = bake->texture->pixels();
-    // Rows are flipped so v = 0 is the bottom.
-    for (int y = 0; y < side; ++y) {
-        std::copy_n(&alpha[static_cast<std::size_t>(y) * side], side,
-                    &pixels[static_cast<std::size_t>(side - 1 - y) * side]);
+    // Glyphs are drawn straight into the texture's pixels, top row first as stb lays them out;
+    // the rows are then flipped in place so v = 0 is the bottom.
+    stbtt_PackBegin(&pack, pixels.data(), bestWidth, bestHeight, 0, 2, nullptr);
+    stbtt_PackFontRangesRenderIntoRects(&pack, &face.info, ranges.data(), static_cast<int>(ranges.size()), best.data());
+    stbtt_PackEnd(&pack);
+    const auto row = static_cast<std::size_t>(bestWidth);
+    for (int y = 0; y < bestHeight / 2; ++y) {
+        std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(y * row),
+                         pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                         pixels.begin() + static_cast<std::ptrdiff_t>((bestHeight - 1 - y) * row));
     }
     bakes_.push_back(std::move(bake));
     return *bakes_.back();
@@ -171,16 +199,17 @@ GlyphQuad Font::Quad(char32_t glyph, float pixelSize, float fontSize, bool bold)
     if (index < 0) index = '?' - 0x20;
     const stbtt_packedchar& c = bake.chars[static_cast<std::size_t>(index)];
     const float k = fontSize / static_cast<float>(bake.pixelSize);
-    const float side = static_cast<float>(bake.texture->width());
+    const float width = static_cast<float>(bake.texture->width());
+    const float height = static_cast<float>(bake.texture->height());
     GlyphQuad q;
     q.x0 = c.xoff * k;
     q.x1 = c.xoff2 * k;
     q.y0 = -c.yoff2 * k;  // stb measures down from the baseline; the interface measures up
     q.y1 = -c.yoff * k;
-    q.u0 = c.x0 / side;
-    q.u1 = c.x1 / side;
-    q.v0 = 1.0f - c.y1 / side;
-    q.v1 = 1.0f - c.y0 / side;
+    q.u0 = c.x0 / width;
+    q.u1 = c.x1 / width;
+    q.v0 = 1.0f - c.y1 / height;
+    q.v1 = 1.0f - c.y0 / height;
     q.advance = c.xadvance * k;
     q.visible = c.x1 > c.x0 && c.y1 > c.y0;
     return q;
