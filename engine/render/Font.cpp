@@ -10,29 +10,47 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace hunt {
 
 namespace {
 
 // What interface text may contain: Latin with accents, Cyrillic, and the punctuation and symbols
-// the game's texts use.
+// the game's texts use. The accented and Cyrillic letters (over half the glyphs, and the tallest)
+// go in atlases of their own, made only once a text shows one of them: the game's own texts never
+// do, so most runs never hold those atlases.
 struct Range {
     char32_t first;
     int count;
+    int group;  // 0: the everyday atlas; 1: the letters made on demand
 };
 constexpr Range kRanges[] = {
-    {0x20, 0x7F - 0x20},        // ASCII
-    {0xA0, 0x100 - 0xA0},       // Latin-1
-    {0x400, 0x460 - 0x400},     // Cyrillic
-    {0x2010, 0x2040 - 0x2010},  // dashes, quotes, bullet, ellipsis
-    {0x2190, 4},                // arrows
-    {0x2212, 1},                // minus
-    {0x221E, 1},                // infinity
-    {0x2261, 1},                // the settings button's three bars
-    {0x2605, 2},                // stars
-    {0x2713, 2},                // check marks
+    {0x20, 0x7F - 0x20, 0},        // ASCII
+    {0xA0, 0x100 - 0xA0, 1},       // Latin-1
+    {0x400, 0x460 - 0x400, 1},     // Cyrillic
+    {0x2010, 0x2040 - 0x2010, 0},  // dashes, quotes, bullet, ellipsis
+    {0x2190, 4, 0},                // arrows
+    {0x2212, 1, 0},                // minus
+    {0x221E, 1, 0},                // infinity
+    {0x2261, 1, 0},                // the settings button's three bars
+    {0x2605, 2, 0},                // stars
+    {0x2713, 2, 0},                // check marks
 };
+constexpr int kGroups = 2;
+
+/// The group holding `glyph` and its index among that group's glyphs; '?' for glyphs no range has.
+std::pair<int, int> Locate(char32_t glyph) {
+    int offsets[kGroups] = {};
+    for (const Range& r : kRanges) {
+        if (glyph >= r.first && glyph < r.first + static_cast<char32_t>(r.count)) {
+            return {r.group, offsets[r.group] + static_cast<int>(glyph - r.first)};
+        }
+        offsets[r.group] += r.count;
+    }
+    return {0, '?' - 0x20};
+}
+
 // Pixel sizes the atlases are baked at; text picks the first one at least as large as it shows.
 constexpr int kBakeSizes[] = {14, 20, 28, 40, 56, 80, 112};
 // The widest and tallest an atlas may be (every glyph at the largest size fits well inside).
@@ -49,8 +67,9 @@ struct Font::Face {
 struct Font::Bake {
     int pixelSize = 0;
     bool bold = false;
+    int group = 0;
     std::shared_ptr<Texture> texture;
-    std::vector<stbtt_packedchar> chars;  // kRanges back to back
+    std::vector<stbtt_packedchar> chars;  // the group's kRanges back to back
 };
 
 Font::Font() = default;
@@ -104,7 +123,7 @@ float Font::Ascent(bool bold) const {
     return face != nullptr ? face->ascent : 0.8f;
 }
 
-Font::Bake& Font::BakeFor(float pixelSize, bool bold) {
+Font::Bake& Font::BakeFor(float pixelSize, bool bold, int group) {
     int size = kBakeSizes[std::size(kBakeSizes) - 1];
     for (int candidate : kBakeSizes) {
         if (static_cast<float>(candidate) >= pixelSize) {
@@ -114,18 +133,20 @@ Font::Bake& Font::BakeFor(float pixelSize, bool bold) {
     }
     const bool useBold = bold && bold_ != nullptr;
     for (auto& bake : bakes_) {
-        if (bake->pixelSize == size && bake->bold == useBold) return *bake;
+        if (bake->pixelSize == size && bake->bold == useBold && bake->group == group) return *bake;
     }
     const Face& face = useBold ? *bold_ : *regular_;
     auto bake = std::make_unique<Bake>();
     bake->pixelSize = size;
     bake->bold = useBold;
+    bake->group = group;
     int glyphs = 0;
-    for (const Range& r : kRanges) glyphs += r.count;
+    for (const Range& r : kRanges) glyphs += r.group == group ? r.count : 0;
     bake->chars.resize(static_cast<std::size_t>(glyphs));
     std::vector<stbtt_pack_range> ranges;
     int offset = 0;
     for (const Range& r : kRanges) {
+        if (r.group != group) continue;
         stbtt_pack_range pr{};
         pr.font_size = STBTT_POINT_SIZE(static_cast<float>(size));  // em size, like the layout
         pr.first_unicode_codepoint_in_range = static_cast<int>(r.first);
@@ -183,20 +204,13 @@ Font::Bake& Font::BakeFor(float pixelSize, bool bold) {
     return *bakes_.back();
 }
 
-std::shared_ptr<Texture> Font::AtlasPointer(float pixelSize, bool bold) { return BakeFor(pixelSize, bold).texture; }
+std::shared_ptr<Texture> Font::AtlasPointer(char32_t glyph, float pixelSize, bool bold) {
+    return BakeFor(pixelSize, bold, Locate(glyph).first).texture;
+}
 
 GlyphQuad Font::Quad(char32_t glyph, float pixelSize, float fontSize, bool bold) {
-    Bake& bake = BakeFor(pixelSize, bold);
-    int index = -1;
-    int offset = 0;
-    for (const Range& r : kRanges) {
-        if (glyph >= r.first && glyph < r.first + static_cast<char32_t>(r.count)) {
-            index = offset + static_cast<int>(glyph - r.first);
-            break;
-        }
-        offset += r.count;
-    }
-    if (index < 0) index = '?' - 0x20;
+    const auto [group, index] = Locate(glyph);
+    Bake& bake = BakeFor(pixelSize, bold, group);
     const stbtt_packedchar& c = bake.chars[static_cast<std::size_t>(index)];
     const float k = fontSize / static_cast<float>(bake.pixelSize);
     const float width = static_cast<float>(bake.texture->width());
