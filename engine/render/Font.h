@@ -4,7 +4,8 @@
 //
 // Internal to the renderer. Lifecycle: Load() once (reads the font files; false when they are
 // missing, and text then draws nothing while layout keeps the headless advance); atlases are
-// baked the first time a size is needed and live until Unload().
+// baked the first time a size (and, for accented and Cyrillic letters, the first time one of
+// them) is needed and live until Unload().
 #pragma once
 
 #include <cstdint>
@@ -43,15 +44,15 @@ public:
     float Advance(char32_t glyph, float fontSize, bool bold) const;
     /// Distance from the baseline up to the top of tall letters, as a share of the em size.
     float Ascent(bool bold) const;
-    /// The atlas baked closest above `pixelSize` (on-screen pixels per em).
-    std::shared_ptr<Texture> AtlasPointer(float pixelSize, bool bold);
+    /// The atlas holding `glyph`, baked closest above `pixelSize` (on-screen pixels per em).
+    std::shared_ptr<Texture> AtlasPointer(char32_t glyph, float pixelSize, bool bold);
     /// The quad of `glyph` in that atlas, scaled to `fontSize` units ('?' for glyphs it lacks).
     GlyphQuad Quad(char32_t glyph, float pixelSize, float fontSize, bool bold);
 
 private:
     struct Face;
     struct Bake;
-    Bake& BakeFor(float pixelSize, bool bold);
+    Bake& BakeFor(float pixelSize, bool bold, int group);
 
     std::unique_ptr<Face> regular_;
     std::unique_ptr<Face> bold_;

@@ -184,7 +184,7 @@ void InterfacePainter::DrawText(const Text& text, const WidgetDrawItem& item, Re
     // Top of the first line: the free height is shared out by the vertical alignment.
     float top = rect.yMax() - (rect.height - total) * align.y;
 
-    // One batch per atlas: glyph quads are grouped by the atlas their size and weight use.
+    // One batch per atlas: glyph quads are grouped by the atlas their size, weight and letter use.
     struct Batch {
         std::shared_ptr<Texture> atlas;
         std::vector<GpuVertex> vertices;
@@ -209,8 +209,6 @@ void InterfacePainter::DrawText(const Text& text, const WidgetDrawItem& item, Re
         for (const TextRun& run : line.runs) {
             const float size = run.style.fontSize;
             const float pixels = size * pixelsPerUnit;
-            auto atlas = font_.AtlasPointer(pixels, run.style.bold);
-            Batch& batch = batchFor(atlas);
             Color c = run.style.color;
             c.a *= item.groupAlpha;
             const Vector4 color = c.ToVector4();
@@ -221,6 +219,7 @@ void InterfacePainter::DrawText(const Text& text, const WidgetDrawItem& item, Re
                 if (cp == U'\n') continue;
                 const GlyphQuad g = font_.Quad(cp, pixels, size, run.style.bold);
                 if (g.visible) {
+                    Batch& batch = batchFor(font_.AtlasPointer(cp, pixels, run.style.bold));
                     Quad2 q{pen + g.x0, baseline + g.y0, pen + g.x1, baseline + g.y1, g.u0, g.v0, g.u1, g.v1};
                     Emit(batch.vertices, batch.indices, q, color, shear, baseline);
                 }

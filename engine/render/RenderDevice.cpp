@@ -95,12 +95,31 @@ void SetupVertexLayout() {
 }
 
 /// Uploads a texture with every smaller level, each the average of 2 x 2 pixels of the one above
-/// (the edge pixel repeats where a side is odd), channel by channel.
-void UploadLevels(const Texture& texture, GLint internalFormat, GLenum format, int channels) {
+/// (the edge pixel repeats where a side is odd), channel by channel. `fresh` says the texture
+/// object has no storage yet: it then gets the whole chain at once, because a software renderer
+/// given the levels one by one keeps a separate copy of each and then a third, complete one,
+/// which more than doubles a big glyph atlas's footprint for as long as the atlas lives.
+/// Without immutable storage (before OpenGL 4.2) the levels go one by one.
+void UploadLevels(const Texture& texture, GLenum internalFormat, GLenum format, int channels, bool fresh) {
+    static const bool storage = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
     int w = texture.width(), h = texture.height();
-    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, w, h, 0, format, GL_UNSIGNED_BYTE, texture.pixels().data());
-    std::vector<std::uint8_t> above(texture.pixels().begin(), texture.pixels().end());
-    std::vector<std::uint8_t> level;
+    const auto upload = [&](int lod, int lw, int lh, const void* data) {
+        if (storage) {
+            glTexSubImage2D(GL_TEXTURE_2D, lod, 0, 0, lw, lh, format, GL_UNSIGNED_BYTE, data);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, lod, static_cast<GLint>(internalFormat), lw, lh, 0, format, GL_UNSIGNED_BYTE,
+                         data);
+        }
+    };
+    if (fresh && storage) {
+        int levels = 1;
+        for (int side = std::max(w, h); side > 1; side /= 2) ++levels;
+        glTexStorage2D(GL_TEXTURE_2D, levels, internalFormat, w, h);
+    }
+    upload(0, w, h, texture.pixels().data());
+    // Each level is made from the one above; the first reads the texture's own pixels, not a copy.
+    const std::uint8_t* above = texture.pixels().data();
+    std::vector<std::uint8_t> level, previous;
     const auto n = static_cast<std::size_t>(channels);
     for (int lod = 1; w > 1 || h > 1; ++lod) {
         const int nw = std::max(w / 2, 1), nh = std::max(h / 2, 1);
@@ -119,8 +138,9 @@ void UploadLevels(const Texture& texture, GLint internalFormat, GLenum format, i
                 }
             }
         }
-        glTexImage2D(GL_TEXTURE_2D, lod, internalFormat, nw, nh, 0, format, GL_UNSIGNED_BYTE, level.data());
-        above.swap(level);
+        upload(lod, nw, nh, level.data());
+        previous.swap(level);
+        above = previous.data();
         w = nw;
         h = nh;
     }
@@ -330,16 +350,17 @@ unsigned RenderDevice::TextureFor(const std::shared_ptr<const Texture>& texture)
         // The smaller levels are made here, not by glGenerateMipmap: a software renderer makes them
         // by drawing each one, and the first time it compiles the drawing for it (over a tenth of a
         // second, more than a whole first frame); for a big glyph atlas the drawing alone costs as much.
+        const bool fresh = gpu.version == 0;
         gpu.version = texture->version();
         glBindTexture(GL_TEXTURE_2D, gpu.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         if (texture->format() == TextureFormat::Alpha8) {
             // One byte a pixel, sampled as white with that alpha: a quarter of the memory and upload.
-            UploadLevels(*texture, GL_R8, GL_RED, 1);
+            UploadLevels(*texture, GL_R8, GL_RED, 1, fresh);
             const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
             glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
         } else {
-            UploadLevels(*texture, GL_RGBA8, GL_RGBA, 4);
+            UploadLevels(*texture, GL_RGBA8, GL_RGBA, 4, fresh);
         }
         if (!texture->keepPixels) texture->DropPixels();
         const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

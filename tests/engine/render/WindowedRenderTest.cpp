@@ -298,6 +298,40 @@ TEST_F(WindowedRenderTest, AShrunkPictureShowsTheAverageOfItsPixels) {
         << p.At(p.width / 2, p.height / 2).b;
 }
 
+// A picture repainted after it was first drawn shows its new pixels at every size: the copy on the
+// graphics side is refilled, levels and all, not left as it was.
+TEST_F(WindowedRenderTest, ARepaintedPictureShowsItsNewPixels) {
+    GameCamera();
+    ASSERT_TRUE(scene->GetSystem<SceneRenderer>().Attach(*window));
+    auto picture = std::make_shared<Texture>("repainted", 64, 64);
+    const auto paint = [&](const Color& c) {
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) picture->SetPixel(x, y, c);
+        }
+    };
+    paint(Color::red());
+    SpriteLibrary::Register("test_repainted", SpriteArt{picture});
+    Canvas& canvas = Canvas::Create(*scene, "ui");
+    const auto show = [&](const char* name, float side) {
+        GameObject& go = CreateUIObject(*scene, name, &canvas.transform());
+        auto& rt = static_cast<RectTransform&>(go.transform());
+        rt.sizeDelta = {side, side};
+        rt.anchoredPosition = {side > 100.0f ? -200.0f : 200.0f, 0.0f};
+        go.AddComponent<Image>().sprite = Sprite{"test_repainted"};
+    };
+    show("full", 256);   // about 64 pixels here: the picture as it is
+    show("shrunk", 32);  // about 8 pixels: one of its smaller levels
+    const Picture before = Shoot();
+    const int fullX = before.width / 2 - 50, shrunkX = before.width / 2 + 50, y = before.height / 2;
+    ASSERT_TRUE(Near(before.At(fullX, y), Color::red()));
+    ASSERT_TRUE(Near(before.At(shrunkX, y), Color::red()));
+    paint(Color::blue());
+    picture->MarkChanged();
+    const Picture after = Shoot();
+    EXPECT_TRUE(Near(after.At(fullX, y), Color::blue()));
+    EXPECT_TRUE(Near(after.At(shrunkX, y), Color::blue()));
+}
+
 // The game scene takes over the loading picture's renderer: it draws with the shaders and glyph
 // atlases the first one made after that scene is gone, and text measures with the headless
 // advance in between, as it does before any renderer starts.
