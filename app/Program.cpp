@@ -339,7 +339,6 @@ int RunReplay(const CommandLine& cl) {
     return code == kExitUsage ? kExitFailure : code;
 }
 
-// `replay`: as for RunHeadless; the window shows the recorded run and the player only watches.
 /// Big blocks (a location's meshes on the graphics side, glyph atlases, the loading's scratch) are
 /// given back to the system when freed. By default the allocator raises its threshold for mapping
 /// a block of its own each time such a block is freed, after which big blocks come from the main
@@ -354,6 +353,7 @@ void GiveBigBlocksBack() {
 #endif
 }
 
+// `replay`: as for RunHeadless; the window shows the recorded run and the player only watches.
 int RunWindow(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store, const ReplayFile* replay) {
     GiveBigBlocksBack();
     RunStart run;
