@@ -1,9 +1,6 @@
 #include "app/Program.h"
 
 #include <imgui.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <chrono>
 #include <cstdio>
@@ -339,23 +336,8 @@ int RunReplay(const CommandLine& cl) {
     return code == kExitUsage ? kExitFailure : code;
 }
 
-/// Big blocks (a location's meshes on the graphics side, glyph atlases, the loading's scratch) are
-/// given back to the system when freed. By default the allocator raises its threshold for mapping
-/// a block of its own each time such a block is freed, after which big blocks come from the main
-/// heap and the memory a finished scene leaves there stays resident for the rest of the run: with
-/// the software renderer keeping every texture and buffer in our memory, that held several
-/// megabytes of a window run's footprint. Headless runs keep the defaults.
-void GiveBigBlocksBack() {
-#if defined(__GLIBC__)
-    constexpr int kBigBlock = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, kBigBlock);
-    mallopt(M_TRIM_THRESHOLD, kBigBlock);
-#endif
-}
-
 // `replay`: as for RunHeadless; the window shows the recorded run and the player only watches.
 int RunWindow(const CommandLine& cl, std::unique_ptr<SqlitePrefsStore> store, const ReplayFile* replay) {
-    GiveBigBlocksBack();
     RunStart run;
     ReplayFile start;
     if (!BeginRun(cl, replay, store, run, start)) return kExitFailure;
