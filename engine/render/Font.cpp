@@ -170,9 +170,11 @@ Font::Bake& Font::BakeFor(float pixelSize, bool bold, int group) {
         stbtt_PackFontRangesPackRects(&pack, rects.data(), count);
         bool packed = true;
         int height = 1;
-        for (int i = 0; i < count; ++i) {
-            packed = packed && rects[static_cast<std::size_t>(i)].was_packed != 0;
-            height = std::max(height, rects[static_cast<std::size_t>(i)].y + rects[static_cast<std::size_t>(i)].h);
+        for (int i = 0; i < count && packed; ++i) {
+            // A box that did not fit is left at the packer's far-off mark: its corner means nothing.
+            const stbrp_rect& box = rects[static_cast<std::size_t>(i)];
+            packed = box.was_packed != 0;
+            if (packed) height = std::max(height, box.y + box.h);
         }
         stbtt_PackEnd(&pack);
         if (packed &&
