@@ -79,17 +79,7 @@ protected:
         BarEventZone* zone = Monster()->eventZone.get();
         ASSERT_NE(zone, nullptr);
         ASSERT_TRUE(zone->gameObject().activeInHierarchy()) << "a beaten monster offers its finishing zone";
-        const std::size_t before = panels.size();
-        Hero().transform().SetPosition(zone->transform().position());
-        const auto asked = [&] {
-            for (std::size_t i = before; i < panels.size(); ++i) {
-                if (panels[i] == UIPanelType::MiniGame) return true;
-            }
-            return false;
-        };
-        const float until = Time::time + 5.0f;
-        while (!asked() && Time::time < until) Frames(1);
-        ASSERT_TRUE(asked()) << "standing in the zone asks for the swipe";
+        ASSERT_TRUE(StandInTheFinishingZone()) << "standing in the zone asks for the swipe";
         EXPECT_FALSE(zone->gameObject().activeInHierarchy()) << "the zone is used up";
         UIMiniGameEvents::SwipedSucceffulyAction.Raise();
     }

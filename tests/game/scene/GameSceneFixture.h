@@ -20,6 +20,7 @@
 #include "game/scene/GameSession.h"
 #include "game/scene/StartupScene.h"
 #include "game/tasks/Board.h"
+#include "game/world/BarEventZone.h"
 #include "game/world/Level.h"
 #include "game/world/LocationController.h"
 #include "support/SceneFixture.h"
@@ -73,6 +74,23 @@ protected:
                Time::time < until)
             Frames(1);
         ASSERT_NE(CurrentLevel(), nullptr);
+    }
+    /// Puts the hero on the beaten monster's finishing zone and plays until the swipe panel shows
+    /// (5 s at most); false when there is no zone or it never asks.
+    bool StandInTheFinishingZone() {
+        BarEventZone* zone = Monster() != nullptr ? Monster()->eventZone.get() : nullptr;
+        if (zone == nullptr) return false;
+        const std::size_t before = panels.size();
+        Hero().transform().SetPosition(zone->transform().position());
+        const auto asked = [&] {
+            for (std::size_t i = before; i < panels.size(); ++i) {
+                if (panels[i] == UIPanelType::MiniGame) return true;
+            }
+            return false;
+        };
+        const float until = Time::time + 5.0f;
+        while (!asked() && Time::time < until) Frames(1);
+        return asked();
     }
     /// Walks the hero along `points` at `speed` metres per second, one step per frame.
     void WalkAlong(const std::vector<Vector3>& points, float speed = 5.0f) {

@@ -14,7 +14,6 @@
 #include "game/events/UIMiniGameEvents.h"
 #include "game/hero/HeroStats.h"
 #include "game/tasks/Board.h"
-#include "game/world/BarEventZone.h"
 #include "game/world/InterestPoint.h"
 #include "game/world/PathPoint.h"
 #include "game/world/StepTracesInterestPoint.h"
@@ -51,19 +50,7 @@ protected:
         while (!Monster()->IsDead() && Time::time < until) Frames(1);
         ASSERT_TRUE(Monster()->IsDead());
         ASSERT_FALSE(Hero().HeroStats->IsDead);
-        BarEventZone* zone = Monster()->eventZone.get();
-        ASSERT_NE(zone, nullptr);
-        const std::size_t before = panels.size();
-        Hero().transform().SetPosition(zone->transform().position());
-        const auto asked = [&] {
-            for (std::size_t i = before; i < panels.size(); ++i) {
-                if (panels[i] == UIPanelType::MiniGame) return true;
-            }
-            return false;
-        };
-        const float askUntil = Time::time + 5.0f;
-        while (!asked() && Time::time < askUntil) Frames(1);
-        ASSERT_TRUE(asked());
+        ASSERT_TRUE(StandInTheFinishingZone());
         UIMiniGameEvents::SwipedSucceffulyAction.Raise();
         Seconds(3.0f);
     }
