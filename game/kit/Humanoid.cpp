@@ -4,6 +4,7 @@
 #include "engine/render/CharacterPose.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SharedMeshes.h"
 
 namespace hunt {
 
@@ -13,19 +14,20 @@ Humanoid BuildHumanoid(Scene& scene, Transform& parent, const HumanoidShape& sha
     Transform& m = model.transform();
     made.model = &model;
     made.animator = &model.AddComponent<Animator>();
-    made.body = &CreateMeshPart(scene, m, "Body", Mesh::Capsule(shape.bodyRadius, shape.bodyHeight, 10), look.tunic,
-                                {0, shape.bodyY, 0})
+    made.body = &CreateMeshPart(scene, m, "Body", SharedMeshes::Capsule(shape.bodyRadius, shape.bodyHeight, 10),
+                                look.tunic, {0, shape.bodyY, 0})
                      .transform();
-    made.head = &CreateMeshPart(scene, m, "Head", Mesh::Sphere(shape.headRadius, 12, 8), look.skin, {0, shape.headY, 0})
-                     .transform();
+    made.head =
+        &CreateMeshPart(scene, m, "Head", SharedMeshes::Sphere(shape.headRadius, 12, 8), look.skin, {0, shape.headY, 0})
+             .transform();
     const auto arm = [&](const char* name, float x) {
-        return &CreateMeshPart(scene, m, name, Mesh::Capsule(shape.armRadius, shape.armLength, 6), look.tunic,
+        return &CreateMeshPart(scene, m, name, SharedMeshes::Capsule(shape.armRadius, shape.armLength, 6), look.tunic,
                                {x, shape.armY, 0})
                     .transform();
     };
     const auto leg = [&](const char* name, float x) {
-        return &CreateMeshPart(scene, m, name, Mesh::Capsule(shape.legRadius, shape.legLength, 6), look.trousers,
-                               {x, shape.legY, 0})
+        return &CreateMeshPart(scene, m, name, SharedMeshes::Capsule(shape.legRadius, shape.legLength, 6),
+                               look.trousers, {x, shape.legY, 0})
                     .transform();
     };
     made.leftArm = arm("LeftArm", -shape.armX);

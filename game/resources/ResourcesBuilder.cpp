@@ -8,6 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SharedMeshes.h"
 #include "game/frame/ResourcesStorage.h"
 #include "game/frame/Tags.h"
 #include "game/resources/EmptyObjectsPool.h"
@@ -23,8 +24,8 @@ namespace {
 
 // Shared by every copy: about two hundred pooled objects would otherwise each carry a mesh.
 const std::shared_ptr<Mesh>& ModelMesh(ResourceType type) {
-    static const std::shared_ptr<Mesh> coin = Mesh::Cylinder(0.22f, 0.05f, 16);
-    static const std::shared_ptr<Mesh> head = Mesh::Sphere(0.22f, 10, 8, false);
+    static const std::shared_ptr<Mesh> coin = SharedMeshes::Cylinder(0.22f, 0.05f, 16);
+    static const std::shared_ptr<Mesh> head = SharedMeshes::Sphere(0.22f, 10, 8, false);
     return type == ResourceType::Coin ? coin : head;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SharedMeshes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FloatingJoystick.h"
@@ -287,7 +288,7 @@ LoadingView BuildLoadingView(Scene& scene, GameObject& zoneObject, bool shown) {
     GameObject& body = scene.CreateGameObject("LoadingBody", &zoneObject.transform());
     body.transform().SetPosition(at);
     Transform& b = body.transform();
-    CreateMeshPart(scene, b, "Ground", Mesh::Disc(7.0f, 24), Palette::Leaves, {0, 0, 0}, {-90, 0, 0});
+    CreateMeshPart(scene, b, "Ground", SharedMeshes::Disc(7.0f, 24), Palette::Leaves, {0, 0, 0}, {-90, 0, 0});
     GameObject& cart = scene.CreateGameObject("Cart", &b);
     cart.transform().localPosition = Vector3(1.5f, 0.0f, 0.5f);
     TracksBuilder::BuildModel(scene, InterestPoint::InterestType::Cart, cart.transform());
@@ -295,8 +296,9 @@ LoadingView BuildLoadingView(Scene& scene, GameObject& zoneObject, bool shown) {
     hunter.transform().localPosition = Vector3(-1.5f, 0.0f, -0.5f);
     BuildHumanoid(scene, hunter.transform(), HumanoidShape::Hero(),
                   HumanoidLook{Palette::HeroTunic, Palette::Skin, Palette::Trousers});
-    CreateMeshPart(scene, b, "PineTrunk", Mesh::Cylinder(0.25f, 1.4f, 6), Palette::DarkWood, {-3.5f, 0.7f, 2.5f});
-    CreateMeshPart(scene, b, "PineCrown", Mesh::Cone(1.5f, 3.0f, 7), Palette::Leaves, {-3.5f, 2.6f, 2.5f});
+    CreateMeshPart(scene, b, "PineTrunk", SharedMeshes::Cylinder(0.25f, 1.4f, 6), Palette::DarkWood,
+                   {-3.5f, 0.7f, 2.5f});
+    CreateMeshPart(scene, b, "PineCrown", SharedMeshes::Cone(1.5f, 3.0f, 7), Palette::Leaves, {-3.5f, 2.6f, 2.5f});
     if (!shown) body.SetActive(false);
 
     GameObject& cameraObject = scene.CreateGameObject("LoadingCamera", &zoneObject.transform());

@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SharedMeshes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -82,7 +83,7 @@ SmithyStations SmithyBuilder::Build(const BuildContext& context, Transform& cons
     GameObject& arrow = scene.CreateGameObject("ArrowUpgrade", &smithy);
     arrow.transform().localPosition = Vector3(0.0f, 6.0f, 0.0f);
     arrow.transform().localRotation = Euler(180.0f, 0.0f, 0.0f);
-    arrow.AddComponent<MeshRenderer>(Mesh::Cone(0.5f, 1.0f, 12), Palette::Gold);
+    arrow.AddComponent<MeshRenderer>(SharedMeshes::Cone(0.5f, 1.0f, 12), Palette::Gold);
 
     GameObject& effectObject = scene.CreateGameObject("UpgradeEffect", &smithy);
     effectObject.transform().localPosition = shopZone->localPosition + Vector3(0.0f, 0.3f, 0.0f);

@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SharedMeshes.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/kit/BuildContext.h"
 #include "game/kit/Palette.h"
@@ -26,10 +27,10 @@ namespace {
 // head are big enough to read at the hub's zoom on a phone.
 GameObject& ArrowBody(Scene& scene, Transform& parent) {
     GameObject& body = scene.CreateGameObject("ArrowBody", &parent);
-    CreateMeshPart(scene, body.transform(), "Shaft", Mesh::Box(Vector3(0.35f, 0.12f, 1.1f)), Palette::Gold,
+    CreateMeshPart(scene, body.transform(), "Shaft", SharedMeshes::Box(Vector3(0.35f, 0.12f, 1.1f)), Palette::Gold,
                    {0.0f, 0.0f, 0.15f});
-    CreateMeshPart(scene, body.transform(), "Head", Mesh::Cone(0.55f, 0.8f, 12), Palette::Gold, {0.0f, 0.0f, 0.65f},
-                   {90.0f, 0.0f, 0.0f});
+    CreateMeshPart(scene, body.transform(), "Head", SharedMeshes::Cone(0.55f, 0.8f, 12), Palette::Gold,
+                   {0.0f, 0.0f, 0.65f}, {90.0f, 0.0f, 0.0f});
     return body;
 }
 
@@ -37,12 +38,13 @@ GameObject& ArrowBody(Scene& scene, Transform& parent) {
 GameObject& MarkerBody(Scene& scene, Transform& parent, float height) {
     GameObject& body = scene.CreateGameObject("MarkerBody", &parent);
     GameObject& bob = scene.CreateGameObject("Bob", &body.transform());
-    CreateMeshPart(scene, bob.transform(), "Cone", Mesh::Cone(0.6f, 1.2f, 14), Palette::Gold, {0.0f, 0.0f, 0.0f},
-                   {180.0f, 0.0f, 0.0f});
-    CreateMeshPart(scene, bob.transform(), "Cap", Mesh::Sphere(0.35f, 12, 8), Palette::Gold, {0.0f, 0.55f, 0.0f});
+    CreateMeshPart(scene, bob.transform(), "Cone", SharedMeshes::Cone(0.6f, 1.2f, 14), Palette::Gold,
+                   {0.0f, 0.0f, 0.0f}, {180.0f, 0.0f, 0.0f});
+    CreateMeshPart(scene, bob.transform(), "Cap", SharedMeshes::Sphere(0.35f, 12, 8), Palette::Gold,
+                   {0.0f, 0.55f, 0.0f});
     DOLocalMoveY(bob.transform(), 0.6f, 0.6f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     // The ring lies on the ground under the marker, whatever height the marker floats at.
-    CreateMeshPart(scene, body.transform(), "Ring", Mesh::Disc(1.3f, 28, 1.0f), Palette::Gold,
+    CreateMeshPart(scene, body.transform(), "Ring", SharedMeshes::Disc(1.3f, 28, 1.0f), Palette::Gold,
                    {0.0f, 0.03f - height, 0.0f}, {-90.0f, 0.0f, 0.0f});
     return body;
 }

@@ -12,6 +12,7 @@
 #include "engine/render/CharacterPose.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShadowBlob.h"
+#include "engine/render/SharedMeshes.h"
 #include "game/kit/Humanoid.h"
 #include "game/visitors/Visitor.h"
 #include "game/visitors/VisitorAnimatorController.h"
@@ -65,16 +66,20 @@ constexpr std::array<Outfit, 5> kOutfits{{
 void BuildHeadwear(Scene& scene, Transform& head, const Outfit& outfit) {
     switch (outfit.kind) {
         case Headwear::StrawHat:
-            CreateMeshPart(scene, head, "HatBrim", Mesh::Cylinder(0.42f, 0.04f, 14), outfit.headwear, {0, 0.14f, 0});
-            CreateMeshPart(scene, head, "HatCrown", Mesh::Cylinder(0.2f, 0.16f, 12), outfit.headwear, {0, 0.24f, 0});
+            CreateMeshPart(scene, head, "HatBrim", SharedMeshes::Cylinder(0.42f, 0.04f, 14), outfit.headwear,
+                           {0, 0.14f, 0});
+            CreateMeshPart(scene, head, "HatCrown", SharedMeshes::Cylinder(0.2f, 0.16f, 12), outfit.headwear,
+                           {0, 0.24f, 0});
             break;
         case Headwear::Cap:
-            CreateMeshPart(scene, head, "Cap", Mesh::Sphere(0.25f, 12, 6), outfit.headwear, {0, 0.1f, -0.02f});
-            CreateMeshPart(scene, head, "CapPeak", Mesh::Box({0.3f, 0.03f, 0.16f}), outfit.headwear, {0, 0.1f, 0.24f});
+            CreateMeshPart(scene, head, "Cap", SharedMeshes::Sphere(0.25f, 12, 6), outfit.headwear, {0, 0.1f, -0.02f});
+            CreateMeshPart(scene, head, "CapPeak", SharedMeshes::Box({0.3f, 0.03f, 0.16f}), outfit.headwear,
+                           {0, 0.1f, 0.24f});
             break;
         case Headwear::Kerchief:
-            CreateMeshPart(scene, head, "Kerchief", Mesh::Sphere(0.255f, 12, 6), outfit.headwear, {0, 0.06f, -0.03f});
-            CreateMeshPart(scene, head, "KerchiefKnot", Mesh::Sphere(0.07f, 6, 4), outfit.headwear,
+            CreateMeshPart(scene, head, "Kerchief", SharedMeshes::Sphere(0.255f, 12, 6), outfit.headwear,
+                           {0, 0.06f, -0.03f});
+            CreateMeshPart(scene, head, "KerchiefKnot", SharedMeshes::Sphere(0.07f, 6, 4), outfit.headwear,
                            {0, -0.06f, -0.25f});
             break;
     }

@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SharedMeshes.h"
 #include "game/frame/Tags.h"
 #include "game/kit/Palette.h"
 #include "game/world/BarEventZone.h"
@@ -31,36 +32,38 @@ void Part(Scene& scene, Transform& parent, const char* name, std::shared_ptr<Mes
 }
 
 void Cart(Scene& scene, Transform& root) {
-    Part(scene, root, "Bed", Mesh::Box(Vector3(1.6f, 0.3f, 2.6f)), Palette::Wood, Vector3(0, 0.75f, 0),
+    Part(scene, root, "Bed", SharedMeshes::Box(Vector3(1.6f, 0.3f, 2.6f)), Palette::Wood, Vector3(0, 0.75f, 0),
          Vector3(0, 0, 12));
-    Part(scene, root, "SideL", Mesh::Box(Vector3(0.1f, 0.5f, 2.6f)), Palette::DarkWood, Vector3(-0.8f, 1.0f, 0),
+    Part(scene, root, "SideL", SharedMeshes::Box(Vector3(0.1f, 0.5f, 2.6f)), Palette::DarkWood, Vector3(-0.8f, 1.0f, 0),
          Vector3(0, 0, 12));
-    Part(scene, root, "SideR", Mesh::Box(Vector3(0.1f, 0.5f, 2.6f)), Palette::DarkWood, Vector3(0.8f, 1.3f, 0),
+    Part(scene, root, "SideR", SharedMeshes::Box(Vector3(0.1f, 0.5f, 2.6f)), Palette::DarkWood, Vector3(0.8f, 1.3f, 0),
          Vector3(0, 0, 12));
     // One wheel broke off: the cart leans on its axle and the wheel lies beside it.
-    Part(scene, root, "WheelL1", Mesh::Cylinder(0.5f, 0.12f, 10), Palette::DarkWood, Vector3(-0.9f, 0.5f, 0.8f),
+    Part(scene, root, "WheelL1", SharedMeshes::Cylinder(0.5f, 0.12f, 10), Palette::DarkWood, Vector3(-0.9f, 0.5f, 0.8f),
          Vector3(0, 0, 90));
-    Part(scene, root, "WheelL2", Mesh::Cylinder(0.5f, 0.12f, 10), Palette::DarkWood, Vector3(-0.9f, 0.5f, -0.8f),
+    Part(scene, root, "WheelL2", SharedMeshes::Cylinder(0.5f, 0.12f, 10), Palette::DarkWood,
+         Vector3(-0.9f, 0.5f, -0.8f), Vector3(0, 0, 90));
+    Part(scene, root, "WheelR1", SharedMeshes::Cylinder(0.5f, 0.12f, 10), Palette::DarkWood, Vector3(1.0f, 0.8f, 0.8f),
          Vector3(0, 0, 90));
-    Part(scene, root, "WheelR1", Mesh::Cylinder(0.5f, 0.12f, 10), Palette::DarkWood, Vector3(1.0f, 0.8f, 0.8f),
-         Vector3(0, 0, 90));
-    Part(scene, root, "LostWheel", Mesh::Cylinder(0.5f, 0.12f, 10), Palette::DarkWood, Vector3(1.7f, 0.06f, -1.0f));
-    Part(scene, root, "Shaft", Mesh::Box(Vector3(0.1f, 0.1f, 1.6f)), Palette::Wood, Vector3(0, 0.4f, 2.0f),
+    Part(scene, root, "LostWheel", SharedMeshes::Cylinder(0.5f, 0.12f, 10), Palette::DarkWood,
+         Vector3(1.7f, 0.06f, -1.0f));
+    Part(scene, root, "Shaft", SharedMeshes::Box(Vector3(0.1f, 0.1f, 1.6f)), Palette::Wood, Vector3(0, 0.4f, 2.0f),
          Vector3(15, 0, 0));
-    Part(scene, root, "Sack", Mesh::Sphere(0.35f, 8, 6, false), Palette::Fur, Vector3(-1.5f, 0.3f, 0.4f));
+    Part(scene, root, "Sack", SharedMeshes::Sphere(0.35f, 8, 6, false), Palette::Fur, Vector3(-1.5f, 0.3f, 0.4f));
 }
 
 void Chest(Scene& scene, Transform& root) {
-    Part(scene, root, "Box", Mesh::Box(Vector3(1.4f, 0.8f, 0.9f)), Palette::Wood, Vector3(0, 0.4f, 0));
-    Part(scene, root, "BandL", Mesh::Box(Vector3(0.12f, 0.84f, 0.94f)), Palette::Iron, Vector3(-0.45f, 0.4f, 0));
-    Part(scene, root, "BandR", Mesh::Box(Vector3(0.12f, 0.84f, 0.94f)), Palette::Iron, Vector3(0.45f, 0.4f, 0));
+    Part(scene, root, "Box", SharedMeshes::Box(Vector3(1.4f, 0.8f, 0.9f)), Palette::Wood, Vector3(0, 0.4f, 0));
+    Part(scene, root, "BandL", SharedMeshes::Box(Vector3(0.12f, 0.84f, 0.94f)), Palette::Iron,
+         Vector3(-0.45f, 0.4f, 0));
+    Part(scene, root, "BandR", SharedMeshes::Box(Vector3(0.12f, 0.84f, 0.94f)), Palette::Iron, Vector3(0.45f, 0.4f, 0));
     // The lid stands open, thrown back.
-    Part(scene, root, "Lid", Mesh::Box(Vector3(1.4f, 0.12f, 0.9f)), Palette::DarkWood, Vector3(0, 1.05f, -0.7f),
+    Part(scene, root, "Lid", SharedMeshes::Box(Vector3(1.4f, 0.12f, 0.9f)), Palette::DarkWood, Vector3(0, 1.05f, -0.7f),
          Vector3(-70, 0, 0));
-    Part(scene, root, "Gold", Mesh::Box(Vector3(1.2f, 0.1f, 0.7f)), Palette::Gold, Vector3(0, 0.78f, 0));
-    Part(scene, root, "Coin1", Mesh::Cylinder(0.12f, 0.03f, 8), Palette::Gold, Vector3(0.9f, 0.02f, 0.6f));
-    Part(scene, root, "Coin2", Mesh::Cylinder(0.12f, 0.03f, 8), Palette::Gold, Vector3(1.2f, 0.02f, 0.2f));
-    Part(scene, root, "Coin3", Mesh::Cylinder(0.12f, 0.03f, 8), Palette::Gold, Vector3(-0.8f, 0.02f, 0.9f));
+    Part(scene, root, "Gold", SharedMeshes::Box(Vector3(1.2f, 0.1f, 0.7f)), Palette::Gold, Vector3(0, 0.78f, 0));
+    Part(scene, root, "Coin1", SharedMeshes::Cylinder(0.12f, 0.03f, 8), Palette::Gold, Vector3(0.9f, 0.02f, 0.6f));
+    Part(scene, root, "Coin2", SharedMeshes::Cylinder(0.12f, 0.03f, 8), Palette::Gold, Vector3(1.2f, 0.02f, 0.2f));
+    Part(scene, root, "Coin3", SharedMeshes::Cylinder(0.12f, 0.03f, 8), Palette::Gold, Vector3(-0.8f, 0.02f, 0.9f));
 }
 
 void Animals(Scene& scene, Transform& root) {
@@ -72,11 +75,14 @@ void Animals(Scene& scene, Transform& root) {
         carcass.transform().localRotation = Euler(0, turns[i], 0);
         Transform& c = carcass.transform();
         // Lying on its side: body, head, legs sticking out.
-        Part(scene, c, "Body", Mesh::Capsule(0.3f, 1.2f, 8), Palette::Fur, Vector3(0, 0.3f, 0), Vector3(90, 0, 0));
-        Part(scene, c, "Head", Mesh::Sphere(0.22f, 8, 6, false), Palette::Fur, Vector3(0, 0.25f, 0.75f));
-        Part(scene, c, "LegFront", Mesh::Box(Vector3(0.6f, 0.1f, 0.1f)), Palette::Fur, Vector3(0.45f, 0.15f, 0.3f));
-        Part(scene, c, "LegBack", Mesh::Box(Vector3(0.6f, 0.1f, 0.1f)), Palette::Fur, Vector3(0.45f, 0.15f, -0.3f));
-        Part(scene, c, "Blood", Mesh::Disc(0.5f, 10), Palette::Blood, Vector3(0, 0.01f, 0), Vector3(-90, 0, 0));
+        Part(scene, c, "Body", SharedMeshes::Capsule(0.3f, 1.2f, 8), Palette::Fur, Vector3(0, 0.3f, 0),
+             Vector3(90, 0, 0));
+        Part(scene, c, "Head", SharedMeshes::Sphere(0.22f, 8, 6, false), Palette::Fur, Vector3(0, 0.25f, 0.75f));
+        Part(scene, c, "LegFront", SharedMeshes::Box(Vector3(0.6f, 0.1f, 0.1f)), Palette::Fur,
+             Vector3(0.45f, 0.15f, 0.3f));
+        Part(scene, c, "LegBack", SharedMeshes::Box(Vector3(0.6f, 0.1f, 0.1f)), Palette::Fur,
+             Vector3(0.45f, 0.15f, -0.3f));
+        Part(scene, c, "Blood", SharedMeshes::Disc(0.5f, 10), Palette::Blood, Vector3(0, 0.01f, 0), Vector3(-90, 0, 0));
     }
 }
 
@@ -89,17 +95,19 @@ void Bodies(Scene& scene, Transform& root) {
         body.transform().localRotation = Euler(0, turns[i], 0);
         Transform& b = body.transform();
         // Face down, arms out.
-        Part(scene, b, "Torso", Mesh::Box(Vector3(0.5f, 0.25f, 0.7f)), Palette::Cloth, Vector3(0, 0.13f, 0));
-        Part(scene, b, "Head", Mesh::Sphere(0.16f, 8, 6, false), Palette::TannedSkin, Vector3(0, 0.14f, 0.52f));
-        Part(scene, b, "Legs", Mesh::Box(Vector3(0.4f, 0.2f, 0.8f)), Palette::DarkWood, Vector3(0, 0.1f, -0.75f));
-        Part(scene, b, "ArmL", Mesh::Box(Vector3(0.6f, 0.12f, 0.12f)), Palette::Cloth, Vector3(-0.5f, 0.08f, 0.25f),
-             Vector3(0, 30, 0));
-        Part(scene, b, "ArmR", Mesh::Box(Vector3(0.6f, 0.12f, 0.12f)), Palette::Cloth, Vector3(0.5f, 0.08f, 0.2f),
-             Vector3(0, -20, 0));
-        Part(scene, b, "Blood", Mesh::Disc(0.6f, 10), Palette::Blood, Vector3(0, 0.01f, 0.1f), Vector3(-90, 0, 0));
+        Part(scene, b, "Torso", SharedMeshes::Box(Vector3(0.5f, 0.25f, 0.7f)), Palette::Cloth, Vector3(0, 0.13f, 0));
+        Part(scene, b, "Head", SharedMeshes::Sphere(0.16f, 8, 6, false), Palette::TannedSkin, Vector3(0, 0.14f, 0.52f));
+        Part(scene, b, "Legs", SharedMeshes::Box(Vector3(0.4f, 0.2f, 0.8f)), Palette::DarkWood,
+             Vector3(0, 0.1f, -0.75f));
+        Part(scene, b, "ArmL", SharedMeshes::Box(Vector3(0.6f, 0.12f, 0.12f)), Palette::Cloth,
+             Vector3(-0.5f, 0.08f, 0.25f), Vector3(0, 30, 0));
+        Part(scene, b, "ArmR", SharedMeshes::Box(Vector3(0.6f, 0.12f, 0.12f)), Palette::Cloth,
+             Vector3(0.5f, 0.08f, 0.2f), Vector3(0, -20, 0));
+        Part(scene, b, "Blood", SharedMeshes::Disc(0.6f, 10), Palette::Blood, Vector3(0, 0.01f, 0.1f),
+             Vector3(-90, 0, 0));
     }
-    Part(scene, root, "Sword", Mesh::Box(Vector3(0.08f, 0.03f, 1.0f)), Palette::Iron, Vector3(0.1f, 0.02f, -0.9f),
-         Vector3(0, 70, 0));
+    Part(scene, root, "Sword", SharedMeshes::Box(Vector3(0.08f, 0.03f, 1.0f)), Palette::Iron,
+         Vector3(0.1f, 0.02f, -0.9f), Vector3(0, 70, 0));
 }
 
 }  // namespace
@@ -152,7 +160,7 @@ void TracksBuilder::SetupTracks(Scene& scene, StepTraces& traces, DependencyCont
     arrowTarget.stepTraces = &traces;
     GameObject& body = scene.CreateGameObject("Body", &marker.transform());
     body.transform().localPosition = Vector3(0.0f, 0.6f, 0.0f);
-    body.AddComponent<MeshRenderer>(Mesh::Sphere(0.25f, 8, 6, false), Palette::Cyan);
+    body.AddComponent<MeshRenderer>(SharedMeshes::Sphere(0.25f, 8, 6, false), Palette::Cyan);
     arrowTarget.bodyContainer = &body;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/math/Random.h"
 #include "engine/math/Vector.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "game/enemies/EnemiesStorage.h"
 #include "game/enemies/IMonster.h"
@@ -262,6 +264,27 @@ TEST_F(LevelTest, WithNoZoneForTheHeroTheSpawnPointIsTheOrigin) {
     level.SetZone(LevelZone::Type::Monster, monsterZone);
     EXPECT_EQ(level.HeroSpawnPoint(), Vector3(0.0f));
     EXPECT_NE(level.GetLevelZoneByType(LevelZone::Type::Monster), monsterZone) << "the next monster goes elsewhere";
+}
+
+// A location repeats a few shapes over hundreds of scenery objects; each kind draws one set of
+// meshes, so the graphics side holds a few dozen meshes instead of one per object.
+TEST_F(LevelTest, SceneryOfOneKindDrawsTheSameMeshes) {
+    UseGameLocations();
+    Level& level = Load();
+    const Transform* scenery = level.transform().Find("Scenery");
+    ASSERT_NE(scenery, nullptr);
+    std::map<std::string, std::vector<const Mesh*>> firstOfKind;
+    for (const Transform* object : scenery->children()) {
+        std::vector<const Mesh*> meshes;
+        for (const Transform* part : object->children()) {
+            if (const auto* renderer = part->gameObject().GetComponent<MeshRenderer>())
+                meshes.push_back(renderer->mesh.get());
+        }
+        ASSERT_FALSE(meshes.empty()) << object->name() << " draws nothing";
+        const auto [first, added] = firstOfKind.try_emplace(object->name(), meshes);
+        EXPECT_EQ(meshes, first->second) << "a " << object->name() << " made meshes of its own";
+    }
+    EXPECT_GT(scenery->childCount(), firstOfKind.size()) << "the location should repeat some kind";
 }
 
 // Every point of interest a build places can be used: its interaction zone lies on the walkable
