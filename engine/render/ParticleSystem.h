@@ -63,6 +63,7 @@ class ParticleSystem : public Renderer {
     bool emitting_ = false;
     bool stopPending_ = false;  // has played since the last `stopped`
     bool awakePlayPending_ = false;
+    bool resting_ = false;  // left out of the scene's update pass (Scene::RestUpdate)
     std::vector<Particle> particles_;
     float cycleTime_ = 0.0f;
     float delayLeft_ = 0.0f;
@@ -147,6 +148,8 @@ private:
     void ForSelfAndChildren(bool withChildren, F&& act);
     void Spawn();
     void FinishIfDone();
+    /// Back into the update pass, before a change that gives Update work again.
+    void Wake();
 
     std::vector<bool> burstFired_;
     RandomGenerator random_;
