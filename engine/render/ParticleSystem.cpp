@@ -185,9 +185,12 @@ void ParticleSystem::Simulate(float seconds) {
     // had always been turned. (A rotation that is not finite would have made the particles NaN;
     // they are not drawn under it either way.)
     bool turned = simulationSpace == ParticleSimulationSpace::World;
+    // The pull of this step, worked out once rather than for each particle (the same product).
+    Vector3 pull = gravity * seconds;
     auto turn = [&] {
         if (turned) return;
         gravity = transform().InverseTransformDirection(gravity);
+        pull = gravity * seconds;
         turned = true;
     };
     if (gravityModifier != 0.0f) turn();
@@ -196,7 +199,7 @@ void ParticleSystem::Simulate(float seconds) {
     for (Particle& p : particles_) {
         if (!turned && p.velocity.y == 0.0f && std::signbit(p.velocity.y)) turn();
         p.age += seconds;
-        p.velocity = (p.velocity + gravity * seconds) * keep;
+        p.velocity = (p.velocity + pull) * keep;
         p.position += p.velocity * seconds;
         anyDied = anyDied || p.age >= p.lifetime;
     }
@@ -236,6 +239,8 @@ void ParticleSystem::Simulate(float seconds) {
             }
         }
     }
+    // Still emitting: not finished, whatever lives (FinishIfDone would look and do nothing).
+    if (state_ == State::Playing && emitting_) return;
     FinishIfDone();
 }
 
