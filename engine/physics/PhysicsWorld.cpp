@@ -607,10 +607,19 @@ void PhysicsWorld::FindPairsOfMoved() {
             }
             continue;
         }
+        // Along a row the cell keys climb by one with z, unless the row crosses from negative z to
+        // positive (the low half wraps): one search finds where the row starts, and each next cell
+        // is at most one run further on.
+        const bool climbing = static_cast<std::uint32_t>(a.cellZ0) <= static_cast<std::uint32_t>(a.cellZ1);
         for (std::int64_t x = a.cellX0; x <= a.cellX1; ++x) {
+            auto run = runs_.end();
             for (std::int64_t z = a.cellZ0; z <= a.cellZ1; ++z) {
                 const std::uint64_t key = CellKey(x, z);
-                const auto run = std::lower_bound(runs_.begin(), runs_.end(), CellRun{key, 0, 0});
+                if (!climbing || z == a.cellZ0) {
+                    run = std::lower_bound(runs_.begin(), runs_.end(), CellRun{key, 0, 0});
+                } else {
+                    while (run != runs_.end() && run->key < key) ++run;
+                }
                 if (run == runs_.end() || run->key != key) continue;
                 for (std::uint32_t r = run->begin; r < run->end; ++r) {
                     const int j = cells_[r].second;
