@@ -8,7 +8,9 @@
 //   unless asked to clear). When the last particle of a stopped or finished system dies, `stopped`
 //   is raised and `stopAction` runs (destroy or deactivate the object: fire-and-forget effects).
 // Play/Stop/Clear act on child particle systems too unless told otherwise, as an effect is often
-// several systems under one object.
+// several systems under one object. A system with nothing to step (stopped and empty, or paused)
+// rests out of the scene's update pass (Scene::RestUpdate) until it is played, stopped with
+// particles left, emitted into or switched on again to play on awake.
 //
 // Shapes emit in the object's axes: Cone sprays along +Y (up) within `coneAngle`, Sphere and
 // Hemisphere (upper half) in all directions, Circle outwards in the XZ plane.
