@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
@@ -23,6 +24,16 @@ void Guarded(Component& c, F&& hook) {
     } catch (const std::exception& error) {
         Debug::LogError(std::string(c.TypeName()) + " on '" + c.gameObject().name + "': " + error.what());
     }
+}
+
+// Components are far more aligned than this, so the bit is free in every pointer to one.
+constexpr std::uintptr_t kRestingBit = 1;
+Component* Resting(Component& c) {
+    return reinterpret_cast<Component*>(reinterpret_cast<std::uintptr_t>(&c) | kRestingBit);
+}
+bool IsResting(const Component* entry) { return (reinterpret_cast<std::uintptr_t>(entry) & kRestingBit) != 0; }
+Component* Untagged(Component* entry) {
+    return reinterpret_cast<Component*>(reinterpret_cast<std::uintptr_t>(entry) & ~kRestingBit);
 }
 
 void LiveMeansAlive([[maybe_unused]] const Component& c) {
@@ -256,7 +267,7 @@ void Scene::CompactLists() {
     ++populationVersion_;
     auto dead = [](Component* c) { return !c->IsAlive(); };
     std::erase_if(behaviours_, dead);
-    std::erase_if(updaters_, dead);
+    std::erase_if(updaters_, [](Component* entry) { return !Untagged(entry)->IsAlive(); });
     std::erase_if(lateUpdaters_, dead);
     std::erase_if(unstarted_, dead);
     for (auto& object : objects_) {
@@ -292,13 +303,32 @@ void Scene::RunUpdates() {
     }
     for (std::size_t i = 0; i < updateCount && i < updaters_.size(); ++i) {
         Component* c = updaters_[i];
+        if (IsResting(c)) continue;
         // live_ is never set on a dead component, so the life block (another cache line) is only read
         // by debug builds.
         if (c->live_ && c->started_) {
             LiveMeansAlive(*c);
+            updatingAt_ = i;
             Guarded(*c, [c] { c->Update(); });
         }
     }
+}
+
+void Scene::RestUpdate(Component& component) {
+    // Asked from its own Update, the place is known; a destroy at once in between may have moved
+    // it, and then it is looked for.
+    std::size_t at = updatingAt_;
+    if (at >= updaters_.size() || updaters_[at] != &component) {
+        const auto found = std::find(updaters_.begin(), updaters_.end(), &component);
+        if (found == updaters_.end()) return;
+        at = static_cast<std::size_t>(found - updaters_.begin());
+    }
+    updaters_[at] = Resting(component);
+}
+
+void Scene::WakeUpdate(Component& component) {
+    const auto found = std::find(updaters_.begin(), updaters_.end(), Resting(component));
+    if (found != updaters_.end()) *found = &component;
 }
 
 void Scene::RunLateUpdates() {

@@ -119,6 +119,15 @@ public:
     }
     RoutineScheduler& routines() { return routines_; }
 
+    // ---- resting updaters ----
+    /// Leaves `component` out of the update pass until WakeUpdate, keeping its place in the order:
+    /// for a component whose Update would change nothing until it is called on again (a stopped
+    /// particle system, of which a location holds hundreds). It asks from its own Update, and
+    /// wakes itself before anything that gives its Update work again. Asking for a component that
+    /// has no Update, or is resting already, changes nothing.
+    void RestUpdate(Component& component);
+    void WakeUpdate(Component& component);
+
     // ---- frame phases (called by FrameLoop::RunFrame only) ----
     void StepSystems(FrameStep step);
     void RunUpdates();
@@ -154,8 +163,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
     std::vector<Component*> behaviours_;                // every non-transform component, creation order
     // Creation order too, each a part of behaviours_: most components have no Update or
-    // LateUpdate of their own, and only a few are waiting for their Start.
+    // LateUpdate of their own, and only a few are waiting for their Start. A resting updater's
+    // entry has its lowest bit set (RestUpdate), so the pass skips it without reading the
+    // component.
     std::vector<Component*> updaters_;
+    std::size_t updatingAt_ = 0;  // the place in updaters_ of the Update running now
     std::vector<Component*> lateUpdaters_;
     std::vector<Component*> unstarted_;
     std::vector<GameObject*> destroyQueue_;

@@ -165,6 +165,17 @@ void PrefetchLines(const void* at, int lines) {
 }
 }  // namespace
 
+void PhysicsWorld::SizeForWriting(std::vector<Pair>& list, std::size_t count) {
+    // Room ends up just as pushing the pairs one by one would leave it (doubled until they fit, in
+    // one go), so play keeps the headroom it had and allocates no more often.
+    if (list.capacity() < count) {
+        std::size_t room = std::max<std::size_t>(list.capacity(), 1);
+        while (room < count) room *= 2;
+        list.reserve(room);
+    }
+    list.resize(count);
+}
+
 bool PhysicsWorld::Moved(const Pair& p) const {
     return (movedMarks_[static_cast<size_t>(p.indexA)] | movedMarks_[static_cast<size_t>(p.indexB)]) != 0;
 }
@@ -457,9 +468,13 @@ void PhysicsWorld::Simulate() {
         // Pairs between two unmoved colliders hold as before and stay in order; the moved ones'
         // pairs are dropped and those found again merged in. Whatever began or ended
         // is among the moved ones' pairs: those found again against those they had.
-        droppedPairs_.clear();
+        // Counted first and written in place: a push per pair was most of the cost of these lists.
+        std::size_t movedCount = 0;
+        for (const Pair& p : pairs_) movedCount += Moved(p) ? 1 : 0;
+        SizeForWriting(droppedPairs_, movedCount);
+        Pair* drop = droppedPairs_.data();
         for (const Pair& p : pairs_) {
-            if (Moved(p)) droppedPairs_.push_back(p);
+            if (Moved(p)) *drop++ = p;
         }
         std::set_difference(current_.begin(), current_.end(), droppedPairs_.begin(), droppedPairs_.end(),
                             std::back_inserter(began_));
@@ -468,14 +483,15 @@ void PhysicsWorld::Simulate() {
         // Most steps the moved ones overlap just what they did: the list is already what the merge
         // would make of it (a pair found again names the same colliders at the same places).
         if (!began_.empty() || !ended_.empty()) {
-            mergeScratch_.clear();
+            SizeForWriting(mergeScratch_, pairs_.size() - movedCount + current_.size());
+            Pair* out = mergeScratch_.data();
             auto found = current_.cbegin();
             for (const Pair& p : pairs_) {
                 if (Moved(p)) continue;
-                while (found != current_.cend() && *found < p) mergeScratch_.push_back(*found++);
-                mergeScratch_.push_back(p);
+                while (found != current_.cend() && *found < p) *out++ = *found++;
+                *out++ = p;
             }
-            mergeScratch_.insert(mergeScratch_.end(), found, current_.cend());
+            std::copy(found, current_.cend(), out);
             pairs_.swap(mergeScratch_);
             // The two lists trade places every merge: the one that grew hands its room on, in this
             // step, so that the next merge does not grow the other one.
@@ -591,10 +607,19 @@ void PhysicsWorld::FindPairsOfMoved() {
             }
             continue;
         }
+        // Along a row the cell keys climb by one with z, unless the row crosses from negative z to
+        // positive (the low half wraps): one search finds where the row starts, and each next cell
+        // is at most one run further on.
+        const bool climbing = static_cast<std::uint32_t>(a.cellZ0) <= static_cast<std::uint32_t>(a.cellZ1);
         for (std::int64_t x = a.cellX0; x <= a.cellX1; ++x) {
+            auto run = runs_.end();
             for (std::int64_t z = a.cellZ0; z <= a.cellZ1; ++z) {
                 const std::uint64_t key = CellKey(x, z);
-                const auto run = std::lower_bound(runs_.begin(), runs_.end(), CellRun{key, 0, 0});
+                if (!climbing || z == a.cellZ0) {
+                    run = std::lower_bound(runs_.begin(), runs_.end(), CellRun{key, 0, 0});
+                } else {
+                    while (run != runs_.end() && run->key < key) ++run;
+                }
                 if (run == runs_.end() || run->key != key) continue;
                 for (std::uint32_t r = run->begin; r < run->end; ++r) {
                     const int j = cells_[r].second;

@@ -151,6 +151,8 @@ private:
         const void* transform;
     };
     std::vector<WatchedMemory> watchedMemory_;
+    /// Makes `list` hold `count` pairs to be written over, without shrinking its room.
+    static void SizeForWriting(std::vector<Pair>& list, std::size_t count);
     /// Whether either side of the pair changed in this step.
     bool Moved(const Pair& p) const;
     /// Asks for the memory of watched_[w] to be brought in, if there is such an entry.

@@ -44,12 +44,20 @@ void ParticleSystem::OnEnable() {
     // Played at the first step rather than here, so a system added in code and set up right after
     // AddComponent starts with its settings, not the defaults.
     awakePlayPending_ = playOnAwake;
+    if (awakePlayPending_) Wake();
+}
+
+void ParticleSystem::Wake() {
+    if (!resting_) return;
+    resting_ = false;
+    scene().WakeUpdate(*this);
 }
 
 void ParticleSystem::Play(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& ps) {
         ps.awakePlayPending_ = false;
         if (ps.state_ == State::Playing) return;
+        ps.Wake();
         if (ps.state_ == State::Paused && ps.emitting_) {
             ps.state_ = State::Playing;
             return;
@@ -70,6 +78,8 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
         ps.emitting_ = false;
         ps.state_ = State::Stopped;
         if (behavior == ParticleStopBehavior::StopEmittingAndClear) ps.particles_.clear();
+        // A paused system that is stopped lets its particles live on.
+        if (!ps.particles_.empty()) ps.Wake();
         ps.FinishIfDone();
     });
 }
@@ -98,6 +108,7 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Spawn() {
     const int cap = std::max(maxParticles, 0);
     if (static_cast<int>(particles_.size()) >= cap) return;
+    Wake();
     // Room for the whole cap at the first spawn: a stream that grew its list one doubling at a
     // time would allocate during play, and a cleared list keeps its room for the next burst.
     if (particles_.capacity() < static_cast<std::size_t>(cap))
@@ -152,8 +163,13 @@ void ParticleSystem::Update() {
         if (playOnAwake) Play(false);
     }
     // Most systems of a location (the puffs of found track points) sit stopped and empty, and a
-    // paused one waits: a step of either would change nothing.
-    if (state_ == State::Paused || (state_ == State::Stopped && particles_.empty() && !stopPending_)) return;
+    // paused one waits: a step of either would change nothing, so they leave the update pass
+    // until something plays, stops or fills them again.
+    if (state_ == State::Paused || (state_ == State::Stopped && particles_.empty() && !stopPending_)) {
+        resting_ = true;
+        scene().RestUpdate(*this);
+        return;
+    }
     Simulate(useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
 }
 
@@ -169,9 +185,12 @@ void ParticleSystem::Simulate(float seconds) {
     // had always been turned. (A rotation that is not finite would have made the particles NaN;
     // they are not drawn under it either way.)
     bool turned = simulationSpace == ParticleSimulationSpace::World;
+    // The pull of this step, worked out once rather than for each particle (the same product).
+    Vector3 pull = gravity * seconds;
     auto turn = [&] {
         if (turned) return;
         gravity = transform().InverseTransformDirection(gravity);
+        pull = gravity * seconds;
         turned = true;
     };
     if (gravityModifier != 0.0f) turn();
@@ -180,7 +199,7 @@ void ParticleSystem::Simulate(float seconds) {
     for (Particle& p : particles_) {
         if (!turned && p.velocity.y == 0.0f && std::signbit(p.velocity.y)) turn();
         p.age += seconds;
-        p.velocity = (p.velocity + gravity * seconds) * keep;
+        p.velocity = (p.velocity + pull) * keep;
         p.position += p.velocity * seconds;
         anyDied = anyDied || p.age >= p.lifetime;
     }
@@ -220,6 +239,8 @@ void ParticleSystem::Simulate(float seconds) {
             }
         }
     }
+    // Still emitting: not finished, whatever lives (FinishIfDone would look and do nothing).
+    if (state_ == State::Playing && emitting_) return;
     FinishIfDone();
 }
 

@@ -8,7 +8,9 @@
 //   unless asked to clear). When the last particle of a stopped or finished system dies, `stopped`
 //   is raised and `stopAction` runs (destroy or deactivate the object: fire-and-forget effects).
 // Play/Stop/Clear act on child particle systems too unless told otherwise, as an effect is often
-// several systems under one object.
+// several systems under one object. A system with nothing to step (stopped and empty, or paused)
+// rests out of the scene's update pass (Scene::RestUpdate) until it is played, stopped with
+// particles left, emitted into or switched on again to play on awake.
 //
 // Shapes emit in the object's axes: Cone sprays along +Y (up) within `coneAngle`, Sphere and
 // Hemisphere (upper half) in all directions, Circle outwards in the XZ plane.
@@ -63,6 +65,7 @@ class ParticleSystem : public Renderer {
     bool emitting_ = false;
     bool stopPending_ = false;  // has played since the last `stopped`
     bool awakePlayPending_ = false;
+    bool resting_ = false;  // left out of the scene's update pass (Scene::RestUpdate)
     std::vector<Particle> particles_;
     float cycleTime_ = 0.0f;
     float delayLeft_ = 0.0f;
@@ -147,6 +150,8 @@ private:
     void ForSelfAndChildren(bool withChildren, F&& act);
     void Spawn();
     void FinishIfDone();
+    /// Back into the update pass, before a change that gives Update work again.
+    void Wake();
 
     std::vector<bool> burstFired_;
     RandomGenerator random_;

@@ -68,8 +68,8 @@ TEST_F(LifecycleTest, AnOnEnableThatSwitchesAnotherTreeOnLeavesTheRestOfItsOwnTr
     Take();
 
     root.SetActive(true);
-    EXPECT_EQ(Take(), (Log{"switch.OnEnable", "otherChild.Awake", "otherChild.OnEnable", "second.Awake",
-                           "second.OnEnable"}));
+    EXPECT_EQ(Take(),
+              (Log{"switch.OnEnable", "otherChild.Awake", "otherChild.OnEnable", "second.Awake", "second.OnEnable"}));
     EXPECT_TRUE(other.activeInHierarchy());
 }
 
@@ -276,6 +276,81 @@ TEST_F(LifecycleTest, SwitchedOnDuringTheFrameRunsWhereTheOrderPutsIt) {
     Take();
     Frames(1);
     EXPECT_EQ(Take(), (Log{"early.Start", "early.Update", "late.OnEnable", "late.Update"}));
+}
+
+/// Rests from its own Update once told to, the way a stopped particle system does.
+class Sleeper : public LoggedUpdate {
+public:
+    using LoggedUpdate::LoggedUpdate;
+    bool restNext = false;
+    void Update() override {
+        LoggedUpdate::Update();
+        if (restNext) scene().RestUpdate(*this);
+        restNext = false;
+    }
+};
+
+TEST_F(LifecycleTest, ARestingUpdaterIsSkippedAndWakesInItsOwnPlace) {
+    auto& a = Make().AddComponent<Sleeper>("a");
+    auto& b = Make().AddComponent<Sleeper>("b");
+    Make().AddComponent<LoggedUpdate>("c");
+    a.restNext = true;
+    b.restNext = true;
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"a.Update", "b.Update", "c.Update"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"c.Update"}));
+    scene->RestUpdate(b);  // resting already: no change
+    scene->WakeUpdate(b);
+    scene->WakeUpdate(b);  // awake already: no change
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"b.Update", "c.Update"})) << "b keeps its place before c";
+    scene->WakeUpdate(a);
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"a.Update", "b.Update", "c.Update"}));
+}
+
+TEST_F(LifecycleTest, RestingWorksFromOutsideAndForWhatHasNoUpdate) {
+    Make().AddComponent<Sleeper>("a");
+    auto& quiet = Make().AddComponent<Quiet>();
+    auto& b = Make().AddComponent<Sleeper>("b");
+    scene->RestUpdate(quiet);  // nothing to leave out
+    scene->WakeUpdate(quiet);
+    Frames(1);
+    Take();
+    // Asked while another component updates: the place being updated is not b's.
+    struct Rester : Component {
+        Component* target = nullptr;
+        void Update() override {
+            if (target != nullptr) scene().RestUpdate(*target);
+            target = nullptr;
+        }
+    };
+    Make().AddComponent<Rester>().target = &b;
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"a.Update", "b.Update"})) << "b had updated before it was put to rest";
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"a.Update"}));
+    scene->WakeUpdate(b);
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"a.Update", "b.Update"}));
+}
+
+TEST_F(LifecycleTest, ADestroyedRestingUpdaterLeavesTheListClean) {
+    Make().AddComponent<Sleeper>("a");
+    auto& b = Make().AddComponent<Sleeper>("b");
+    b.restNext = true;
+    Frames(2);
+    Take();
+    scene->Destroy(b.gameObject());
+    Frames(1);  // destroyed at the end of this frame, and dropped from the lists
+    auto& c = Make().AddComponent<Sleeper>("c");
+    c.restNext = true;
+    Frames(2);
+    EXPECT_EQ(Take(), (Log{"a.Update", "a.Update", "c.Update", "a.Update"}));
+    scene->WakeUpdate(c);
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"a.Update", "c.Update"}));
 }
 
 }  // namespace

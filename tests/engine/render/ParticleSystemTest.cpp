@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -231,6 +232,51 @@ TEST_F(ParticleSystemTest, StoppedEmptySystemWakesOnPlay) {
     Seconds(2.0f);
     EXPECT_EQ(stops, 2);
     ps.stopped.UnsubscribeAll(this);
+}
+
+// A system with nothing to do leaves the scene's update pass; every way of giving it work again
+// must bring it back, or its particles would hang in the air and it would never report stopping.
+TEST_F(ParticleSystemTest, ARestingSystemComesBackForEveryWayOfGivingItWork) {
+    struct Case {
+        const char* name;
+        std::function<void(ParticleSystem&)> act;
+        bool playing;
+        int stops;  // a system that has played reports its stop; one only emitted into does not
+    };
+    const Case cases[] = {
+        {"Play", [](ParticleSystem& ps) { ps.Play(); }, true, 1},
+        {"Emit", [](ParticleSystem& ps) { ps.Emit(3); }, false, 0},
+        {"Stop while paused",
+         [this](ParticleSystem& ps) {
+             ps.Play();
+             Seconds(0.2f);
+             ps.Pause();
+             Frames(3);  // paused: resting with its particles
+             ps.Stop();
+         },
+         false, 1},
+        {"switched on again, playing on awake",
+         [](ParticleSystem& ps) {
+             ps.playOnAwake = true;
+             ps.gameObject().SetActive(false);
+             ps.gameObject().SetActive(true);
+         },
+         true, 1},
+    };
+    for (const Case& c : cases) {
+        auto& ps = Burst();
+        int stops = 0;
+        ps.stopped.Subscribe(this, [&] { ++stops; });
+        Frames(3);  // stopped and empty: resting
+        c.act(ps);
+        Frames(1);
+        EXPECT_EQ(ps.isPlaying(), c.playing) << c.name;
+        EXPECT_GT(ps.particleCount(), 0) << c.name;
+        Seconds(2.0f);
+        EXPECT_TRUE(ps.isStopped()) << c.name << ": its particles must age and die";
+        EXPECT_EQ(stops, c.stops) << c.name;
+        ps.stopped.UnsubscribeAll(this);
+    }
 }
 
 // Once a system has spawned, it holds room for its whole cap: streaming, bursting up to the cap
