@@ -9,6 +9,7 @@
 #include "engine/render/CharacterPose.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SharedMeshes.h"
 #include "game/kit/Palette.h"
 
 namespace hunt {
@@ -18,22 +19,10 @@ namespace {
 // The shapes every piece is cut from, flat-shaded with few facets for the low-poly look: a unit
 // cube, a ball one unit across, a cone with its base on the origin and its point one unit up, and
 // a rod one unit long.
-const Mesh& UnitCube() {
-    static const std::shared_ptr<Mesh> mesh = Mesh::Box(Vector3(1.0f));
-    return *mesh;
-}
-const Mesh& UnitBall() {
-    static const std::shared_ptr<Mesh> mesh = Mesh::Sphere(0.5f, 7, 5, false);
-    return *mesh;
-}
-const Mesh& UnitCone() {
-    static const std::shared_ptr<Mesh> mesh = Mesh::Cone(0.5f, 1.0f, 5);
-    return *mesh;
-}
-const Mesh& UnitRod() {
-    static const std::shared_ptr<Mesh> mesh = Mesh::Cylinder(0.5f, 1.0f, 5, false);
-    return *mesh;
-}
+const Mesh& UnitCube() { return *SharedMeshes::Box(Vector3(1.0f)); }
+const Mesh& UnitBall() { return *SharedMeshes::Sphere(0.5f, 7, 5, false); }
+const Mesh& UnitCone() { return *SharedMeshes::Cone(0.5f, 1.0f, 5); }
+const Mesh& UnitRod() { return *SharedMeshes::Cylinder(0.5f, 1.0f, 5, false); }
 
 // One rigid piece of a figure (a torso, a head, a leg): its bits merged into one mesh, each in its
 // own flat colour, so a piece is one draw however many bits it has. Positions in the piece's space.

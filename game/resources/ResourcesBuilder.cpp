@@ -22,11 +22,9 @@
 namespace hunt {
 namespace {
 
-// Shared by every copy: about two hundred pooled objects would otherwise each carry a mesh.
-const std::shared_ptr<Mesh>& ModelMesh(ResourceType type) {
-    static const std::shared_ptr<Mesh> coin = SharedMeshes::Cylinder(0.22f, 0.05f, 16);
-    static const std::shared_ptr<Mesh> head = SharedMeshes::Sphere(0.22f, 10, 8, false);
-    return type == ResourceType::Coin ? coin : head;
+std::shared_ptr<Mesh> ModelMesh(ResourceType type) {
+    return type == ResourceType::Coin ? SharedMeshes::Cylinder(0.22f, 0.05f, 16)
+                                      : SharedMeshes::Sphere(0.22f, 10, 8, false);
 }
 
 std::string NameOf(const char* kind, ResourceType type) { return std::string(kind) + "_" + ToString(type); }
